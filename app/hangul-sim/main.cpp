@@ -1,0 +1,85 @@
+// hangul-sim: plays a script against the game without a window and prints the log.
+//
+//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] SCRIPT   (SCRIPT may be -)
+//
+// Exit status: 0 every expectation held, 1 one failed, 2 a script or content error.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/script/Script.hpp"
+#include "app/script/ScriptRunner.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Runtime.hpp"
+
+#ifndef HANGUL_CONTENT_DIR
+#define HANGUL_CONTENT_DIR "content"
+#endif
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays a script against the game without a window and prints the log."};
+    std::string content = HANGUL_CONTENT_DIR;
+    std::string prefs = "memory";
+    std::uint64_t seed = 1;
+    std::string scriptPath;
+    cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
+    cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory'");
+    cli.add_option("--seed", seed, "seed of the shared random generator");
+    cli.add_option("script", scriptPath, "script file, or - for standard input")->required();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+
+    std::string source;
+    if (scriptPath == "-") {
+        std::ostringstream ss;
+        ss << std::cin.rdbuf();
+        source = ss.str();
+    } else {
+        std::ifstream in(scriptPath, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "hangul-sim: cannot read script %s\n", scriptPath.c_str());
+            return 2;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        source = ss.str();
+    }
+    const std::string scriptName = scriptPath == "-" ? "<stdin>" : scriptPath;
+
+    script::ParseError parseError;
+    auto parsed = script::Script::parse(source, parseError);
+    if (!parsed) {
+        std::fprintf(stderr, "%s:%d: error: %s\n", scriptName.c_str(), parseError.line, parseError.message.c_str());
+        return 2;
+    }
+
+    auto out = std::make_shared<engine::StreamLogSink>(stdout);
+    engine::Log::instance().addSink(out);
+    engine::Random::shared().seed(seed);
+
+    int status = 0;
+    {
+        engine::Runtime runtime;
+        runtime.setContentRoot(content);
+        script::RunnerOptions options;
+        options.scriptName = scriptName;
+        options.prefs = prefs;
+        script::ScriptRunner runner(runtime, options);
+        script::Result result = runner.run(*parsed);
+        if (result.outcome != script::Outcome::Passed) std::fprintf(stderr, "%s\n", result.message.c_str());
+        status = static_cast<int>(result.outcome);
+    }
+    engine::Log::instance().removeSink(out);
+    return status;
+}

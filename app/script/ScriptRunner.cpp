@@ -1,0 +1,249 @@
+#include "app/script/ScriptRunner.hpp"
+
+#include <cmath>
+
+#include "engine/app/Application.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/reflect/Codec.hpp"
+#include "engine/reflect/TypeInfo.hpp"
+
+namespace script {
+
+namespace {
+
+engine::TouchPhase phaseOf(const std::string& s) {
+    if (s == "began") return engine::TouchPhase::Began;
+    if (s == "moved") return engine::TouchPhase::Moved;
+    if (s == "stationary") return engine::TouchPhase::Stationary;
+    if (s == "ended") return engine::TouchPhase::Ended;
+    return engine::TouchPhase::Canceled;
+}
+
+// The component a target names: the instance on the object at the path, or the first active one.
+engine::Component* findInstance(engine::Runtime& rt, const engine::TypeInfo& type, const std::string& path,
+                                std::string& why) {
+    if (!path.empty()) {
+        engine::Object* o = rt.findPath(path);
+        if (!o) {
+            why = "no object at '" + path + "'";
+            return nullptr;
+        }
+        engine::Component* c = o->get(type.name);
+        if (!c) why = "the object at '" + path + "' has no " + type.name;
+        return c;
+    }
+    // Creation order is file order; walk every object and take the first active instance.
+    std::vector<engine::Object*> all;
+    for (engine::Object* root : rt.roots()) {
+        std::vector<engine::Object*> stack{root};
+        while (!stack.empty()) {
+            engine::Object* o = stack.back();
+            stack.pop_back();
+            all.push_back(o);
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+        }
+    }
+    for (engine::Object* o : all) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components())
+            if (c->typeInfo() && c->typeInfo()->isA(type)) return c.get();
+    }
+    why = "no active " + type.name + " in scene '" + rt.sceneName() + "'";
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Runtime& runtime, RunnerOptions options)
+    : rt_(runtime), options_(std::move(options)), sink_(std::make_shared<engine::MemoryLogSink>()) {
+    engine::Log::instance().addSink(sink_);
+}
+
+ScriptRunner::~ScriptRunner() { engine::Log::instance().removeSink(sink_); }
+
+Result ScriptRunner::fail(const Command& cmd, const std::string& what) const {
+    return {Outcome::Failed, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.text + "\n  failed: " + what};
+}
+
+Result ScriptRunner::error(const Command& cmd, const std::string& what) const {
+    return {Outcome::Error, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.text + "\n  error: " + what};
+}
+
+void ScriptRunner::openPrefs(const std::string& where) {
+    rt_.setPrefs(where == "memory" ? engine::PrefsStore::openMemory() : engine::PrefsStore::openFile(where));
+    prefsChosen_ = true;
+}
+
+Result ScriptRunner::run(const Script& script) {
+    for (const Command& cmd : script.commands()) {
+        Result r = execute(cmd);
+        if (r.outcome != Outcome::Passed) return r;
+    }
+    return {};
+}
+
+void ScriptRunner::feedPointer() {
+    if (!finger_.down && finger_.pendingPhase < 0) return;
+    engine::Touch t;
+    t.fingerId = 0;
+    t.position = {finger_.x, finger_.y};
+    t.deltaPosition = {finger_.x - finger_.lastX, finger_.y - finger_.lastY};
+    t.phase = finger_.pendingPhase >= 0 ? static_cast<engine::TouchPhase>(finger_.pendingPhase) : engine::TouchPhase::Stationary;
+    rt_.input().addTouch(t);
+    finger_.lastX = finger_.x;
+    finger_.lastY = finger_.y;
+    finger_.pendingPhase = -1;
+}
+
+void ScriptRunner::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (rt_.app().quitRequested()) {
+            if (!quitLogged_) engine::log("hangul-sim :: the application has quit; time stands still");
+            quitLogged_ = true;
+            return;
+        }
+        feedPointer();
+        rt_.frame(frameDelta());
+        if (options_.afterFrame) options_.afterFrame();
+    }
+}
+
+Result ScriptRunner::execute(const Command& cmd) {
+    const auto& a = cmd.args;
+    const std::string& name = cmd.name;
+
+    if (name == "screen") {
+        rt_.app().screenWidth = std::stoi(a[0]);
+        rt_.app().screenHeight = std::stoi(a[1]);
+        if (a.size() > 2) rt_.app().dpi = std::stof(a[2]);
+    } else if (name == "language") {
+        rt_.app().systemLanguage = a[0];
+    } else if (name == "seed") {
+        engine::Random::shared().seed(std::stoull(a[0]));
+    } else if (name == "prefs") {
+        openPrefs(a[0]);
+    } else if (name == "framerate") {
+        framerate_ = std::stod(a[0]);
+    } else if (name == "scene") {
+        if (!prefsChosen_) openPrefs(options_.prefs);
+        std::string why;
+        if (!rt_.loadSceneNow(a[0], &why)) return error(cmd, why);
+    } else if (name == "run") {
+        step(static_cast<int>(std::llround(std::stod(a[0]) * framerate_)));
+    } else if (name == "frames") {
+        step(std::stoi(a[0]));
+    } else if (name == "timescale") {
+        rt_.time().timeScale = std::stof(a[0]);
+    } else if (name == "call" || name == "set" || name == "get" || name == "expect") {
+        Script::Target t;
+        std::string why;
+        Script::splitTarget(a[0], t, why);
+        const engine::TypeInfo* type = engine::TypeRegistry::instance().find(t.type);
+        if (!type) return error(cmd, "no registered type '" + t.type + "'");
+        engine::Component* self = nullptr;
+        if (!type->isStatic) {
+            self = findInstance(rt_, *type, t.path, why);
+            if (!self) return error(cmd, why);
+        }
+        engine::DecodeContext& ctx = engine::runtimeDecodeContext();
+        if (name == "call") {
+            std::vector<engine::Value> args(a.begin() + 1, a.end());
+            const engine::OpInfo* op = type->op(t.member, static_cast<int>(args.size()));
+            if (!op) return error(cmd, type->name + " has no operation " + t.member + " with " + std::to_string(args.size()) + " argument(s)");
+            engine::Value result;
+            if (!op->call(self, args, ctx, result, why)) return error(cmd, why);
+            if (!result.isNull()) engine::log("call " + a[0] + " -> " + result.toText());
+            return {};
+        }
+        const engine::FieldInfo* field = type->field(t.member);
+        if (!field) return error(cmd, type->name + " has no field " + t.member);
+        if (name == "get") {
+            engine::log("get " + a[0] + " = " + field->get(self).toText());
+        } else if (name == "set") {
+            if (!field->set(self, engine::Value(a[1]), ctx, why)) return error(cmd, why);
+        } else {
+            bool equal = false;
+            if (!field->equals(self, engine::Value(a[1]), ctx, equal, why)) return error(cmd, why);
+            if (!equal) return fail(cmd, t.type + "." + t.member + " is " + field->get(self).toText() + ", not " + a[1]);
+        }
+    } else if (name == "press" || name == "move" || name == "release" || name == "tap") {
+        const float x = std::stof(a[0]), y = std::stof(a[1]);
+        if (name == "press" || name == "tap") {
+            finger_.down = true;
+            finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Began);
+            finger_.x = finger_.lastX = x;
+            finger_.y = finger_.lastY = y;
+            rt_.input().setPointer({x, y}, true);
+        } else if (name == "move") {
+            finger_.x = x;
+            finger_.y = y;
+            if (finger_.down) finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Moved);
+            rt_.input().setPointer({x, y}, finger_.down);
+        } else {
+            finger_.x = x;
+            finger_.y = y;
+            if (finger_.down) finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Ended);
+            finger_.down = false;
+            rt_.input().setPointer({x, y}, false);
+        }
+        if (name == "tap") {
+            step(1);
+            finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Ended);
+            finger_.down = false;
+            rt_.input().setPointer({x, y}, false);
+        }
+    } else if (name == "touch") {
+        engine::Touch t;
+        t.fingerId = std::stoi(a[0]);
+        t.phase = phaseOf(a[1]);
+        t.position = {std::stof(a[2]), std::stof(a[3])};
+        rt_.input().addTouch(t);
+    } else if (name == "key") {
+        rt_.input().pressBackKey();
+    } else if (name == "prefs-set") {
+        if (!prefsChosen_) openPrefs(options_.prefs);
+        rt_.prefs().setInt(a[0], std::stoi(a[1]));
+    } else if (name == "expect-log") {
+        const auto& records = sink_->records();
+        for (size_t i = logCursor_; i < records.size(); ++i)
+            if (records[i].text.find(a[0]) != std::string::npos) {
+                logCursor_ = i + 1;
+                return {};
+            }
+        std::string seen = records.size() > logCursor_ ? "; the last line after it: " + records.back().text : "; no line after it";
+        return fail(cmd, "no log line contains \"" + a[0] + "\" after line " + std::to_string(logCursor_) + seen);
+    } else if (name == "expect-no-log") {
+        const auto& records = sink_->records();
+        for (size_t i = logCursor_; i < records.size(); ++i)
+            if (records[i].text.find(a[0]) != std::string::npos)
+                return fail(cmd, "log line " + std::to_string(i + 1) + " contains it: " + records[i].text);
+    } else if (name == "expect-scene") {
+        if (rt_.sceneName() != a[0]) return fail(cmd, "the active scene is '" + rt_.sceneName() + "'");
+    } else if (name == "expect-prefs") {
+        if (!prefsChosen_) openPrefs(options_.prefs);
+        const bool has = rt_.prefs().hasKey(a[0]);
+        if (a[1] == "absent") {
+            if (has) return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
+        } else {
+            engine::Value v(a[1]);
+            double want;
+            if (!engine::codec::parseNumber(v, want) || want != std::floor(want)) return error(cmd, "VALUE must be an integer or absent");
+            if (!has) return fail(cmd, a[0] + " is absent");
+            if (rt_.prefs().getInt(a[0]) != static_cast<int>(want))
+                return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
+        }
+    } else if (name == "screenshot") {
+        if (!options_.screenshot) {
+            engine::log("hangul-sim :: screenshot " + a[0] + " ignored (no window)");
+        } else {
+            std::string why;
+            if (!options_.screenshot(a[0], why)) return error(cmd, why);
+        }
+    }
+    return {};
+}
+
+}  // namespace script

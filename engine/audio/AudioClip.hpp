@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Asset.hpp"
+
+namespace engine {
+
+// A sound from content/sounds (WAV). Sources only need its length to keep their own clock; the
+// window's mixer reads the samples from `file`.
+class AudioClip final : public Asset {
+public:
+    static constexpr const char* kKind = "sound";
+    const char* kind() const override { return kKind; }
+    double length = 0;  // seconds
+    std::string file;
+};
+
+}  // namespace engine

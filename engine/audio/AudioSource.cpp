@@ -1,0 +1,96 @@
+#include "engine/audio/AudioSource.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+
+namespace engine {
+
+double AudioSource::now() const { return Runtime::current().time().unscaledTime; }
+
+void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c) {
+    history_.push_back(Record{r, c ? c->name : std::string(), now()});
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::onDisable() {
+    // A disabled source falls silent, as a device's mixer would do.
+    playing_ = false;
+    paused_ = false;
+    oneShots_.clear();
+}
+
+void AudioSource::Play() {
+    record(Request::Play, clip);
+    playing_ = clip != nullptr;
+    paused_ = false;
+    startedAt_ = now();
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float) {
+    record(Request::PlayOneShot, oneShot);
+    if (oneShot) oneShots_.push_back(OneShot{now() + oneShot->length});
+}
+
+void AudioSource::Stop() {
+    record(Request::Stop, clip);
+    playing_ = false;
+    paused_ = false;
+    oneShots_.clear();
+}
+
+void AudioSource::Pause() {
+    record(Request::Pause, clip);
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    pausedAt_ = now();
+}
+
+void AudioSource::UnPause() {
+    record(Request::UnPause, clip);
+    if (!paused_) return;
+    paused_ = false;
+    startedAt_ += now() - pausedAt_;
+}
+
+double AudioSource::playbackTime() const {
+    if (!playing_ || !clip) return 0;
+    const double elapsed = (paused_ ? pausedAt_ : now()) - startedAt_;
+    if (loop && clip->length > 0) return std::fmod(elapsed, clip->length);
+    return std::min(elapsed, clip->length);
+}
+
+bool AudioSource::isPlaying() const {
+    if (paused_) return false;
+    const double t = now();
+    if (playing_ && clip && (loop || t - startedAt_ < clip->length)) return true;
+    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return t < s.endsAt; });
+}
+
+int AudioSource::playCount() const {
+    return static_cast<int>(std::count_if(history_.begin(), history_.end(), [](const Record& r) {
+        return r.request == Request::Play || r.request == Request::PlayOneShot;
+    }));
+}
+
+}  // namespace engine
+
+using engine::AudioSource;
+
+HANGUL_REGISTER(AudioSource) {
+    type.field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .op("Play", &AudioSource::Play)
+        .op("PlayOneShot", engine::overload<>(&AudioSource::PlayOneShot))
+        .op("Stop", &AudioSource::Stop)
+        .op("Pause", &AudioSource::Pause)
+        .op("UnPause", &AudioSource::UnPause)
+        .op("isPlaying", &AudioSource::isPlaying);
+}

@@ -1,0 +1,139 @@
+#include "engine/scene/AssetStore.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace engine {
+
+namespace {
+
+bool safeName(const std::string& name) {
+    if (name.empty() || name.size() > 200) return false;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    if (name == "." || name == ".." || name.find('\0') != std::string::npos) return false;
+    return true;
+}
+
+std::uint32_t be32(const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+// Only the size is needed until something draws; the header says it.
+std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
+        std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        error = "not a PNG file: " + file.string();
+        return nullptr;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->width = static_cast<int>(be32(head + 16));
+    s->height = static_cast<int>(be32(head + 20));
+    s->file = file.string();
+    if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384) {
+        error = "PNG with an unusable size: " + file.string();
+        return nullptr;
+    }
+    return s;
+}
+
+// Walks the RIFF chunks for "fmt " and "data" to get the clip's length.
+std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) || std::memcmp(riff + 8, "WAVE", 4)) {
+        error = "not a WAV file: " + file.string();
+        return nullptr;
+    }
+    std::uint32_t byteRate = 0, dataSize = 0;
+    bool haveData = false;
+    unsigned char chunk[8];
+    for (int guard = 0; guard < 64 && in.read(reinterpret_cast<char*>(chunk), 8); ++guard) {
+        const std::uint32_t size = le32(chunk + 4);
+        if (!std::memcmp(chunk, "fmt ", 4)) {
+            unsigned char fmtBody[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmtBody), 16)) break;
+            byteRate = le32(fmtBody + 8);
+            (void)le16(fmtBody);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (!std::memcmp(chunk, "data", 4)) {
+            dataSize = size;
+            haveData = true;
+            break;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    if (!haveData || byteRate == 0) {
+        error = "WAV file without a readable format or data: " + file.string();
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->length = static_cast<double>(dataSize) / byteRate;
+    clip->file = file.string();
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string& name, std::string& error) {
+    auto key = std::make_pair(std::string(kind), name);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (!safeName(name)) {
+        error = "bad " + std::string(kind) + " name '" + name + "'";
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset;
+    std::filesystem::path file;
+    if (kind == Sprite::kKind) {
+        file = root_ / "sprites" / (name + ".png");
+        if (!std::filesystem::exists(file)) {
+            error = "missing sprite '" + name + "' (" + file.string() + ")";
+            return nullptr;
+        }
+        asset = loadSprite(file, error);
+    } else if (kind == AudioClip::kKind) {
+        file = root_ / "sounds" / (name + ".wav");
+        if (!std::filesystem::exists(file)) {
+            error = "missing sound '" + name + "' (" + file.string() + ")";
+            return nullptr;
+        }
+        asset = loadClip(file, error);
+    } else {
+        error = "unknown asset kind '" + std::string(kind) + "'";
+        return nullptr;
+    }
+    if (!asset) return nullptr;
+    asset->name = name;
+    cache_.emplace(std::move(key), asset);
+    return asset;
+}
+
+void AssetStore::add(std::shared_ptr<Asset> asset) {
+    if (!asset) return;
+    cache_[{asset->kind(), asset->name}] = std::move(asset);
+}
+
+int AssetStore::releaseUnused() {
+    int released = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+bool AssetStore::isLoaded(std::string_view kind, std::string_view name) const {
+    return cache_.find(std::make_pair(std::string(kind), std::string(name))) != cache_.end();
+}
+
+}  // namespace engine

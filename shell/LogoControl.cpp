@@ -1,0 +1,111 @@
+#include "shell/LogoControl.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "shell/AppearUIObject.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
+
+void LogoControl::onCreate() {
+    PlayerPrefsDataControl::LanguageSetting();
+    LanguageNumber = runtime().prefs().getInt("Language");
+    ChangeLanguagePictures();
+}
+
+void LogoControl::ChangeLanguagePictures() {
+    // Vietnamese keeps the scene's own pictures; only Korean and English have their own.
+    if (LanguageNumber != 0 && LanguageNumber != 1) return;
+    const auto& sprites = LanguageNumber == 0 ? KorSprite : EngSprite;
+    for (size_t i = 0; i < ChangeObj.size(); ++i) {
+        engine::Object* o = ChangeObj[i].get();
+        auto* image = o ? o->get<engine::UiImage>() : nullptr;
+        if (!image || i >= sprites.size()) {
+            engine::log("LogoControl :: ChangeObj[" + std::to_string(i) + "] has no picture to change........");
+            continue;
+        }
+        image->sprite = sprites[i];
+    }
+}
+
+void LogoControl::onFirstFrame() {
+    count = 0;
+    startSequence("AcitveLogo", AcitveLogo());
+}
+
+engine::Sequence LogoControl::AcitveLogo() {
+    if (auto* snd = sndZumzumHangul.get()) snd->PlayOneShot();
+    ActiveScaleTitle(scaleTitle);
+    co_await wait(delayTime_Train);
+    engine::Object* train = objTrain.get();
+    auto* appear = train ? train->get<AppearUIObject>() : nullptr;
+    if (!appear) {
+        engine::log("LogoControl :: AcitveLogo - objTrain has no AppearUIObject........");
+        co_return;
+    }
+    appear->MoveObject();
+}
+
+void LogoControl::ActiveScaleTitle(engine::Vec3 scalePos) {
+    engine::Object* title = objTitle.get();
+    if (!title) return;
+    engine::scaleTo(*title, scalePos, scaleTime_Title * 0.5f).ease(engine::Ease::Linear).onComplete(this, "EndScaleTitle");
+}
+
+void LogoControl::EndScaleTitle() {
+    ++count;
+    if (count < 2 * maxCount_Title) {
+        ActiveScaleTitle(count % 2 == 1 ? engine::Vec3(1, 1, 1) : scaleTitle);
+        return;
+    }
+    if (engine::Object* title = objTitle.get()) title->transform().localScale = engine::Vec3(1, 1, 1);
+}
+
+void LogoControl::ActiveFadeOut() { isFadeOut = true; }
+
+void LogoControl::onFrame() {
+    if (isCheck) {
+        engine::Object* train = objTrain.get();
+        auto* appear = train ? train->get<AppearUIObject>() : nullptr;
+        if (appear && appear->isAbleToTouch) {
+            isCheck = false;
+            isFadeOut = true;
+        }
+    }
+    if (!isFadeOut) return;
+    colorFadeOut.a += gapColorAlpha;
+    if (colorFadeOut.a <= 0.4f) {
+        engine::Object* fade = objFadeOut.get();
+        if (auto* image = fade ? fade->get<engine::UiImage>() : nullptr) image->color = colorFadeOut;
+        return;
+    }
+    isFadeOut = false;
+    PlayerPrefsDataControl::GoHome();
+}
+
+HANGUL_REGISTER(LogoControl) {
+    type.field("objTrain", &LogoControl::objTrain)
+        .field("objTitle", &LogoControl::objTitle)
+        .field("sndZumzumHangul", &LogoControl::sndZumzumHangul)
+        .field("scaleTitle", &LogoControl::scaleTitle)
+        .field("scaleTime_Title", &LogoControl::scaleTime_Title)
+        .field("maxCount_Title", &LogoControl::maxCount_Title)
+        .field("delayTime_Train", &LogoControl::delayTime_Train)
+        .field("objFadeOut", &LogoControl::objFadeOut)
+        .field("gapColorAlpha", &LogoControl::gapColorAlpha)
+        .field("isCheck", &LogoControl::isCheck)
+        .field("isFadeOut", &LogoControl::isFadeOut)
+        .field("colorFadeOut", &LogoControl::colorFadeOut)
+        .field("count", &LogoControl::count)
+        .field("LanguageNumber", &LogoControl::LanguageNumber)
+        .field("ChangeObj", &LogoControl::ChangeObj)
+        .field("KorSprite", &LogoControl::KorSprite)
+        .field("EngSprite", &LogoControl::EngSprite)
+        .op("AcitveLogo", &LogoControl::AcitveLogo)
+        .op("ActiveScaleTitle", &LogoControl::ActiveScaleTitle)
+        .op("EndScaleTitle", &LogoControl::EndScaleTitle)
+        .op("ActiveFadeOut", &LogoControl::ActiveFadeOut);
+}
