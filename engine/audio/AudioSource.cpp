@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
 
@@ -12,6 +14,8 @@ double AudioSource::now() const { return Runtime::current().time().unscaledTime;
 
 void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c) {
     history_.push_back(Record{r, c ? c->name : std::string(), now()});
+    // Sounds are half of what a child gets from a scene; a headless run shows them in its log.
+    if ((r == Request::Play || r == Request::PlayOneShot) && c) log("Sound :: " + object().name() + " plays " + c->name);
 }
 
 void AudioSource::onEnable() {
