@@ -1,0 +1,392 @@
+#include "engine/prefs/PrefsStore.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+// Long enough to ride out a second copy of the game committing a set; short enough that a stuck
+// lock costs one hiccup, not a frozen screen.
+constexpr int kBusyTimeoutMs = 2000;
+
+// Side files SQLite may keep beside the database. They belong to that database alone: a WAL left
+// beside a different (fresh) file would be replayed into it.
+constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& p, const char* suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+// What opening a file found.
+enum class Verdict {
+    Usable,       // ours (or empty): go ahead
+    NotAStore,    // readable, but not a prefs store or damaged: move it aside
+    Unreachable,  // could not be read or written at all: leave it alone and keep prefs in memory
+};
+
+struct Opened {
+    sqlite3* db = nullptr;
+    Verdict verdict = Verdict::Unreachable;
+    std::string why;
+};
+
+// Damage and foreign formats are the file's fault and moving it aside fixes them; anything else
+// (locks, permissions, I/O) says nothing about the contents, so the file must not be touched.
+Verdict classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // our SQL is fixed, so this is e.g. "unsupported file format"
+            return Verdict::NotAStore;
+        default:
+            return Verdict::Unreachable;
+    }
+}
+
+std::string describe(sqlite3* db, int rc) {
+    const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return fmt::format("{} (code {})", msg ? msg : "unknown error", db ? sqlite3_extended_errcode(db) : rc);
+}
+
+// Runs one statement and returns its rows as text, or the failing result code.
+struct Rows {
+    int rc = SQLITE_OK;
+    std::vector<std::vector<std::string>> rows;
+};
+
+Rows query(sqlite3* db, const char* sql) {
+    Rows out;
+    sqlite3_stmt* stmt = nullptr;
+    out.rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (out.rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return out;
+    }
+    while ((out.rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto& row = out.rows.emplace_back();
+        for (int i = 0, n = sqlite3_column_count(stmt); i < n; ++i) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (out.rc == SQLITE_DONE) out.rc = SQLITE_OK;
+    return out;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Only reads: a file that turns out not to be ours is moved aside exactly as it was found.
+Opened inspect(sqlite3* db) {
+    Rows schema = query(db, "SELECT type, name FROM sqlite_master");
+    if (schema.rc != SQLITE_OK) return {db, classify(schema.rc), describe(db, schema.rc)};
+
+    bool hasPrefs = false;
+    std::vector<std::string> foreign;
+    for (const auto& row : schema.rows) {
+        const std::string& name = row.at(1);
+        if (name.rfind("sqlite_", 0) == 0) continue;  // SQLite's own bookkeeping (autoindex, stats)
+        if (row.at(0) == "table" && name == "prefs") {
+            hasPrefs = true;
+        } else {
+            foreign.push_back(row.at(0) + " " + name);
+        }
+    }
+    if (!foreign.empty()) {
+        std::string list;
+        for (const auto& f : foreign) list += (list.empty() ? "" : ", ") + f;
+        return {db, Verdict::NotAStore, "it holds " + list};
+    }
+
+    if (hasPrefs) {
+        Rows columns = query(db, "PRAGMA table_info(prefs)");
+        if (columns.rc != SQLITE_OK) return {db, classify(columns.rc), describe(db, columns.rc)};
+        // Rows are: cid, name, type, notnull, dflt_value, pk.
+        const bool shaped = columns.rows.size() == 2 && columns.rows[0].at(1) == "key" &&
+                            equalsNoCase(columns.rows[0].at(2), "TEXT") && columns.rows[0].at(5) == "1" &&
+                            columns.rows[1].at(1) == "value" &&
+                            equalsNoCase(columns.rows[1].at(2), "INTEGER");
+        if (!shaped) return {db, Verdict::NotAStore, "its prefs table has different columns"};
+    }
+
+    Rows check = query(db, "PRAGMA quick_check");
+    if (check.rc != SQLITE_OK) return {db, classify(check.rc), describe(db, check.rc)};
+    if (check.rows.size() != 1 || check.rows[0].at(0) != "ok") {
+        return {db, Verdict::NotAStore,
+                "integrity check failed: " +
+                    (check.rows.empty() ? std::string("no answer") : check.rows[0].at(0))};
+    }
+    return {db, Verdict::Usable, {}};
+}
+
+Opened openAndInspect(const fs::path& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string why = describe(db, rc);
+        sqlite3_close_v2(db);
+        return {nullptr, Verdict::Unreachable, why};
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Closing would otherwise fold a leftover WAL into the main file, changing a file we may yet
+    // decide to keep aside untouched.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    Opened opened = inspect(db);
+    if (opened.verdict != Verdict::Usable) return opened;
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // WAL + FULL: each commit is synced to the log before the set returns, and a torn last frame
+    // is simply ignored on the next open.
+    Rows mode = query(db, "PRAGMA journal_mode=WAL");
+    if (mode.rc != SQLITE_OK) return {db, Verdict::Unreachable, describe(db, mode.rc)};
+    if (mode.rows.empty() || !equalsNoCase(mode.rows[0].at(0), "wal")) {
+        // Still durable with FULL in rollback mode, just slower; worth knowing about.
+        logf("prefs: {} stays in journal mode '{}' (WAL not available here)", path.string(),
+             mode.rows.empty() ? std::string("?") : mode.rows[0].at(0));
+    }
+    for (const char* sql : {"PRAGMA synchronous=FULL", kCreateTable}) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return {db, Verdict::Unreachable, describe(db, rc)};
+    }
+    return opened;
+}
+
+void closeQuietly(Opened& opened) {
+    sqlite3_close_v2(opened.db);
+    opened.db = nullptr;
+}
+
+bool anyExists(const fs::path& base) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(base, ec))) return true;
+    for (const char* suffix : kSideSuffixes) {
+        if (fs::exists(fs::symlink_status(withSuffix(base, suffix), ec))) return true;
+    }
+    return false;
+}
+
+// Moves the file and its side files to the first free "<name>.corrupt-N". Returns the new name,
+// or nothing (with `why`) when the file could not be fully moved out of the way.
+std::optional<fs::path> moveAside(const fs::path& path, std::string& why) {
+    fs::path aside;
+    for (int n = 1; n <= 10000; ++n) {
+        fs::path candidate = withSuffix(path, (".corrupt-" + std::to_string(n)).c_str());
+        if (!anyExists(candidate)) {
+            aside = candidate;
+            break;
+        }
+    }
+    if (aside.empty()) {
+        why = "no free name to move it to";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        why = fmt::format("could not rename it to {}: {}", aside.string(), ec.message());
+        return std::nullopt;
+    }
+    for (const char* suffix : kSideSuffixes) {
+        fs::path side = withSuffix(path, suffix);
+        if (!fs::exists(fs::symlink_status(side, ec))) continue;
+        fs::rename(side, withSuffix(aside, suffix), ec);
+        if (ec) {
+            why = fmt::format("moved it to {} but could not move {}: {}", aside.string(), side.string(),
+                              ec.message());
+            return std::nullopt;
+        }
+    }
+    return aside;
+}
+
+// A new file or folder is only durable once the folder holding its name is synced too.
+void syncFolders(const fs::path& deepest, const fs::path& stopAt) {
+    for (fs::path dir = deepest; !dir.empty(); dir = dir.parent_path()) {
+        int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        if (dir == stopAt || dir == dir.parent_path()) break;
+    }
+}
+
+std::string envOrEmpty(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {
+    if (!db_) return;
+    for (auto [sql, stmt] : {std::pair{kSelect, &selectStmt_}, std::pair{kUpsert, &upsertStmt_}}) {
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) logf("prefs: cannot prepare '{}' on {}: {}", sql, where(), describe(db_, rc));
+    }
+}
+
+PrefsStore::~PrefsStore() {
+    sqlite3_finalize(selectStmt_);
+    sqlite3_finalize(upsertStmt_);
+    sqlite3_close_v2(db_);
+}
+
+std::string PrefsStore::where() const {
+    return path_.empty() ? std::string("memory") : path_.string();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // The game keeps running; every get answers 0 and every set says it was not kept.
+        logf("prefs: cannot start an in-memory store: {}", describe(db, rc));
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(db, {}));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
+    auto fallBack = [&](const std::string& why) {
+        logf("prefs: cannot use {} ({}); keeping preferences in memory for this session", path.string(), why);
+        return openMemory();
+    };
+    try {
+        std::error_code ec;
+        const fs::path folder = path.parent_path();
+        // The deepest folder that already exists: everything below it is new and must be synced.
+        fs::path existing = folder;
+        while (!existing.empty() && !fs::exists(existing, ec) && existing != existing.parent_path()) {
+            existing = existing.parent_path();
+        }
+        if (!folder.empty()) {
+            fs::create_directories(folder, ec);
+            if (ec) return fallBack("cannot create folder " + folder.string() + ": " + ec.message());
+        }
+        bool created = !fs::exists(path, ec);
+
+        Opened opened = openAndInspect(path);
+        if (opened.verdict == Verdict::NotAStore) {
+            closeQuietly(opened);
+            std::string why;
+            std::optional<fs::path> aside = moveAside(path, why);
+            if (!aside) {
+                return fallBack(fmt::format("not a valid preferences store ({}), and {}", opened.why, why));
+            }
+            logf("prefs: {} is not a valid preferences store ({}); moved it to {} and started a fresh store",
+                 path.string(), opened.why, aside->string());
+            opened = openAndInspect(path);
+            created = true;
+        }
+        if (opened.verdict != Verdict::Usable) {
+            std::string why = opened.why;
+            closeQuietly(opened);
+            return fallBack(why);
+        }
+        if (created) syncFolders(folder.empty() ? fs::path(".") : folder, existing);
+        return std::unique_ptr<PrefsStore>(new PrefsStore(opened.db, path));
+    } catch (const std::exception& e) {
+        // Only allocation can throw above; the game must still start.
+        return fallBack(e.what());
+    }
+}
+
+fs::path PrefsStore::defaultPath() {
+    const fs::path tail = fs::path("hangul") / "prefs.sqlite3";
+    // Relative values are invalid for XDG variables and must be ignored.
+    fs::path xdg = envOrEmpty("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.is_absolute()) return xdg / tail;
+    fs::path home = envOrEmpty("HOME");
+    if (home.empty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    }
+    return home / ".local" / "share" / tail;
+}
+
+bool PrefsStore::lookup(std::string_view key, int* value) const {
+    if (!selectStmt_) return false;
+    // A default string_view has a null data pointer, which SQLite would bind as NULL, not "".
+    sqlite3_bind_text(selectStmt_, 1, key.data() ? key.data() : "", static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    int rc = sqlite3_step(selectStmt_);
+    bool found = false;
+    if (rc == SQLITE_ROW) {
+        found = true;
+        if (value) {
+            sqlite3_int64 v = sqlite3_column_int64(selectStmt_, 0);
+            // Only another program could have stored a wider number; clamp rather than wrap.
+            v = std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max());
+            *value = static_cast<int>(v);
+        }
+    } else if (rc != SQLITE_DONE) {
+        logf("prefs: cannot read '{}' from {}: {}", key, where(), describe(db_, rc));
+    }
+    sqlite3_reset(selectStmt_);
+    sqlite3_clear_bindings(selectStmt_);
+    return found;
+}
+
+bool PrefsStore::hasKey(std::string_view key) const {
+    return lookup(key, nullptr);
+}
+
+int PrefsStore::getInt(std::string_view key) const {
+    int value = 0;
+    lookup(key, &value);
+    return value;
+}
+
+void PrefsStore::setInt(std::string_view key, int value) {
+    if (!upsertStmt_) {
+        logf("prefs: cannot save '{}' = {}: no store is open", key, value);
+        return;
+    }
+    sqlite3_bind_text(upsertStmt_, 1, key.data() ? key.data() : "", static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_int(upsertStmt_, 2, value);
+    // Autocommit: the statement is its own transaction, synced before step returns.
+    int rc = sqlite3_step(upsertStmt_);
+    if (rc != SQLITE_DONE)
+        logf("prefs: cannot save '{}' = {} to {}: {}", key, value, where(), describe(db_, rc));
+    sqlite3_reset(upsertStmt_);
+    sqlite3_clear_bindings(upsertStmt_);
+}
+
+}  // namespace engine
