@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace engine {
@@ -104,6 +105,19 @@ std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string
             return nullptr;
         }
         asset = loadClip(file, error);
+    } else if (kind == Font::kKind) {
+        // Fonts are read by whatever draws text; here only their presence is checked.
+        for (const char* ext : {".ttf", ".otf"}) {
+            file = root_ / "fonts" / (name + ext);
+            if (std::filesystem::exists(file)) break;
+        }
+        if (!std::filesystem::exists(file)) {
+            error = "missing font '" + name + "' (" + (root_ / "fonts" / (name + ".ttf")).string() + ")";
+            return nullptr;
+        }
+        auto font = std::make_shared<Font>();
+        font->file = file.string();
+        asset = font;
     } else {
         error = "unknown asset kind '" + std::string(kind) + "'";
         return nullptr;
