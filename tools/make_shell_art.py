@@ -9,15 +9,14 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 OUT = Path(__file__).resolve().parent.parent / "content" / "sprites"
-FONT = "/usr/share/fonts/truetype/nanum/NanumSquareRoundEB.ttf"
-FONT_FALLBACK = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"
+FONTS = Path(__file__).resolve().parent.parent / "content" / "fonts"
+# The game's own fonts: Nanum for Hangul and Latin, DejaVu where Vietnamese tone marks are needed.
+HANGUL_FONT = FONTS / "NanumSquareRoundB.ttf"
+VIETNAMESE_FONT = FONTS / "DejaVuSans-Bold.ttf"
 
 
-def font(size):
-    try:
-        return ImageFont.truetype(FONT, size)
-    except OSError:
-        return ImageFont.truetype(FONT_FALLBACK, size)
+def font(size, vietnamese=False):
+    return ImageFont.truetype(str(VIETNAMESE_FONT if vietnamese else HANGUL_FONT), size)
 
 
 def save(img, name):
@@ -49,8 +48,8 @@ def logo_background():
     save(img, "logo_background")
 
 
-def title(text, name, colour):
-    f = font(150)
+def title(text, name, colour, vietnamese=False):
+    f = font(150, vietnamese)
     box = ImageDraw.Draw(Image.new("RGBA", (1, 1))).textbbox((0, 0), text, font=f)
     w, h = box[2] - box[0] + 80, box[3] - box[1] + 80
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -120,7 +119,7 @@ if __name__ == "__main__":
     logo_background()
     title("한글 놀이", "logo_title_ko", (60, 120, 220, 255))
     title("Hangul Play", "logo_title_en", (60, 120, 220, 255))
-    title("Vui học Hangul", "logo_title_vi", (60, 120, 220, 255))
+    title("Vui học Hangul", "logo_title_vi", (60, 120, 220, 255), vietnamese=True)
     train()
     white()
     loading_panel()

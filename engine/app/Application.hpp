@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/LinkOpener.hpp"
+
 namespace engine {
 
 class Application {
@@ -18,6 +20,9 @@ public:
     // The device language by its English name ("Korean", "English", "Vietnamese", "French", ...).
     std::string systemLanguage = "Korean";
     int sleepTimeout = kSystemSetting;
+
+    // Outside links (http and https only; see LinkOpener).
+    LinkOpener links;
 
     void quit();
     bool quitRequested() const { return quitRequested_; }

@@ -28,14 +28,14 @@ Vec3 eulerFromQuat(const Quat& qIn) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
     // glm: m[col][row]
     const float sx = -m[2][1];
-    float x, y, z;
-    if (std::fabs(sx) < 0.99999f) {
-        x = std::asin(sx);
+    const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sx, cx);
+    float y, z;
+    if (cx > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold the z turn into y.
-        x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        // Gimbal lock: only y - z (or y + z) is known; fold it all into y.
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }

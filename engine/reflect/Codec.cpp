@@ -16,7 +16,10 @@ bool parseNumber(const Value& v, double& out) {
     if (s.empty()) return false;
     const char* begin = s.data();
     const char* end = s.data() + s.size();
-    if (*begin == '+') ++begin;
+    if (*begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') return false;  // one sign only
+    }
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }

@@ -55,7 +55,10 @@ struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
             err = codec::expected("an integer", v);
             return false;
         }
-        if (d < static_cast<double>(std::numeric_limits<I>::min()) || d > static_cast<double>(std::numeric_limits<I>::max())) {
+        // 2^digits is exact in a double, unlike the type's maximum for 64-bit types.
+        const double end = std::ldexp(1.0, std::numeric_limits<I>::digits);
+        const double lo = std::numeric_limits<I>::is_signed ? -end : 0.0;
+        if (d < lo || d >= end) {
             err = "integer out of range: " + v.toText();
             return false;
         }
@@ -151,8 +154,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if (v.isString() && enumFromName(v.asString(), out)) return true;
         double d;
         if (codec::parseNumber(v, d) && d == std::floor(d)) {
-            out = static_cast<E>(static_cast<std::underlying_type_t<E>>(d));
-            return true;
+            using U = std::underlying_type_t<E>;
+            const double end = std::ldexp(1.0, std::numeric_limits<U>::digits);
+            if (d >= (std::numeric_limits<U>::is_signed ? -end : 0.0) && d < end) {
+                out = static_cast<E>(static_cast<U>(d));
+                return true;
+            }
         }
         std::string names;
         for (auto& [n, e] : EnumNames<E>::entries) names += (names.empty() ? "" : ", ") + std::string(n);

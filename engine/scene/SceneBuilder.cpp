@@ -14,7 +14,8 @@ namespace {
 
 class BuildContext final : public DecodeContext {
 public:
-    BuildContext(const SceneDesc& desc, const std::vector<Object*>& made) : desc_(desc), made_(made) {}
+    BuildContext(Runtime& runtime, const SceneDesc& desc, const std::vector<Object*>& made)
+        : runtime_(runtime), desc_(desc), made_(made) {}
     bool resolveObject(const std::string& ref, Object*& out, std::string& error) override {
         const int i = desc_.indexOf(ref);
         out = i >= 0 ? made_[i] : nullptr;
@@ -22,11 +23,12 @@ public:
         return out != nullptr;
     }
     std::shared_ptr<Asset> resolveAsset(std::string_view kind, const std::string& name, std::string& error) override {
-        return Runtime::current().assets().load(kind, name, error);
+        return runtime_.assets().load(kind, name, error);
     }
     bool objectWillHave(const std::string&, std::string_view) override { return false; }
 
 private:
+    Runtime& runtime_;
     const SceneDesc& desc_;
     const std::vector<Object*>& made_;
 };
@@ -71,7 +73,7 @@ SceneBuilder::Built SceneBuilder::build(Runtime& runtime, const SceneDesc& desc,
             c.setEnabled(cd.enabled);
             comps.emplace_back(&c, &cd);
         }
-    BuildContext ctx(desc, made);
+    BuildContext ctx(runtime, desc, made);
     for (auto& [c, cd] : comps) {
         for (auto& [name, value] : cd->fields) {
             std::string err;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -23,25 +24,61 @@ namespace {
 
 using nlohmann::json;
 
-// Deepest nesting of arrays and objects, outside strings; stops counting past the limit.
-int nestingDepth(const std::string& text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char ch : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
-            continue;
-        }
-        if (ch == '"') inString = true;
-        else if (ch == '[' || ch == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (ch == ']' || ch == '}') --depth;
+// Walks the text without building it, to find where it nests deeper than the limit (deep nesting
+// is refused before anything deep is built). Returns the JSON path of the first level too deep.
+class DepthCheck final : public nlohmann::json_sax<json> {
+public:
+    explicit DepthCheck(int limit) : limit_(limit) {}
+    std::optional<std::string> tooDeep;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool key(string_t& k) override {
+        levels_.back().key = k;
+        return true;
     }
-    return deepest;
-}
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Level {
+        bool array;
+        long index = -1;
+        std::string key;
+    };
+    std::string path() const {
+        std::string p;
+        for (auto& l : levels_) p += "/" + (l.array ? std::to_string(l.index) : l.key);
+        return p;
+    }
+    bool value() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        return true;
+    }
+    bool open(bool array) {
+        value();
+        if (static_cast<int>(levels_.size()) >= limit_) {
+            tooDeep = path();
+            return false;
+        }
+        levels_.push_back(Level{array, -1, {}});
+        return true;
+    }
+    bool close() {
+        levels_.pop_back();
+        return true;
+    }
+    int limit_;
+    std::vector<Level> levels_;
+};
 
 Value toValue(const json& j) {
     switch (j.type()) {
@@ -241,8 +278,11 @@ std::shared_ptr<SceneDesc> SceneFile::parse(const std::string& text, const std::
         error = where + ": file too large (" + std::to_string(text.size()) + " bytes)";
         return nullptr;
     }
-    if (nestingDepth(text, kMaxDepth) > kMaxDepth) {
-        error = where + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    DepthCheck depth(kMaxDepth);
+    json::sax_parse(text, &depth, nlohmann::detail::input_format_t::json, /*strict=*/false);
+    if (depth.tooDeep) {
+        error = where + ": " + (depth.tooDeep->empty() ? "/" : *depth.tooDeep) + ": nested deeper than " +
+                std::to_string(kMaxDepth) + " levels";
         return nullptr;
     }
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
@@ -251,7 +291,8 @@ std::shared_ptr<SceneDesc> SceneFile::parse(const std::string& text, const std::
         std::string why = "not valid JSON";
         try {
             json discarded = json::parse(text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
+            // parse_error, or out_of_range for a number too large for a double.
             why = std::string("not valid JSON: ") + e.what();
         }
         error = where + ": " + why;

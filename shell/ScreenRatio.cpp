@@ -1,0 +1,47 @@
+#include "shell/ScreenRatio.hpp"
+
+#include "engine/app/Application.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+
+namespace {
+
+const AspectClass k16by10{"16:10", true, {0, 0.05f, 1, 0.9f}, true, {800, 665}};
+const AspectClass k4by3{"4:3", true, {0, 0.126f, 1, 0.75f}, true, {1200, 800}};
+const AspectClass k17by9{"17:9", true, {0.017f, 0, 0.96f, 1}, false, {}};
+const AspectClass k18by9{"18:9", true, {0.05f, 0, 0.887f, 1}, false, {}};
+const AspectClass k18_5by9{"18.5:9", true, {0.065f, 0, 0.864f, 1}, false, {}};
+const AspectClass k19_5by9{"19.5:9", true, {0.087f, 0, 0.82f, 1}, false, {}};
+
+}  // namespace
+
+float ScreenRatio::Rate(const engine::Application& app, float current) {
+    const float w = static_cast<float>(app.screenWidth), h = static_cast<float>(app.screenHeight);
+    if (w < h) return h / w;
+    if (h < w) return w / h;
+    return current;
+}
+
+const AspectClass* ScreenRatio::Classify(float r) {
+    if (r >= 1.5f && r < 1.65f) return &k16by10;
+    if (r >= 1.65f && r < 1.85f) return nullptr;  // 16:9, the shape the scenes are made for
+    if (r <= 1.4f) return &k4by3;
+    if (r >= 1.85f && r < 1.95f) return &k17by9;
+    if (r >= 1.95f && r < 2.05f) return &k18by9;
+    if (r >= 2.05f && r <= 2.1f) return &k18_5by9;
+    if (r > 2.1f) return &k19_5by9;
+    return nullptr;  // between 1.4 and 1.5: no class
+}
+
+std::string_view ScreenRatio::Name(float r) {
+    if (const AspectClass* c = Classify(r)) return c->name;
+    return r >= 1.65f && r < 1.85f ? "16:9" : "";
+}
+
+void ScreenRatio::Apply(const AspectClass& c, std::span<engine::Camera* const> cameras,
+                        std::span<engine::CanvasScaler* const> scalers) {
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (!cameras[i]) continue;
+        if (c.setsViewport) cameras[i]->setViewport(c.viewport);
+        if (c.setsReference && i < scalers.size() && scalers[i]) scalers[i]->referenceResolution = c.referenceResolution;
+    }
+}

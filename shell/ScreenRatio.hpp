@@ -1,0 +1,40 @@
+#pragma once
+// The screen's aspect classes. Scenes are laid out for 16:9; other shapes narrow the camera's viewport
+// (bars at the sides or at top and bottom) and, for the two less wide classes, change the canvas's
+// reference resolution. The menu and each activity controller apply the same table; they differ only
+// in when they compute the rate and what they log.
+
+#include <span>
+#include <string_view>
+
+#include "engine/math/Math.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace engine {
+class Application;
+class CanvasScaler;
+}  // namespace engine
+
+struct AspectClass {
+    std::string_view name;         // the log text: "16:10", "19.5:9", ...
+    bool setsViewport;
+    engine::ViewportRect viewport;
+    bool setsReference;
+    engine::Vec2 referenceResolution;
+};
+
+class ScreenRatio {
+public:
+    // The screen's long side over its short side; a square screen leaves `current` as it was.
+    static float Rate(const engine::Application& app, float current);
+    // The class of a rate, tested in the table's order; nullptr for 16:9 and for the gap between 1.4
+    // and 1.5, which change nothing. All bounds are compared in single precision, as the rate is
+    // computed, so a screen of exactly 1.65 is 16:9.
+    static const AspectClass* Classify(float rate);
+    // The class's name as logged, also for the classes that change nothing ("" for the gap).
+    static std::string_view Name(float rate);
+    // Sets the viewport of every camera and, for the classes that change it, the reference
+    // resolution of the scaler with the same index (missing ones are skipped).
+    static void Apply(const AspectClass& c, std::span<engine::Camera* const> cameras,
+                      std::span<engine::CanvasScaler* const> scalers);
+};
