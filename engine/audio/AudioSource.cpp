@@ -10,10 +10,16 @@
 
 namespace engine {
 
+namespace {
+constexpr double kTimeEpsilon = 1e-9;  // sums of 1/60 land a hair short of round numbers
+}
+
 double AudioSource::now() const { return Runtime::current().time().unscaledTime; }
 
-void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c) {
-    history_.push_back(Record{r, c ? c->name : std::string(), now()});
+void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c, float volumeScale) {
+    // A mixer given a volume outside 0..1 (or not a number) would clip or go silent unpredictably.
+    auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    history_.push_back(Record{r, c ? c->name : std::string(), now(), unit(volume) * unit(volumeScale)});
     // Sounds are half of what a child gets from a scene; a headless run shows them in its log.
     if ((r == Request::Play || r == Request::PlayOneShot) && c) log("Sound :: " + object().name() + " plays " + c->name);
 }
@@ -31,14 +37,15 @@ void AudioSource::onDisable() {
 
 void AudioSource::Play() {
     record(Request::Play, clip);
+    if (paused_) resumeOneShots();
     playing_ = clip != nullptr;
-    paused_ = false;
     startedAt_ = now();
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float) {
-    record(Request::PlayOneShot, oneShot);
-    if (oneShot) oneShots_.push_back(OneShot{now() + oneShot->length});
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+    record(Request::PlayOneShot, oneShot, volumeScale);
+    // On a paused source it waits, like everything else on it, for UnPause.
+    if (oneShot && oneShot->length > 0) oneShots_.push_back(OneShot{(paused_ ? pausedAt_ : now()) + oneShot->length});
 }
 
 void AudioSource::Stop() {
@@ -50,7 +57,8 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     record(Request::Pause, clip);
-    if (!playing_ || paused_) return;
+    // One-shots pause with the source, so a lone one-shot pauses it too.
+    if (paused_ || !isPlaying()) return;
     paused_ = true;
     pausedAt_ = now();
 }
@@ -58,8 +66,14 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     record(Request::UnPause, clip);
     if (!paused_) return;
-    paused_ = false;
+    resumeOneShots();
     startedAt_ += now() - pausedAt_;
+}
+
+void AudioSource::resumeOneShots() {
+    paused_ = false;
+    const double pausedFor = now() - pausedAt_;
+    for (auto& s : oneShots_) s.endsAt += pausedFor;
 }
 
 double AudioSource::playbackTime() const {
@@ -72,8 +86,9 @@ double AudioSource::playbackTime() const {
 bool AudioSource::isPlaying() const {
     if (paused_) return false;
     const double t = now();
-    if (playing_ && clip && (loop || t - startedAt_ < clip->length)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return t < s.endsAt; });
+    // A clip with no length has nothing to play, looping or not.
+    if (playing_ && clip && clip->length > 0 && (loop || t + kTimeEpsilon < startedAt_ + clip->length)) return true;
+    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return t + kTimeEpsilon < s.endsAt; });
 }
 
 int AudioSource::playCount() const {
@@ -93,6 +108,7 @@ HANGUL_REGISTER(AudioSource) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .op("Play", &AudioSource::Play)
         .op("PlayOneShot", engine::overload<>(&AudioSource::PlayOneShot))
+        .op("PlayOneShot", engine::overload<std::shared_ptr<engine::AudioClip>, float>(&AudioSource::PlayOneShot))
         .op("Stop", &AudioSource::Stop)
         .op("Pause", &AudioSource::Pause)
         .op("UnPause", &AudioSource::UnPause)

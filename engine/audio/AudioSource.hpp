@@ -23,6 +23,7 @@ public:
         Request request;
         std::string clip;  // "" when there was none
         double time;       // unscaled game time of the request
+        float volume = 1;  // what the mixer plays it at: the source's volume (times the one-shot's scale)
     };
 
     void onEnable() override;
@@ -43,7 +44,9 @@ public:
 
 private:
     double now() const;
-    void record(Request r, const std::shared_ptr<AudioClip>& c);
+    void record(Request r, const std::shared_ptr<AudioClip>& c, float volumeScale = 1);
+    // Ends a pause for the one-shots: they pick up where they were.
+    void resumeOneShots();
 
     bool playing_ = false;
     bool paused_ = false;

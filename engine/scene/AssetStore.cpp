@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Sprite.hpp"
@@ -118,6 +119,13 @@ std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string
         auto font = std::make_shared<Font>();
         font->file = file.string();
         asset = font;
+    } else if (kind == AnimatorController::kKind) {
+        file = root_ / "animators" / (name + ".json");
+        if (!std::filesystem::exists(file)) {
+            error = "missing animator '" + name + "' (" + file.string() + ")";
+            return nullptr;
+        }
+        asset = AnimatorController::load(file, error);
     } else {
         error = "unknown asset kind '" + std::string(kind) + "'";
         return nullptr;

@@ -22,6 +22,11 @@ void SceneRegistry::registerBuilder(const std::string& name, std::function<void(
     builders_[name] = std::move(builder);
 }
 
+void SceneRegistry::forget(const std::string& name) {
+    texts_.erase(name);
+    builders_.erase(name);
+}
+
 std::shared_ptr<const SceneDesc> SceneRegistry::prepareFrom(const std::string& folder, const std::string& name,
                                                             AssetStore& assets, bool isTemplate, std::string& error) {
     std::shared_ptr<SceneDesc> desc;

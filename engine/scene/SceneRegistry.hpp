@@ -20,6 +20,8 @@ public:
 
     void registerText(const std::string& name, std::string json);
     void registerBuilder(const std::string& name, std::function<void(Runtime&)> builder);
+    // Drops a scene registered in code, so the content folder's file of that name is used again.
+    void forget(const std::string& name);
 
     // Parses and checks the scene; nullptr with the reason (file, JSON path, what is wrong).
     std::shared_ptr<const SceneDesc> prepare(const std::string& name, AssetStore& assets, std::string& error);

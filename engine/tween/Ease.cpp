@@ -1,8 +1,7 @@
 #include "engine/tween/Ease.hpp"
 
+#include <algorithm>
 #include <cmath>
-
-#include "engine/reflect/EnumNames.hpp"
 
 namespace engine {
 

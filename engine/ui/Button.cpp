@@ -16,15 +16,24 @@ void Button::Press() {
     // A call may load a scene or hide this button; each call stands on its own.
     const std::vector<ButtonCall> calls = onClick;
     for (const ButtonCall& call : calls) {
+        std::string error;
+        std::vector<Value> args;
+        if (!call.arg.isNull()) args.push_back(call.arg);
+        const TypeInfo* type = TypeRegistry::instance().find(call.component);
+        if (type && type->isStatic) {
+            // A static class needs no object (navigation: PlayerPrefsDataControl.GoBack).
+            Value ignored;
+            const OpInfo* op = type->op(call.op, static_cast<int>(args.size()));
+            if (!op || !op->call(nullptr, args, runtimeDecodeContext(), ignored, error))
+                log("Button :: " + object().name() + " - " + call.component + "." + call.op + " " + error);
+            continue;
+        }
         Object* target = call.target.get();
         Component* c = target ? target->get(call.component) : nullptr;
         if (!c) {
             log("Button :: " + object().name() + " - no " + call.component + " for " + call.op);
             continue;
         }
-        std::string error;
-        std::vector<Value> args;
-        if (!call.arg.isNull()) args.push_back(call.arg);
         if (!callOperation(*c, call.op, args, runtimeDecodeContext(), nullptr, &error))
             log("Button :: " + object().name() + " - " + error);
     }
@@ -43,12 +52,17 @@ bool Codec<ButtonCall>::decode(const Value& v, ButtonCall& out, DecodeContext& c
     const Value* target = v.find("target");
     const Value* component = v.find("component");
     const Value* op = v.find("op");
-    if (!target || !component || !component->isString() || !op || !op->isString()) {
-        err = "a button call needs \"target\", \"component\" and \"op\"";
+    if (!component || !component->isString() || !op || !op->isString()) {
+        err = "a button call needs \"component\" and \"op\" (and a \"target\" unless the class is static)";
+        return false;
+    }
+    const TypeInfo* named = TypeRegistry::instance().find(component->asString());
+    if (!target && !(named && named->isStatic)) {
+        err = "a button call of " + component->asString() + " needs a \"target\"";
         return false;
     }
     ButtonCall call;
-    if (!Codec<Ref<Object>>::decode(*target, call.target, ctx, err)) return false;
+    if (target && !Codec<Ref<Object>>::decode(*target, call.target, ctx, err)) return false;
     call.component = component->asString();
     call.op = op->asString();
     if (const Value* arg = v.find("arg")) call.arg = *arg;
@@ -61,7 +75,7 @@ bool Codec<ButtonCall>::decode(const Value& v, ButtonCall& out, DecodeContext& c
         err = call.component + " has no operation " + call.op + " taking " + (call.arg.isNull() ? "no argument" : "one argument");
         return false;
     }
-    if (target->isString() && !call.target && !ctx.objectWillHave(target->asString(), call.component)) {
+    if (!type->isStatic && target->isString() && !call.target && !ctx.objectWillHave(target->asString(), call.component)) {
         err = "object '" + target->asString() + "' has no " + call.component;
         return false;
     }

@@ -1,0 +1,125 @@
+#include "engine/anim/ClipPlayer.hpp"
+
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+
+namespace engine {
+
+// A clip in a scene file: {"name": "Wave", "length": 1.5, "loop": false}.
+template <>
+struct Codec<ClipInfo> {
+    static constexpr const char* name = "animation clip";
+    static bool decode(const Value& v, ClipInfo& out, DecodeContext& ctx, std::string& err) {
+        if (!v.isObject()) {
+            err = codec::expected("a clip {\"name\": ..., \"length\": ...}", v);
+            return false;
+        }
+        for (auto& [key, member] : v.asObject())
+            if (key != "name" && key != "length" && key != "loop") return fail(err, key + ": unknown key");
+        ClipInfo c;
+        std::string e;
+        const Value* n = v.find("name");
+        if (!n) return fail(err, "name: missing");
+        if (!Codec<std::string>::decode(*n, c.name, ctx, e)) return fail(err, "name: " + e);
+        if (c.name.empty()) return fail(err, "name: must not be empty");
+        const Value* len = v.find("length");
+        if (!len) return fail(err, "length: missing");
+        if (!Codec<double>::decode(*len, c.length, ctx, e)) return fail(err, "length: " + e);
+        if (c.length < 0) return fail(err, "length: must not be negative");
+        if (const Value* loop = v.find("loop"); loop && !Codec<bool>::decode(*loop, c.loop, ctx, e))
+            return fail(err, "loop: " + e);
+        out = std::move(c);
+        return true;
+    }
+    static bool fail(std::string& err, std::string why) {
+        err = std::move(why);
+        return false;
+    }
+    static Value encode(const ClipInfo& c) {
+        return Value::Object{{"name", c.name}, {"length", c.length}, {"loop", c.loop}};
+    }
+    static bool equal(const ClipInfo& a, const ClipInfo& b) {
+        return a.name == b.name && Codec<double>::equal(a.length, b.length) && a.loop == b.loop;
+    }
+};
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;  // sums of 1/60 land a hair short of round numbers
+}
+
+double ClipPlayer::now() const { return runtime().time().time; }
+
+const ClipInfo* ClipPlayer::find(const std::string& clipName) const {
+    for (auto& c : clips)
+        if (c.name == clipName) return &c;
+    return nullptr;
+}
+
+void ClipPlayer::onEnable() {
+    if (playAutomatically && !clip.empty()) Play(clip);
+}
+
+void ClipPlayer::onDisable() { playing_.clear(); }
+
+bool ClipPlayer::Play(const std::string& clipName) {
+    history_.push_back(Record{Request::Play, clipName, now()});
+    if (!find(clipName)) {
+        log("Animation :: " + object().name() + " has no clip " + clipName);
+        return false;
+    }
+    // A switched-off player plays nothing; on-enable starts the default clip again.
+    if (!enabled() || !object().activeInHierarchy()) return false;
+    playing_ = clipName;
+    startedAt_ = now();
+    return true;
+}
+
+bool ClipPlayer::Play() {
+    if (clip.empty()) {
+        history_.push_back(Record{Request::Play, "", now()});
+        return false;
+    }
+    return Play(clip);
+}
+
+void ClipPlayer::Stop() {
+    history_.push_back(Record{Request::Stop, "", now()});
+    playing_.clear();
+}
+
+void ClipPlayer::Stop(const std::string& clipName) {
+    history_.push_back(Record{Request::Stop, clipName, now()});
+    if (playing_ == clipName) playing_.clear();
+}
+
+bool ClipPlayer::IsPlaying(const std::string& clipName) const {
+    if (playing_.empty() || playing_ != clipName) return false;
+    const ClipInfo* c = find(playing_);
+    if (!c) return false;
+    if (c->loop) return c->length > 0;
+    return now() + kTimeEpsilon < startedAt_ + c->length;
+}
+
+bool ClipPlayer::isPlaying() const { return IsPlaying(playing_); }
+
+std::string ClipPlayer::playingClip() const { return isPlaying() ? playing_ : std::string(); }
+
+}  // namespace engine
+
+using engine::ClipPlayer;
+
+HANGUL_REGISTER_AS(ClipPlayer, "Animation") {
+    type.field("clips", &ClipPlayer::clips)
+        .field("clip", &ClipPlayer::clip)
+        .field("playAutomatically", &ClipPlayer::playAutomatically)
+        .op("Play", engine::overload<const std::string&>(&ClipPlayer::Play))
+        .op("Play", engine::overload<>(&ClipPlayer::Play))
+        .op("Stop", engine::overload<>(&ClipPlayer::Stop))
+        .op("Stop", engine::overload<const std::string&>(&ClipPlayer::Stop))
+        .op("IsPlaying", &ClipPlayer::IsPlaying)
+        .op("isPlaying", &ClipPlayer::isPlaying);
+}

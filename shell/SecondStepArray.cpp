@@ -1,0 +1,3 @@
+#include "shell/SecondStepArray.hpp"
+
+HANGUL_RECORD(SecondStepArray, field("obj", &SecondStepArray::obj));

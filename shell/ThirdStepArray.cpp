@@ -1,0 +1,3 @@
+#include "shell/ThirdStepArray.hpp"
+
+HANGUL_RECORD(ThirdStepArray, field("SecondStep_Obj", &ThirdStepArray::SecondStep_Obj));

@@ -1,0 +1,239 @@
+#!/usr/bin/python3
+"""Draws the menu's pictures into content/sprites: panel backgrounds, the big and small buttons, the
+colouring thumbnails, stars, popups and guide pages.
+
+Needs Debian's python3-pil. Labels are not drawn here: the menu's texts are UI texts, localised from
+content/tables/main_menu.csv. Run after changing a drawing:  tools/make_menu_art.py
+"""
+import math
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "content" / "sprites"
+HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
+
+WHITE = (255, 255, 255, 255)
+INK = (70, 70, 90, 255)
+
+
+def save(img, name):
+    OUT.mkdir(parents=True, exist_ok=True)
+    img.save(OUT / f"{name}.png", optimize=True)
+
+
+def gradient(w, h, top, bottom):
+    img = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    return img
+
+
+def glyph(d, text, centre, size, fill=WHITE):
+    f = ImageFont.truetype(str(HANGUL_FONT), size)
+    box = d.textbbox((0, 0), text, font=f)
+    x = centre[0] - (box[2] - box[0]) / 2 - box[0]
+    y = centre[1] - (box[3] - box[1]) / 2 - box[1]
+    d.text((x, y), text, font=f, fill=fill, stroke_width=max(2, size // 25), stroke_fill=(0, 0, 0, 60))
+
+
+# Panel backgrounds, one per panel index: home, trace, games, colouring, links, guide, quit, shop, final.
+PANEL_COLOURS = [
+    ((150, 210, 255), (225, 245, 255)),
+    ((255, 214, 150), (255, 244, 220)),
+    ((170, 225, 170), (230, 250, 230)),
+    ((255, 190, 210), (255, 235, 242)),
+    ((200, 190, 255), (240, 236, 255)),
+    ((180, 230, 240), (235, 250, 252)),
+    ((150, 210, 255), (225, 245, 255)),
+    ((240, 220, 170), (252, 246, 228)),
+    ((200, 235, 160), (240, 252, 228)),
+]
+
+
+def backgrounds():
+    for i, (top, bottom) in enumerate(PANEL_COLOURS):
+        img = gradient(960, 540, top, bottom)
+        d = ImageDraw.Draw(img)
+        # Soft rolling hills at the bottom, the same on every panel, so switching panels feels calm.
+        d.ellipse([-200, 400, 560, 800], fill=tuple(min(255, c + 15) for c in bottom) + (255,))
+        d.ellipse([400, 420, 1200, 820], fill=tuple(max(0, c - 12) for c in bottom) + (255,))
+        save(img, f"menu_bg_{i}")
+
+
+def rounded_button(name, colour, size=(360, 360), draw=None):
+    w, h = size
+    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([6, 12, w - 6, h - 2], 48, fill=tuple(max(0, c - 50) for c in colour) + (255,))
+    d.rounded_rectangle([6, 4, w - 6, h - 10], 48, fill=colour + (255,), outline=WHITE, width=8)
+    if draw:
+        draw(d, w, h)
+    save(img, name)
+
+
+def star_shape(d, cx, cy, r, fill):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=fill)
+
+
+def main_buttons():
+    rounded_button("menu_btn_trace", (90, 170, 240), draw=lambda d, w, h: glyph(d, "가", (w / 2, h / 2 - 20), 190))
+    rounded_button("menu_btn_games", (110, 200, 110), draw=lambda d, w, h: star_shape(d, w / 2, h / 2 - 20, 110, WHITE))
+
+    def crayon(d, w, h):
+        d.polygon([(110, 250), (230, 90), (270, 120), (150, 280)], fill=(255, 120, 120, 255))
+        d.polygon([(110, 250), (150, 280), (95, 295)], fill=(255, 230, 200, 255))
+        d.ellipse([200, 170, 300, 270], fill=(255, 230, 90, 255))
+
+    rounded_button("menu_btn_coloring", (255, 150, 180), draw=crayon)
+    rounded_button("menu_btn_final", (250, 180, 80), draw=lambda d, w, h: glyph(d, "받침", (w / 2, h / 2 - 20), 120))
+
+
+def sub_buttons():
+    for name, colour, text in [("menu_btn_trace_00", (90, 170, 240), "ㄱ"), ("menu_btn_trace_01", (90, 170, 240), "ㅏ"),
+                               ("menu_btn_trace_02", (90, 170, 240), "ㄲ"), ("menu_btn_final_00", (250, 180, 80), "ㄱㄴㄷ"),
+                               ("menu_btn_final_01", (250, 180, 80), "ㄹㅁㅂ")]:
+        rounded_button(name, colour, (300, 300), draw=lambda d, w, h, t=text: glyph(d, t, (w / 2, h / 2 - 10), 150 if len(t) == 1 else 90))
+
+    def fish(d, w, h):
+        d.ellipse([60, 100, 210, 200], fill=(255, 170, 60, 255))
+        d.polygon([(200, 150), (250, 100), (250, 200)], fill=(255, 140, 40, 255))
+        d.ellipse([90, 130, 108, 148], fill=INK)
+
+    def fire(d, w, h):
+        d.ellipse([80, 110, 220, 250], fill=(255, 120, 40, 255))
+        d.polygon([(80, 180), (150, 30), (220, 180)], fill=(255, 120, 40, 255))
+        d.ellipse([115, 160, 185, 230], fill=(255, 220, 90, 255))
+
+    def bubbles(d, w, h):
+        for cx, cy, r in [(110, 170, 60), (200, 110, 45), (205, 210, 30)]:
+            d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(200, 240, 255, 200), outline=WHITE, width=6)
+
+    rounded_button("menu_btn_game_01", (110, 200, 110), (300, 300), fish)
+    rounded_button("menu_btn_game_02", (110, 200, 110), (300, 300), fire)
+    rounded_button("menu_btn_game_03", (110, 200, 110), (300, 300), bubbles)
+
+
+def thumbnails():
+    def apple(d):
+        d.ellipse([60, 80, 240, 250], fill=(230, 60, 60, 255))
+        d.rectangle([145, 40, 158, 90], fill=(120, 80, 40, 255))
+        d.ellipse([160, 45, 215, 80], fill=(90, 180, 80, 255))
+
+    def fish(d):
+        d.ellipse([50, 90, 210, 210], fill=(90, 170, 240, 255))
+        d.polygon([(200, 150), (260, 90), (260, 210)], fill=(70, 140, 220, 255))
+        d.ellipse([85, 125, 105, 145], fill=INK)
+
+    def house(d):
+        d.rectangle([70, 140, 230, 260], fill=(255, 220, 140, 255))
+        d.polygon([(50, 150), (150, 50), (250, 150)], fill=(220, 90, 70, 255))
+        d.rectangle([130, 190, 170, 260], fill=(150, 100, 60, 255))
+
+    def flower(d):
+        for k in range(6):
+            a = k * math.pi / 3
+            cx, cy = 150 + 55 * math.cos(a), 130 + 55 * math.sin(a)
+            d.ellipse([cx - 40, cy - 40, cx + 40, cy + 40], fill=(255, 150, 200, 255))
+        d.ellipse([115, 95, 185, 165], fill=(255, 220, 60, 255))
+        d.rectangle([144, 175, 156, 270], fill=(90, 180, 80, 255))
+
+    def car(d):
+        d.rounded_rectangle([40, 140, 260, 220], 25, fill=(90, 170, 240, 255))
+        d.rounded_rectangle([90, 90, 210, 150], 20, fill=(120, 190, 250, 255))
+        for cx in (90, 210):
+            d.ellipse([cx - 30, 195, cx + 30, 255], fill=INK)
+
+    def butterfly(d):
+        d.ellipse([40, 60, 150, 170], fill=(180, 120, 240, 255))
+        d.ellipse([150, 60, 260, 170], fill=(180, 120, 240, 255))
+        d.ellipse([60, 150, 150, 240], fill=(240, 150, 220, 255))
+        d.ellipse([150, 150, 240, 240], fill=(240, 150, 220, 255))
+        d.rounded_rectangle([140, 70, 160, 240], 10, fill=INK)
+
+    for i, draw in enumerate([apple, fish, house, flower, car, butterfly]):
+        img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle([6, 6, 294, 294], 40, fill=WHITE, outline=(255, 150, 180, 255), width=10)
+        draw(d)
+        save(img, f"menu_coloring_{i:02}")
+
+
+def worksheet(d):
+    # A sheet with ruled lines: the worksheet shop.
+    d.rectangle([60, 45, 140, 155], fill=WHITE)
+    for y in (75, 100, 125):
+        d.line([(72, y), (128, y)], fill=(150, 110, 80, 255), width=6)
+
+
+def small_buttons():
+    def icon(name, colour, draw):
+        img = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse([8, 8, 192, 192], fill=colour + (255,), outline=WHITE, width=10)
+        draw(d)
+        save(img, name)
+
+    icon("menu_btn_close", (240, 110, 110), lambda d: (d.line([(65, 65), (135, 135)], fill=WHITE, width=22),
+                                                      d.line([(135, 65), (65, 135)], fill=WHITE, width=22)))
+    icon("menu_btn_quit", (150, 150, 170), lambda d: (d.rectangle([65, 50, 135, 150], outline=WHITE, width=12),
+                                                     d.ellipse([112, 95, 124, 107], fill=WHITE)))
+    icon("menu_btn_links", (200, 150, 240), lambda d: [d.rounded_rectangle([x, y, x + 45, y + 45], 10, fill=WHITE)
+                                                      for x in (50, 105) for y in (50, 105)])
+    icon("menu_btn_guide", (90, 200, 220), lambda d: glyph(d, "?", (100, 100), 120))
+    icon("menu_btn_left", (90, 170, 240), lambda d: d.polygon([(60, 100), (125, 50), (125, 150)], fill=WHITE))
+    icon("menu_btn_right", (90, 170, 240), lambda d: d.polygon([(140, 100), (75, 50), (75, 150)], fill=WHITE))
+    icon("menu_btn_yes", (110, 200, 110), lambda d: d.line([(55, 105), (90, 140), (150, 65)], fill=WHITE, width=22))
+    icon("menu_btn_no", (240, 110, 110), lambda d: (d.line([(65, 65), (135, 135)], fill=WHITE, width=22),
+                                                   d.line([(135, 65), (65, 135)], fill=WHITE, width=22)))
+    for i, colour in enumerate([(240, 130, 90), (90, 170, 240), (110, 200, 110), (250, 190, 70), (200, 150, 240),
+                                (240, 150, 200), (150, 110, 80)]):
+        icon(f"menu_link_{i}", colour, lambda d, k=i: glyph(d, str(k + 1), (100, 100), 100) if k < 6 else worksheet(d))
+
+
+def popups():
+    img = Image.new("RGBA", (1000, 640), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([10, 20, 990, 630], 60, fill=(0, 0, 0, 50))
+    d.rounded_rectangle([10, 10, 990, 620], 60, fill=(255, 252, 240, 255), outline=(255, 210, 120, 255), width=12)
+    save(img, "menu_popup")
+    star = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
+    star_shape(ImageDraw.Draw(star), 48, 50, 44, (255, 230, 90, 255))
+    save(star, "menu_star")
+
+
+def guide_pages():
+    # Wordless pictures, so one set serves every language: a finger on a letter, a crayon, a fish.
+    for i, (top, bottom) in enumerate([((255, 236, 170), (255, 250, 230)), ((255, 220, 235), (255, 245, 250)),
+                                       ((200, 240, 210), (240, 252, 244))]):
+        img = gradient(800, 480, top, bottom)
+        d = ImageDraw.Draw(img)
+        if i == 0:
+            glyph(d, "ㄱ", (400, 230), 300, fill=(90, 170, 240, 255))
+            d.ellipse([470, 300, 560, 390], fill=(255, 210, 180, 255), outline=INK, width=4)
+        elif i == 1:
+            d.ellipse([250, 120, 550, 380], fill=(230, 60, 60, 255))
+            d.polygon([(520, 330), (640, 170), (680, 200), (560, 360)], fill=(255, 200, 60, 255))
+        else:
+            d.ellipse([250, 160, 520, 330], fill=(255, 170, 60, 255))
+            d.polygon([(510, 245), (600, 170), (600, 320)], fill=(255, 140, 40, 255))
+            d.ellipse([300, 215, 330, 245], fill=INK)
+        save(img, f"menu_guide_{i}")
+
+
+if __name__ == "__main__":
+    backgrounds()
+    main_buttons()
+    sub_buttons()
+    thumbnails()
+    small_buttons()
+    popups()
+    guide_pages()
