@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentPool.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Sequence.hpp"
@@ -31,6 +32,9 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    static void* operator new(std::size_t size) { return ComponentPool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentPool::release(p, size); }
 
     // --- lifecycle steps (see Lifecycle.hpp for the order) ---
     virtual void onCreate() {}

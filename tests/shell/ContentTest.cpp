@@ -1,0 +1,57 @@
+// The authored content as shipped: every scene of the build loads and can be left, and the menu's
+// text table has a text in every language for every label.
+
+#include <fstream>
+
+#include "ShellFixture.hpp"
+#include "engine/app/Application.hpp"
+#include "shell/CSVParser.hpp"
+#include "shell/LoadingCtrl.hpp"
+#include "shell/MainTouchControl.hpp"
+
+namespace {
+
+class Content : public ShellFixture {
+protected:
+    void SetUp() override {
+        rt.setContentRoot(HANGUL_CONTENT_DIR);
+        rt.scenes().forget("Main");
+    }
+};
+
+TEST_F(Content, EverySceneOfTheBuildLoadsAndCarriesAnOverlayThatCannotHideItsOwnWait) {
+    std::string error;
+    EXPECT_EQ(rt.scenes().firstScene(error), "Logo") << error;
+    for (const char* name : {"Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02",
+                             "Game_03", "ColoringExercise", "Final_Consonant_00"}) {
+        MainTouchControl::ResetStaticFields();
+        ASSERT_TRUE(rt.loadSceneNow(name, &error)) << name << ": " << error;
+        engine::Object* loading = rt.findWithTag("Loading");
+        ASSERT_NE(loading, nullptr) << name;
+        auto* overlay = loading->get<LoadingCtrl>();
+        ASSERT_NE(overlay, nullptr) << name;
+        for (auto& part : overlay->objsLoading) {
+            ASSERT_TRUE(part) << name;
+            for (engine::Object* o = loading; o; o = o->parent()) EXPECT_NE(part.get(), o) << name;
+        }
+        frames(2);
+    }
+}
+
+TEST_F(Content, TheMenuTableHasEveryLabelInEveryLanguage) {
+    MainTouchControl::ResetStaticFields();
+    ASSERT_TRUE(rt.loadSceneNow("Main"));
+    const auto* menu = rt.findComponent<MainTouchControl>();
+    const auto rows = CSVParser::Read("main_menu");
+    ASSERT_GE(rows.size(), menu->TMtext.size());
+    for (size_t i = 0; i < menu->TMtext.size(); ++i)
+        for (const char* column : {"main_korean", "main_english", "main_vitnam"}) {
+            auto cell = rows[i].find(column);
+            ASSERT_NE(cell, rows[i].end()) << "row " << i << " " << column;
+            EXPECT_FALSE(CSVParser::CellText(cell->second).empty()) << "row " << i << " " << column;
+        }
+    EXPECT_EQ(MainTouchControl::LinkAddresses().size(), 7u);
+    for (const auto& address : MainTouchControl::LinkAddresses()) EXPECT_TRUE(engine::LinkOpener::IsAllowed(address)) << address;
+}
+
+}  // namespace
