@@ -1,6 +1,6 @@
 // hangul-sim: plays a script against the game without a window and prints the log.
 //
-//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] SCRIPT   (SCRIPT may be -)
+//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] [--log FILE] SCRIPT   (SCRIPT may be -)
 //
 // Exit status: 0 every expectation held, 1 one failed, 2 a script or content error.
 
@@ -27,9 +27,11 @@ int main(int argc, char** argv) {
     std::string prefs = "memory";
     std::uint64_t seed = 1;
     std::string scriptPath;
+    std::string logFile;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory'");
     cli.add_option("--seed", seed, "seed of the shared random generator");
+    cli.add_option("--log", logFile, "also write the log to this file");
     cli.add_option("script", scriptPath, "script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -66,6 +68,16 @@ int main(int argc, char** argv) {
 
     auto out = std::make_shared<engine::StreamLogSink>(stdout);
     engine::Log::instance().addSink(out);
+    std::shared_ptr<engine::StreamLogSink> file;
+    if (!logFile.empty()) {
+        std::FILE* f = std::fopen(logFile.c_str(), "w");
+        if (!f) {
+            std::fprintf(stderr, "hangul-sim: cannot write the log file %s\n", logFile.c_str());
+            return 2;
+        }
+        file = std::make_shared<engine::StreamLogSink>(f, true);
+        engine::Log::instance().addSink(file);
+    }
     engine::Random::shared().seed(seed);
 
     int status = 0;
@@ -81,5 +93,6 @@ int main(int argc, char** argv) {
         status = static_cast<int>(result.outcome);
     }
     engine::Log::instance().removeSink(out);
+    if (file) engine::Log::instance().removeSink(file);
     return status;
 }
