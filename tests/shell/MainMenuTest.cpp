@@ -131,3 +131,21 @@ TEST_F(Menu, ASinglePageGuideOffersTheRightArrowAndRefusesToPageOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Menu, TheMenuFitsItsCameraAndCanvasToTheScreensClass) {
+    rt.app().screenWidth = 1280;
+    rt.app().screenHeight = 800;
+    load();
+    EXPECT_TRUE(logged("16:10"));
+    EXPECT_FLOAT_EQ(MainTouchControl::screenRate, 1.6f);
+    EXPECT_EQ(menu->MCam->viewport(), (engine::ViewportRect{0, 0.05f, 1, 0.9f}));
+    EXPECT_EQ(menu->CanvasScale->referenceResolution, engine::Vec2(800, 665));
+    // A square screen keeps the rate the last menu found.
+    rt.app().screenWidth = rt.app().screenHeight = 900;
+    load();
+    EXPECT_FLOAT_EQ(MainTouchControl::screenRate, 1.6f);
+}
+
+}  // namespace
