@@ -133,26 +133,26 @@ bool checkArg(Arg kind, const std::string& a, std::string& why) {
 
 }  // namespace
 
-bool Script::splitTarget(const std::string& spec, Target& out, std::string& error) {
+bool Script::splitTarget(const std::string& text, Target& out, std::string& error) {
     out = {};
-    const size_t at = spec.find('@');
+    const size_t at = text.find('@');
     if (at != std::string::npos) {
-        const size_t dot = spec.rfind('.');
+        const size_t dot = text.rfind('.');
         if (dot == std::string::npos || dot < at) {
             error = "Type@path/to/object.member";
             return false;
         }
-        out.type = spec.substr(0, at);
-        out.path = spec.substr(at + 1, dot - at - 1);
-        out.member = spec.substr(dot + 1);
+        out.type = text.substr(0, at);
+        out.path = text.substr(at + 1, dot - at - 1);
+        out.member = text.substr(dot + 1);
     } else {
-        const size_t dot = spec.find('.');
+        const size_t dot = text.find('.');
         if (dot == std::string::npos) {
             error = "Type.member";
             return false;
         }
-        out.type = spec.substr(0, dot);
-        out.member = spec.substr(dot + 1);
+        out.type = text.substr(0, dot);
+        out.member = text.substr(dot + 1);
     }
     if (out.type.empty() || out.member.empty() || (at != std::string::npos && out.path.empty())) {
         error = "Type.member or Type@path/to/object.member";

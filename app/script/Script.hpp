@@ -34,7 +34,7 @@ public:
         std::string path;    // "" for the first active instance
         std::string member;
     };
-    static bool splitTarget(const std::string& spec, Target& out, std::string& error);
+    static bool splitTarget(const std::string& text, Target& out, std::string& error);
 
 private:
     std::vector<Command> commands_;
