@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/scene/AssetStore.hpp"
+#include "engine/scene/Prefab.hpp"
 #include "engine/scene/SceneBuilder.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 
@@ -351,6 +352,15 @@ Object* Runtime::instantiateTemplate(const std::string& name, Object* parent) {
     }
     auto roots = instantiate(*desc, parent);
     return roots.empty() ? nullptr : roots.front();
+}
+
+Object* Runtime::instantiate(const Prefab& prefab, Object* parent) {
+    if (!prefab) {
+        log("Template :: an empty template was asked for");
+        return nullptr;
+    }
+    auto made = instantiate(*prefab.desc, parent);
+    return made.empty() ? nullptr : made.front();
 }
 
 Object& Runtime::copy(const Object& original, Object* parent) {

@@ -27,6 +27,7 @@ class Input;
 class PrefsStore;
 class SceneRegistry;
 struct SceneDesc;
+struct Prefab;
 
 class Runtime {
 public:
@@ -104,6 +105,8 @@ public:
     std::vector<Object*> instantiate(const SceneDesc& desc, Object* parent = nullptr);
     // Copies a template from content/templates by name; nullptr (logged) if it cannot be loaded.
     Object* instantiateTemplate(const std::string& name, Object* parent = nullptr);
+    // Copies a template a scene field named (already checked when the scene loaded).
+    Object* instantiate(const Prefab& prefab, Object* parent = nullptr);
 
     // --- the frame ---
     void frame(double unscaledDelta);

@@ -17,6 +17,7 @@
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/reflect/Value.hpp"
 #include "engine/scene/Asset.hpp"
+#include "engine/scene/Prefab.hpp"
 
 namespace engine {
 
@@ -296,6 +297,25 @@ struct Codec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> 
     }
     static Value encode(const std::shared_ptr<A>& a) { return a ? Value(a->name) : Value(); }
     static bool equal(const std::shared_ptr<A>& a, const std::shared_ptr<A>& b) { return a == b; }
+};
+
+// An object template, written as its name.
+template <>
+struct Codec<Prefab> {
+    static constexpr const char* name = "object template";
+    static bool decode(const Value& v, Prefab& out, DecodeContext& ctx, std::string& err) {
+        if (v.isNull()) {
+            out = {};
+            return true;
+        }
+        if (!v.isString()) {
+            err = codec::expected("a template name", v);
+            return false;
+        }
+        return ctx.resolveTemplate(v.asString(), out, err);
+    }
+    static Value encode(const Prefab& p) { return p ? Value(p.name) : Value(); }
+    static bool equal(const Prefab& a, const Prefab& b) { return a == b; }
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/AssetStore.hpp"
+#include "engine/scene/Prefab.hpp"
+#include "engine/scene/SceneRegistry.hpp"
 
 namespace engine {
 
@@ -84,6 +86,18 @@ Value TypeInfo::defaults() const {
     };
     collect(*this, collect);
     return out;
+}
+
+bool DecodeContext::resolveTemplate(const std::string& name, Prefab& out, std::string& error) {
+    Runtime* rt = Runtime::currentOrNull();
+    if (!rt) {
+        error = "no runtime to load template '" + name + "'";
+        return false;
+    }
+    auto desc = rt->scenes().prepareTemplate(name, rt->assets(), error);
+    if (!desc) return false;
+    out = Prefab{name, desc};
+    return true;
 }
 
 bool callOperation(Component& self, std::string_view opName, std::span<const Value> args, DecodeContext& ctx,

@@ -18,6 +18,7 @@ namespace engine {
 class Component;
 class Object;
 class Asset;
+struct Prefab;
 
 // What decoding a field value may need: references to objects and assets. During validation of a
 // scene file the objects do not exist yet; `resolveObject` then only checks that the id is known.
@@ -30,6 +31,8 @@ public:
     // Validation only: the object an id will become is not there yet, so component references can
     // only be checked by the type the scene file gives for that id.
     virtual bool objectWillHave(const std::string& ref, std::string_view componentType) = 0;
+    // An object template by name; false with a reason when it cannot be loaded.
+    virtual bool resolveTemplate(const std::string& name, Prefab& out, std::string& error);
 };
 
 // Maps objects of a copied tree to their copies, so references inside the tree follow the copy.

@@ -58,7 +58,16 @@ std::shared_ptr<const SceneDesc> SceneRegistry::prepare(const std::string& name,
 
 std::shared_ptr<const SceneDesc> SceneRegistry::prepareTemplate(const std::string& name, AssetStore& assets,
                                                                 std::string& error) {
-    return prepareFrom("templates", name, assets, true, error);
+    // A template's fields may name templates; a loop of them must end in an error, not the stack.
+    static int depth = 0;
+    if (depth >= 16) {
+        error = "templates name each other too deeply (a loop?) at '" + name + "'";
+        return nullptr;
+    }
+    ++depth;
+    auto desc = prepareFrom("templates", name, assets, true, error);
+    --depth;
+    return desc;
 }
 
 std::string SceneRegistry::firstScene(std::string& error) const {
