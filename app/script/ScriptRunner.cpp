@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Codec.hpp"
 #include "engine/reflect/TypeInfo.hpp"
+#include "engine/ui/UiRect.hpp"
 
 namespace script {
 
@@ -169,15 +170,31 @@ Result ScriptRunner::execute(const Command& cmd) {
             if (!field->equals(self, engine::Value(a[1]), ctx, equal, why)) return error(cmd, why);
             if (!equal) return fail(cmd, t.type + "." + t.member + " is " + field->get(self).toText() + ", not " + a[1]);
         }
-    } else if (name == "press" || name == "move" || name == "release" || name == "tap") {
-        const float x = std::stof(a[0]), y = std::stof(a[1]);
-        if (name == "press" || name == "tap") {
+    } else if (name == "press" || name == "move" || name == "release" || name == "tap" || name == "press-on" ||
+               name == "move-on" || name == "release-on" || name == "tap-on") {
+        float x = 0, y = 0;
+        if (name.ends_with("-on")) {
+            // The centre of a UI element as drawn now: scripts name the touch points of a letter
+            // instead of copying their coordinates.
+            engine::Object* o = rt_.findPath(a[0]);
+            auto* rect = o ? o->get<engine::UiRect>() : nullptr;
+            if (!rect) return error(cmd, o ? "'" + a[0] + "' is not a UI element" : "no object at '" + a[0] + "'");
+            const engine::Rect r = rect->localRect();
+            const engine::Vec4 c = rect->frameToScreen() * engine::Vec4(r.x + r.width / 2, r.y + r.height / 2, 0, 1);
+            x = c.x;
+            y = c.y;
+        } else {
+            x = std::stof(a[0]);
+            y = std::stof(a[1]);
+        }
+        const std::string verb = name.substr(0, name.find('-'));
+        if (verb == "press" || verb == "tap") {
             finger_.down = true;
             finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Began);
             finger_.x = finger_.lastX = x;
             finger_.y = finger_.lastY = y;
             rt_.input().setPointer({x, y}, true);
-        } else if (name == "move") {
+        } else if (verb == "move") {
             finger_.x = x;
             finger_.y = y;
             if (finger_.down) finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Moved);
@@ -189,7 +206,7 @@ Result ScriptRunner::execute(const Command& cmd) {
             finger_.down = false;
             rt_.input().setPointer({x, y}, false);
         }
-        if (name == "tap") {
+        if (verb == "tap") {
             step(1);
             finger_.pendingPhase = static_cast<int>(engine::TouchPhase::Ended);
             finger_.down = false;
