@@ -9,30 +9,12 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/math/Ray.hpp"
+#include "common/TouchListReader.hpp"
 
-namespace engine {
-class Camera;
-}
-
-class OneTouchControl : public engine::Component {
+class OneTouchControl : public engine::Component, public TouchListReader<OneTouchControl> {
 public:
-    static engine::Vec3 screenPoint;  // z is always 0
-    static int fingerId;
-    static engine::Ray ray;
-    static float angleValue;  // radians, from the last GetRotFromVectors
-
-    static engine::Vec3 GetScreenPoint();
+    static engine::Vec3 GetScreenPoint();  // the pointer's position
     static bool IsTouchDown();  // pressed this frame
     static bool IsTouchDrag();  // held
     static bool IsTouchUp();    // released this frame
-
-    // As TouchControl's: `ray` is cleared, then aimed through the touch only when `camera` is given.
-    static bool GetTouch(engine::Camera* camera, engine::Ray& ray);
-    static bool GetDrag(engine::Camera* camera, engine::Ray& ray);
-    static bool GetTouchRelease(engine::Camera* camera, engine::Ray& ray);
-    static bool GetTouchCanceled();
-
-    static engine::Quat GetRotFromVectors(engine::Vec2 posStart, engine::Vec2 posEnd);
-
-    static void ResetStaticFields();
 };
