@@ -6,13 +6,8 @@
 
 namespace engine::codec {
 
-bool parseNumber(const Value& v, double& out) {
-    if (v.isNumber()) {
-        out = v.asNumber();
-        return std::isfinite(out);
-    }
-    if (!v.isString()) return false;
-    const std::string& s = v.asString();
+namespace {
+bool parseNumberText(std::string_view s, double& out) {
     if (s.empty()) return false;
     const char* begin = s.data();
     const char* end = s.data() + s.size();
@@ -22,6 +17,15 @@ bool parseNumber(const Value& v, double& out) {
     }
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+}  // namespace
+
+bool parseNumber(const Value& v, double& out) {
+    if (v.isNumber()) {
+        out = v.asNumber();
+        return std::isfinite(out);
+    }
+    return v.isString() && parseNumberText(v.asString(), out);
 }
 
 bool parseBool(const Value& v, bool& out) {
@@ -63,7 +67,7 @@ bool parseFloats(const Value& v, float* out, int count, int minCount) {
             size_t end = s.find(' ', pos);
             if (end == std::string::npos) end = s.size();
             double d;
-            if (!parseNumber(Value(s.substr(pos, end - pos)), d)) return false;
+            if (!parseNumberText(std::string_view(s).substr(pos, end - pos), d)) return false;
             nums.push_back(d);
             pos = end;
         }
