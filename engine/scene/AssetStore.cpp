@@ -8,6 +8,8 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/render/TextureFile.hpp"
 
 namespace engine {
 
@@ -99,6 +101,14 @@ std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string
             return nullptr;
         }
         asset = loadSprite(file, error);
+    } else if (kind == Texture::kKind) {
+        // Unlike a sprite, a texture is read for its pixels at once: the game reads and paints them.
+        file = root_ / "textures" / (name + ".png");
+        if (!std::filesystem::exists(file)) {
+            error = "missing texture '" + name + "' (" + file.string() + ")";
+            return nullptr;
+        }
+        asset = TextureFile::load(file, error);
     } else if (kind == AudioClip::kKind) {
         file = root_ / "sounds" / (name + ".wav");
         if (!std::filesystem::exists(file)) {

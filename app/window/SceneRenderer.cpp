@@ -1,0 +1,143 @@
+#include "app/window/SceneRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/TextureCache.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+
+namespace window {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+struct UiRoot {
+    const engine::Object* object;
+    int order;
+    float scale;
+};
+
+// Cameras and UI roots in hierarchy order (the sorts after it are stable).
+void gather(const engine::Object& o, bool inUi, std::vector<const engine::Camera*>& cameras, std::vector<UiRoot>& ui) {
+    if (!o.activeSelf()) return;
+    if (auto* cam = o.get<engine::Camera>(); cam && cam->isActiveAndEnabled()) cameras.push_back(cam);
+    if (!inUi) {
+        if (auto* canvas = o.get<engine::Canvas>()) {
+            // A switched-off canvas hides its whole tree.
+            if (canvas->isActiveAndEnabled()) ui.push_back({&o, canvas->sortingOrder, canvas->scaleFactor()});
+            inUi = true;
+        } else if (o.get<engine::UiRect>()) {
+            ui.push_back({&o, 0, 1});
+            inUi = true;
+        }
+    }
+    for (const engine::Object* child : o.children()) gather(*child, inUi, cameras, ui);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
+    : renderer_(renderer), textures_(textures), texts_(texts) {}
+
+void SceneRenderer::draw(engine::Runtime& runtime) {
+    quads_ = 0;
+    const engine::Application& app = runtime.app();
+    screenHeight_ = static_cast<float>(app.screenHeight);
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    if (runtime.sceneName() != warmedScene_) {
+        warmedScene_ = runtime.sceneName();
+        for (const engine::Object* root : runtime.roots()) warm(*root);
+    }
+
+    std::vector<const engine::Camera*> cameras;
+    std::vector<UiRoot> ui;
+    for (const engine::Object* root : runtime.roots()) gather(*root, false, cameras, ui);
+
+    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    for (const engine::Camera* cam : cameras) {
+        const engine::Vec4 px = cam->pixelRect();
+        const SDL_FRect r{px.x, screenHeight_ - (px.y + px.w), px.z, px.w};
+        const engine::Color& c = cam->backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+
+    std::stable_sort(ui.begin(), ui.end(), [](const UiRoot& a, const UiRoot& b) { return a.order < b.order; });
+    for (const UiRoot& r : ui) {
+        const engine::Object* parent = r.object->parent();
+        drawTree(*r.object, parent ? engine::CanvasGroup::effectiveAlpha(*parent) : 1.0f, r.scale);
+    }
+    texts_.endFrame();
+}
+
+void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasScale) {
+    if (!o.activeSelf()) return;
+    if (auto* group = o.get<engine::CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+    if (alpha <= 0) return;  // nothing below can show
+
+    if (const auto* rect = o.get<engine::UiRect>()) {
+        if (const auto* img = o.get<engine::UiImage>(); img && img->isActiveAndEnabled()) {
+            const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+            SDL_Texture* tex = img->sprite && !img->sprite->file.empty() ? textures_.get(img->sprite->file) : textures_.white();
+            const SDL_Color colour{channel(img->color.r), channel(img->color.g), channel(img->color.b), channel(img->color.a * alpha)};
+            if (tex && fill > 0 && colour.a > 0) {
+                engine::Vec2 c[4];
+                rect->screenCorners(c);
+                if (fill < 1) {
+                    c[1] = c[0] + (c[1] - c[0]) * fill;
+                    c[2] = c[3] + (c[2] - c[3]) * fill;
+                }
+                drawQuad(tex, c, fill, colour);
+            }
+        }
+        if (const auto* text = o.get<engine::UiText>(); text && text->isActiveAndEnabled()) {
+            const SDL_Color colour{255, 255, 255, channel(text->color.a * alpha)};
+            if (colour.a > 0) {
+                pieces_.clear();
+                texts_.layout(*text, rect->localRect(), canvasScale, pieces_);
+                const glm::mat4 m = rect->frameToScreen();
+                for (const TextRenderer::Piece& p : pieces_) {
+                    const engine::Rect& l = p.local;
+                    const engine::Vec2 local[4] = {{l.x, l.y}, {l.x + l.width, l.y}, {l.x + l.width, l.y + l.height}, {l.x, l.y + l.height}};
+                    engine::Vec2 c[4];
+                    for (int i = 0; i < 4; ++i) c[i] = engine::Vec2(m * engine::Vec4(local[i], 0, 1));
+                    drawQuad(p.texture, c, 1, colour);
+                }
+            }
+        }
+    }
+    for (const engine::Object* child : o.children()) drawTree(*child, alpha, canvasScale);
+}
+
+void SceneRenderer::warm(const engine::Object& o) {
+    for (const engine::UiImage* img : o.getAll<engine::UiImage>())
+        if (img->sprite && !img->sprite->file.empty()) textures_.get(img->sprite->file);
+    for (const engine::Object* child : o.children()) warm(*child);
+}
+
+void SceneRenderer::drawQuad(SDL_Texture* texture, const engine::Vec2 corners[4], float uRight, SDL_Color colour) {
+    // Corners come counter-clockwise from the lower left on the runtime's screen (y up).
+    const float u[4] = {0, uRight, uRight, 0};
+    const float v[4] = {1, 1, 0, 0};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{corners[i].x, screenHeight_ - corners[i].y}, colour, {u[i], v[i]}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    ++quads_;
+}
+
+}  // namespace window

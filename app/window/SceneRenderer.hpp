@@ -1,0 +1,51 @@
+#pragma once
+// Draws what the runtime holds, read-only: black, then each live camera's viewport in its
+// background colour (by depth), then the UI: every canvas by sorting order, its tree in drawing order
+// (parents before children, siblings in order), images as tinted quads and texts through the text
+// renderer, faded by the canvas groups above them. A UI tree without a canvas (laid out on the screen
+// itself) draws as a canvas of order 0.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/window/TextRenderer.hpp"
+#include "engine/math/Math.hpp"
+
+namespace engine {
+class Object;
+class Runtime;
+}  // namespace engine
+
+namespace window {
+
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
+
+    // Draws the current frame into the renderer's target (without presenting it).
+    void draw(engine::Runtime& runtime);
+
+    // Quads drawn by the last draw (images and pieces of text).
+    int quadCount() const { return quads_; }
+
+private:
+    void drawTree(const engine::Object& object, float alpha, float canvasScale);
+    // Loads the pictures of every image in the scene, shown or not, so a panel that appears later
+    // (the loading overlay) does not stall its first frame decoding them.
+    void warm(const engine::Object& object);
+    void drawQuad(SDL_Texture* texture, const engine::Vec2 corners[4], float uRight, SDL_Color colour);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextRenderer& texts_;
+    float screenHeight_ = 0;
+    std::string warmedScene_;
+    int quads_ = 0;
+    std::vector<TextRenderer::Piece> pieces_;
+};
+
+}  // namespace window

@@ -1,0 +1,250 @@
+#include "app/window/TextRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/ui/UiText.hpp"
+
+namespace window {
+
+namespace {
+
+// Beyond this a single glyph's picture runs to megabytes; no layout of the game needs more.
+constexpr int kMaxPixelSize = 1024;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Words with the spaces after them, and line breaks on their own.
+std::vector<std::string> tokens(const std::string& text) {
+    std::vector<std::string> out;
+    std::string current;
+    bool inSpaces = false;
+    for (char c : text) {
+        if (c == '\n') {
+            if (!current.empty()) out.push_back(current);
+            out.emplace_back("\n");
+            current.clear();
+            inSpaces = false;
+            continue;
+        }
+        if (c != ' ' && inSpaces) {
+            out.push_back(current);
+            current.clear();
+            inSpaces = false;
+        }
+        if (c == ' ') inSpaces = true;
+        current.push_back(c);
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+int widthOf(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fallbackFont)
+    : renderer_(renderer), fallback_(std::move(fallbackFont)) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) engine::log(std::string("TextRenderer :: no text: ") + TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, t] : pieces_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
+    const auto key = std::make_pair(file, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!f) {
+        // Once per file, not once per size.
+        bool reported = false;
+        for (auto& [k, v] : fonts_) reported = reported || (k.first == file && !v);
+        if (!reported) engine::log("TextRenderer :: cannot open font " + file + ": " + TTF_GetError());
+    }
+    fonts_.emplace(key, f);
+    return f;
+}
+
+const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, const std::string& file,
+                                                   float canvasScale, float maxWidth) {
+    const int wrapAt = static_cast<int>(std::floor(maxWidth));
+    auto key = std::make_tuple(text.text, text.richText, file, text.fontSize, canvasScale, wrapAt);
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+
+    Layout out;
+    out.lastUsed = frame_;
+    struct Line {
+        std::vector<Placed> placed;
+        float width = 0;
+        int ascent = 0, descent = 0, skip = 0;
+        TTF_Font* emptyFont = nullptr;  // gives an empty line its height
+    };
+    std::vector<Line> lines(1);
+    auto grow = [](Line& l, TTF_Font* f) {
+        l.ascent = std::max(l.ascent, TTF_FontAscent(f));
+        l.descent = std::max(l.descent, -TTF_FontDescent(f));
+        l.skip = std::max(l.skip, TTF_FontLineSkip(f));
+    };
+    for (const engine::UiText::Run& run : text.runs()) {
+        const int px = std::clamp(static_cast<int>(std::lround(run.size * canvasScale)), 1, kMaxPixelSize);
+        TTF_Font* f = font(file, px);
+        if (!f) continue;
+        for (const std::string& tok : tokens(run.text)) {
+            if (tok == "\n") {
+                if (lines.back().placed.empty()) lines.back().emptyFont = f;
+                lines.emplace_back();
+                continue;
+            }
+            Line* line = &lines.back();
+            const std::string word = tok.substr(0, tok.find_last_not_of(' ') + 1);
+            if (wrapAt > 0 && !line->placed.empty() && line->width + static_cast<float>(widthOf(f, word)) > static_cast<float>(wrapAt)) {
+                // The spaces that ended the line do not push its words off centre.
+                std::string& last = line->placed.back().text;
+                last.erase(last.find_last_not_of(' ') + 1);
+                line->width = line->placed.back().x + static_cast<float>(widthOf(line->placed.back().font, last));
+                lines.emplace_back();
+                line = &lines.back();
+            }
+            // Words of one run on one line are rendered together, so kerning between them holds.
+            if (!line->placed.empty() && line->placed.back().font == f) {
+                Placed& p = line->placed.back();
+                p.text += tok;
+                line->width = p.x + static_cast<float>(widthOf(f, p.text));
+            } else {
+                line->placed.push_back({tok, f, px, line->width, 0});
+                line->width += static_cast<float>(widthOf(f, tok));
+            }
+            grow(*line, f);
+        }
+    }
+
+    float top = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& l = lines[i];
+        if (l.placed.empty()) {
+            TTF_Font* f = l.emptyFont ? l.emptyFont : (i > 0 && !lines[i - 1].placed.empty() ? lines[i - 1].placed.back().font : nullptr);
+            if (f) grow(l, f);
+        }
+        const float height = static_cast<float>(std::max(l.skip, l.ascent + l.descent));
+        for (Placed& p : l.placed) {
+            p.baseline = top + static_cast<float>(l.ascent);
+            out.placed.push_back(p);
+            out.lineOf.push_back(static_cast<int>(i));
+        }
+        out.lineWidths.push_back(l.width);
+        out.width = std::max(out.width, l.width);
+        top += height;
+    }
+    out.height = top;
+    return layouts_.emplace(std::move(key), std::move(out)).first->second;
+}
+
+const TextRenderer::Texture* TextRenderer::render(const Placed& p, SDL_Color colour) {
+    const Uint32 rgb = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    auto key = std::make_tuple(p.text, p.font, rgb);
+    if (auto it = pieces_.find(key); it != pieces_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Texture t;
+    t.lastUsed = frame_;
+    t.ascent = TTF_FontAscent(p.font);
+    if (p.text.find_first_not_of(' ') != std::string::npos) {
+        colour.a = 255;
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), colour)) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.width = s->w;
+            t.height = s->h;
+            SDL_FreeSurface(s);
+            if (t.texture) {
+                SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    auto& stored = pieces_.emplace(std::move(key), t).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+void TextRenderer::layout(const engine::UiText& text, const engine::Rect& rect, float canvasScale, std::vector<Piece>& out) {
+    if (!ttfReady_ || text.text.empty() || !(canvasScale > 0)) return;
+    const std::string& file = text.font && !text.font->file.empty() ? text.font->file : fallback_;
+    const Layout& l = layoutOf(text, file, canvasScale, rect.width * canvasScale);
+    const SDL_Color colour{channel(text.color.r), channel(text.color.g), channel(text.color.b), 255};
+
+    const float s = canvasScale;
+    const float blockHeight = l.height / s;
+    float top = rect.y + rect.height;  // local y grows upwards
+    using A = engine::TextAlign;
+    switch (text.alignment) {
+        case A::MiddleLeft: case A::MiddleCenter: case A::MiddleRight:
+            top = rect.y + (rect.height + blockHeight) / 2;
+            break;
+        case A::LowerLeft: case A::LowerCenter: case A::LowerRight:
+            top = rect.y + blockHeight;
+            break;
+        default:
+            break;
+    }
+    for (size_t i = 0; i < l.placed.size(); ++i) {
+        const Placed& p = l.placed[i];
+        const Texture* t = render(p, colour);
+        if (!t) continue;
+        const float lineWidth = l.lineWidths[static_cast<size_t>(l.lineOf[i])] / s;
+        float left = rect.x;
+        switch (text.alignment) {
+            case A::UpperCenter: case A::MiddleCenter: case A::LowerCenter:
+                left = rect.x + (rect.width - lineWidth) / 2;
+                break;
+            case A::UpperRight: case A::MiddleRight: case A::LowerRight:
+                left = rect.x + rect.width - lineWidth;
+                break;
+            default:
+                break;
+        }
+        const float w = static_cast<float>(t->width) / s, h = static_cast<float>(t->height) / s;
+        const float pieceTop = top - (p.baseline - static_cast<float>(t->ascent)) / s;
+        out.push_back({t->texture, {left + p.x / s, pieceTop - h, w, h}});
+    }
+}
+
+void TextRenderer::endFrame() {
+    ++frame_;
+    if (fonts_.size() > kMaxFonts) {
+        // A window dragged through many sizes opens a font per size; start afresh rather than keep them.
+        for (auto& [key, t] : pieces_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        pieces_.clear();
+        layouts_.clear();
+        for (auto& [key, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        fonts_.clear();
+        return;
+    }
+    const long oldest = frame_ - kKeepFrames;
+    std::erase_if(layouts_, [&](const auto& kv) { return kv.second.lastUsed < oldest; });
+    for (auto it = pieces_.begin(); it != pieces_.end();) {
+        if (it->second.lastUsed < oldest) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pieces_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace window

@@ -1,0 +1,20 @@
+#pragma once
+// Reads a PNG into a readable RGBA8 texture (any PNG colour type: grey, palette and RGB pictures
+// get alpha 1). Rows are turned over on the way in: a PNG's first row is the top of the picture,
+// and a texture's row 0 is its bottom (texture coordinate v = 0).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.hpp"
+
+namespace engine {
+
+class TextureFile {
+public:
+    // nullptr with a reason when the file is missing, not a PNG, damaged or over Texture::kMaxSize.
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace engine

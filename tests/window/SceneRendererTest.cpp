@@ -1,0 +1,355 @@
+// Drawing the runtime's state: camera viewports, canvases in sorting order, trees in drawing order,
+// canvas-group fades, filled images, sprite pictures the right way up, and texts. Drawn by SDL's
+// software renderer into a small surface, so no display is needed.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/window/SceneRenderer.hpp"
+#include "app/window/TextRenderer.hpp"
+#include "app/window/TextureCache.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/AssetStore.hpp"
+#include "engine/scene/SceneRegistry.hpp"
+#include "engine/ui/UiText.hpp"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool near(Rgb a, Rgb b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string str(Rgb c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+
+// Pixels brighter than this count as the white text's ink on black.
+constexpr int kInk = 100;
+
+struct Box {
+    int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+    int count = 0;
+    bool empty() const { return count == 0; }
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+
+class Draw : public ::testing::Test {
+protected:
+    static constexpr int W = 200, H = 100;
+
+    Draw() {
+        engine::Log::instance().addSink(log);
+        rt.setContentRoot(HANGUL_CONTENT_DIR);
+        rt.app().screenWidth = W;
+        rt.app().screenHeight = H;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        textures = std::make_unique<window::TextureCache>(renderer);
+        texts = std::make_unique<window::TextRenderer>(renderer, std::string(HANGUL_CONTENT_DIR) + "/fonts/NanumSquareRoundB.ttf");
+        scene = std::make_unique<window::SceneRenderer>(renderer, *textures, *texts);
+    }
+    ~Draw() override {
+        scene.reset();
+        texts.reset();
+        textures.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        engine::Log::instance().removeSink(log);
+    }
+
+    void load(const std::string& json) {
+        rt.scenes().registerText("S", json);
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+    }
+    void draw() { scene->draw(rt); }
+
+    // The colour at a runtime screen pixel (origin lower left).
+    Rgb at(int x, int y) const {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + (H - 1 - y) * surface->pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    }
+    // Where the bright pixels are, in runtime screen pixels.
+    Box ink() const {
+        Box b;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Rgb c = at(x, y);
+                if (std::max({c.r, c.g, c.b}) < kInk) continue;
+                ++b.count;
+                b.minX = std::min(b.minX, x);
+                b.maxX = std::max(b.maxX, x);
+                b.minY = std::min(b.minY, y);
+                b.maxY = std::max(b.maxY, y);
+            }
+        return b;
+    }
+
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    engine::Runtime rt;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<window::TextureCache> textures;
+    std::unique_ptr<window::TextRenderer> texts;
+    std::unique_ptr<window::SceneRenderer> scene;
+};
+
+#define EXPECT_COLOUR(x, y, want) EXPECT_PRED3(near, at(x, y), want, 3) << "at (" << x << ", " << y << ") " << str(at(x, y))
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+TEST_F(Draw, CamerasFillTheirViewportsInDepthOrder) {
+    load(R"({"objects": [
+      {"id": "front", "components": [{"type": "Camera", "depth": 1, "rect": [0, 0, 0.5, 1], "backgroundColor": [1, 0, 0]}]},
+      {"id": "back", "components": [{"type": "Camera", "depth": 0, "rect": [0.25, 0, 0.75, 0.5], "backgroundColor": [0, 1, 0]}]},
+      {"id": "off", "components": [{"type": "Camera", "depth": 2, "backgroundColor": [0, 0, 1], "enabled": false}]},
+      {"id": "away", "active": false, "components": [{"type": "Camera", "depth": 3, "backgroundColor": [1, 1, 1]}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(10, 50, kRed);
+    EXPECT_COLOUR(75, 10, kRed) << "the deeper camera draws over the shallower one";
+    EXPECT_COLOUR(150, 10, kGreen) << "the lower half of the screen is the bottom rows";
+    EXPECT_COLOUR(150, 90, kBlack) << "outside every viewport stays black";
+}
+
+TEST_F(Draw, CanvasesBySortingOrderAndTreesParentsFirst) {
+    // Canvas units are half a pixel (a 400 x 200 layout on a 200 x 100 screen).
+    load(R"({"objects": [
+      {"id": "over", "components": [{"type": "Canvas", "sortingOrder": 5}, {"type": "CanvasScaler", "referenceResolution": [400, 200]}, {"type": "UiRect"}]},
+      {"id": "redStripe", "parent": "over", "components": [{"type": "UiRect", "anchoredPosition": [-150, 0, 0], "size": [100, 200]}, {"type": "UiImage", "color": [1, 0, 0]}]},
+      {"id": "under", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [400, 200]}, {"type": "UiRect"}]},
+      {"id": "blueAll", "parent": "under", "components": [{"type": "UiRect", "size": [400, 200]}, {"type": "UiImage", "color": [0, 0, 1]}]},
+      {"id": "corner", "parent": "under", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "size": [40, 20]}, {"type": "UiImage", "color": [0, 1, 0]}]},
+      {"id": "parent", "parent": "under", "components": [{"type": "UiRect", "anchoredPosition": [100, 0, 0], "size": [100, 100]}, {"type": "UiImage", "color": [1, 1, 0]}]},
+      {"id": "child", "parent": "parent", "components": [{"type": "UiRect", "size": [50, 50]}, {"type": "UiImage", "color": [1, 0, 1]}]},
+      {"id": "hidden", "parent": "under", "active": false, "components": [{"type": "UiRect", "size": [400, 200]}, {"type": "UiImage", "color": [1, 1, 1]}]},
+      {"id": "hiddenKid", "parent": "hidden", "components": [{"type": "UiRect", "size": [400, 200]}, {"type": "UiImage", "color": [1, 1, 1]}]},
+      {"id": "switchedOff", "parent": "under", "components": [{"type": "UiRect", "size": [400, 200]}, {"type": "UiImage", "color": [1, 1, 1], "enabled": false}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(10, 50, kRed) << "the canvas of higher order draws last, though it comes first";
+    EXPECT_COLOUR(100, 90, kBlue) << "a sprite-less image is a rect of its colour";
+    // The corner image (pixels 0..20 x 0..10) lies under the red stripe: take the stripe away.
+    rt.findPath("over")->setActive(false);
+    draw();
+    EXPECT_COLOUR(5, 5, kGreen) << "anchored to the lower left, it is in the bottom rows";
+    EXPECT_COLOUR(5, 95, kBlue);
+    EXPECT_COLOUR(30, 5, kBlue);
+    EXPECT_COLOUR(150, 50, (Rgb{255, 0, 255})) << "children draw over their parents";
+    EXPECT_COLOUR(130, 50, (Rgb{255, 255, 0}));
+}
+
+TEST_F(Draw, CanvasGroupAlphasMultiplyDownTheTree) {
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "blue", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "color": [0, 0, 1]}]},
+      {"id": "half", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "CanvasGroup", "alpha": 0.5}]},
+      {"id": "left", "parent": "half", "components": [{"type": "UiRect", "anchoredPosition": [-50, 0, 0], "size": [100, 100]}, {"type": "UiImage", "color": [1, 0, 0]}]},
+      {"id": "quarter", "parent": "half", "components": [{"type": "UiRect", "anchoredPosition": [50, 0, 0], "size": [100, 100]}, {"type": "CanvasGroup", "alpha": 0.5}]},
+      {"id": "right", "parent": "quarter", "components": [{"type": "UiRect", "size": [100, 50]}, {"type": "UiImage", "color": [1, 0, 0, 0.5]}]},
+      {"id": "gone", "parent": "quarter", "components": [{"type": "UiRect", "anchoredPosition": [0, 40, 0], "size": [100, 20]}, {"type": "CanvasGroup", "alpha": 0}]},
+      {"id": "goneKid", "parent": "gone", "components": [{"type": "UiRect", "size": [100, 20]}, {"type": "UiImage", "color": [1, 1, 1]}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(50, 50, (Rgb{128, 0, 127})) << "red at half over blue";
+    EXPECT_COLOUR(150, 50, (Rgb{32, 0, 223})) << "a half-alpha colour under two half groups";
+    EXPECT_COLOUR(150, 90, kBlue) << "a group at alpha 0 hides what is below it";
+}
+
+TEST_F(Draw, FillAmountFillsFromTheLeft) {
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "half", "parent": "canvas", "components": [{"type": "UiRect", "anchoredPosition": [0, 25, 0], "size": [200, 50]}, {"type": "UiImage", "color": [0, 1, 0], "fillAmount": 0.5}]},
+      {"id": "empty", "parent": "canvas", "components": [{"type": "UiRect", "anchoredPosition": [0, -25, 0], "size": [200, 50]}, {"type": "UiImage", "color": [0, 1, 0], "fillAmount": 0}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(10, 75, kGreen);
+    EXPECT_COLOUR(95, 75, kGreen);
+    EXPECT_COLOUR(105, 75, kBlack);
+    EXPECT_COLOUR(10, 25, kBlack);
+}
+
+TEST_F(Draw, SpritesAreDrawnTheRightWayUp) {
+    // The trace panel's warm sky: orange at the top, pale hills at the bottom.
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "bg", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "sprite": "menu_bg_1"}]}
+    ]})");
+    draw();
+    SDL_Surface* png = IMG_Load(HANGUL_CONTENT_DIR "/sprites/menu_bg_1.png");
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(png);
+    auto source = [&](float u, float v) {  // v from the picture's top
+        const int x = static_cast<int>(u * (rgb->w - 1)), y = static_cast<int>(v * (rgb->h - 1));
+        const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
+        return Rgb{p[0], p[1], p[2]};
+    };
+    for (float u : {0.1f, 0.9f})
+        for (float v : {0.05f, 0.5f, 0.95f}) {
+            const int x = static_cast<int>(u * W), y = H - 1 - static_cast<int>(v * H);
+            EXPECT_PRED3(near, at(x, y), source(u, v), 8) << "u " << u << " v " << v << ": " << str(at(x, y)) << " vs " << str(source(u, v));
+        }
+    SDL_FreeSurface(rgb);
+}
+
+TEST_F(Draw, AnUnreadablePictureDrawsNothingAndIsReportedOnce) {
+    auto ghost = std::make_shared<engine::Sprite>();
+    ghost->name = "ghost";
+    ghost->width = ghost->height = 8;
+    ghost->file = "/nonexistent/ghost.png";
+    rt.assets().add(ghost);
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "g", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "sprite": "ghost"}]}
+    ]})");
+    draw();
+    draw();
+    EXPECT_COLOUR(100, 50, kBlack);
+    int reports = 0;
+    for (auto& r : log->records()) reports += r.text.find("TextureCache :: cannot load /nonexistent/ghost.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Draw, AUiTreeWithoutACanvasIsLaidOutOnTheScreen) {
+    load(R"({"objects": [
+      {"id": "root", "components": [{"type": "UiRect", "size": [200, 100]}]},
+      {"id": "low", "parent": "root", "components": [{"type": "UiRect", "anchoredPosition": [0, -40, 0], "size": [200, 20]}, {"type": "UiImage", "color": [1, 0, 0]}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(100, 5, kRed);
+    EXPECT_COLOUR(100, 50, kBlack);
+}
+
+// --- texts: white on black, so the ink is what is bright ---
+
+constexpr const char* kTextScene = R"({"objects": [
+  {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+  {"id": "label", "parent": "canvas", "components": [{"type": "UiRect", "size": [160, 80]}, {"type": "UiText", "text": "가나", "fontSize": 24, "color": [1, 1, 1]}]}
+]})";
+
+engine::UiText& label(engine::Runtime& rt) { return *rt.findPath("canvas/label")->get<engine::UiText>(); }
+
+TEST_F(Draw, TextIsAlignedInsideItsRect) {
+    load(kTextScene);
+    // The rect spans x 20..180 and y 10..90.
+    struct Case {
+        engine::TextAlign align;
+        const char* name;
+        bool left, right, top, bottom;  // which edges the ink must hug
+    } cases[] = {
+        {engine::TextAlign::UpperLeft, "UpperLeft", true, false, true, false},
+        {engine::TextAlign::MiddleCenter, "MiddleCenter", false, false, false, false},
+        {engine::TextAlign::LowerRight, "LowerRight", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        label(rt).alignment = c.align;
+        draw();
+        const Box b = ink();
+        ASSERT_FALSE(b.empty()) << c.name << ": no ink (the fallback font has Hangul)";
+        EXPECT_GE(b.minX, 20) << c.name;
+        EXPECT_LE(b.maxX, 180) << c.name;
+        EXPECT_GE(b.minY, 10) << c.name;
+        EXPECT_LE(b.maxY, 90) << c.name;
+        const int slack = 10;
+        if (c.left) {
+            EXPECT_LE(b.minX, 20 + slack) << c.name;
+        }
+        if (c.right) {
+            EXPECT_GE(b.maxX, 180 - slack) << c.name;
+        }
+        if (c.top) {
+            EXPECT_GE(b.maxY, 90 - slack) << c.name;
+        }
+        if (c.bottom) {
+            EXPECT_LE(b.minY, 10 + slack) << c.name;
+        }
+        if (!c.left && !c.right) {
+            EXPECT_NEAR((b.minX + b.maxX) / 2.0, 100, 3) << c.name;
+        }
+        if (!c.top && !c.bottom) {
+            EXPECT_NEAR((b.minY + b.maxY) / 2.0, 50, 4) << c.name;
+        }
+    }
+}
+
+TEST_F(Draw, SizeMarkupRunsDrawInSequenceAtTheirSizes) {
+    load(kTextScene);
+    label(rt).text = "가";
+    draw();
+    const Box plain = ink();
+    label(rt).text = "가<size=48>가</size>";
+    draw();
+    const Box rich = ink();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_GT(rich.height(), plain.height() * 3 / 2) << "the bigger run is taller";
+    EXPECT_GT(rich.width(), plain.width() * 5 / 2) << "both runs, side by side";
+}
+
+TEST_F(Draw, LongTextWrapsAtTheRectWidth) {
+    load(kTextScene);
+    label(rt).text = "가나 다라 마바";
+    draw();
+    const Box oneLine = ink();
+    rt.findPath("canvas/label")->get<engine::UiRect>()->size = {70, 80};
+    draw();
+    const Box wrapped = ink();
+    EXPECT_GT(wrapped.height(), oneLine.height() * 2) << "three words, each on its own line";
+    EXPECT_LE(wrapped.width(), 70);
+    EXPECT_LT(wrapped.width(), oneLine.width() / 2);
+}
+
+TEST_F(Draw, TextFadesWithItsGroupsAndTakesItsColour) {
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}, {"type": "CanvasGroup", "alpha": 0.5}]},
+      {"id": "label", "parent": "canvas", "components": [{"type": "UiRect", "size": [160, 80]}, {"type": "UiText", "text": "ㅁ", "fontSize": 60, "color": [1, 0, 0]}]}
+    ]})");
+    draw();
+    int brightest = 0, other = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            brightest = std::max(brightest, at(x, y).r);
+            other = std::max({other, at(x, y).g, at(x, y).b});
+        }
+    EXPECT_NEAR(brightest, 128, 3);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(Draw, ExtremeFontSizesAreDrawnWithinBounds) {
+    load(kTextScene);
+    label(rt).text = "<size=100000>가</size><size=-50>나</size>";
+    draw();
+    EXPECT_FALSE(ink().empty());
+    EXPECT_LE(texts->openFonts(), 2u);
+}
+
+TEST_F(Draw, TextPicturesDoNotPileUpWhileAColourIsTweened) {
+    load(kTextScene);
+    engine::UiText& t = label(rt);
+    for (int frame = 0; frame < 3 * window::TextRenderer::kKeepFrames; ++frame) {
+        t.color = {1, static_cast<float>(frame % 256) / 255, 1, 1};
+        draw();
+    }
+    EXPECT_LE(texts->cachedPieces(), static_cast<size_t>(window::TextRenderer::kKeepFrames) + 1);
+    t.color = {1, 1, 1, 1};
+    for (int frame = 0; frame <= window::TextRenderer::kKeepFrames; ++frame) draw();
+    EXPECT_EQ(texts->cachedPieces(), 1u) << "the tweened colours are let go";
+    for (int frame = 1; frame <= 50; ++frame) {
+        t.color.a = static_cast<float>(frame) / 50;
+        draw();
+    }
+    EXPECT_EQ(texts->cachedPieces(), 1u) << "a fade renders nothing new";
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+// Looks at the screenshots of tests/window/tour.script and says whether each shows what it should:
+// the backgrounds and buttons as their pictures (sampled where nothing else covers them), the
+// labels' letters inside their rects, panels that should be gone gone.
+//
+//   check_tour --content DIR --shots DIR
+//
+// Exit status: 0 everything as expected, 1 something is not, 2 a file could not be read.
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+int distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+std::string str(Rgb c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+
+// A picture held as RGBA bytes, rows from the top.
+struct Picture {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
+    int w = 0, h = 0;
+
+    bool load(const std::string& file) {
+        SDL_Surface* raw = IMG_Load(file.c_str());
+        if (!raw) return false;
+        surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(raw);
+        if (!surface) return false;
+        w = surface->w;
+        h = surface->h;
+        return true;
+    }
+    Rgb at(int x, int y) const {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// Where a sprite is laid out, in the 1920 x 1080 canvas units of the game's layouts (origin at the
+// centre, y up).
+struct Placed {
+    const char* sprite;
+    float x, y, w, h;
+};
+
+constexpr Placed kMenuBackground{"menu_bg_0", 0, 0, 1920, 1080};
+constexpr Placed kTraceBackground{"menu_bg_1", 0, 0, 1920, 1080};
+
+// What the checks need of the activity scene: its full-screen background and its first text placed
+// straight on the canvas.
+struct Activity {
+    std::string backgroundSprite, caption;
+    Placed background{nullptr, 0, 0, 1920, 1080};
+    Placed text{nullptr, 0, 0, 0, 0};
+
+    bool read(const std::string& file, std::string& why) {
+        std::ifstream in(file);
+        nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+        if (scene.is_discarded() || !scene.contains("objects")) {
+            why = "cannot read the scene " + file;
+            return false;
+        }
+        static const nlohmann::json none = nlohmann::json::array();
+        auto components = [](const nlohmann::json& o) -> const nlohmann::json& {
+            return o.contains("components") ? o["components"] : none;
+        };
+        std::string canvas;
+        for (const auto& o : scene["objects"])
+            for (const auto& c : components(o))
+                if (c.value("type", "") == "Canvas" && canvas.empty()) canvas = o.value("id", "");
+        for (const auto& o : scene["objects"]) {
+            const nlohmann::json* rect = nullptr;
+            const nlohmann::json* image = nullptr;
+            const nlohmann::json* label = nullptr;
+            for (const auto& c : components(o)) {
+                const std::string type = c.value("type", "");
+                if (type == "UiRect") rect = &c;
+                if (type == "UiImage") image = &c;
+                if (type == "UiText") label = &c;
+            }
+            if (!rect || o.value("parent", "") != canvas || o.value("active", true) == false) continue;
+            const auto pos = rect->value("anchoredPosition", std::vector<float>{0, 0, 0});
+            const auto size = rect->value("size", std::vector<float>{100, 100});
+            if (o.value("id", "") == "background" && image) backgroundSprite = image->value("sprite", "");
+            if (label && caption.empty() && pos.size() >= 2 && size.size() >= 2) {
+                caption = label->value("text", "");
+                // Only the band of the (centred) line: what the scene puts just above or below a
+                // tall rect is not the text's.
+                const float band = std::min(size[1], 1.3f * label->value("fontSize", 36.0f));
+                text = {nullptr, pos[0], pos[1], size[0], band};
+            }
+        }
+        if (backgroundSprite.empty() || caption.empty()) {
+            why = file + " has no object 'background' with a picture, or no text on its canvas";
+            return false;
+        }
+        background.sprite = backgroundSprite.c_str();
+        return true;
+    }
+};
+
+class Checker {
+public:
+    Checker(std::string content, std::string shots) : content_(std::move(content)), shots_(std::move(shots)) {}
+
+    bool open(const std::string& name) {
+        name_ = name;
+        if (!shot_.load(shots_ + "/" + name + ".png")) {
+            std::fprintf(stderr, "check_tour: cannot read %s/%s.png: %s\n", shots_.c_str(), name.c_str(), IMG_GetError());
+            unreadable_ = true;
+            return false;
+        }
+        // The layouts' canvas scaler matches width and height halfway, in log space.
+        scale_ = std::exp2((std::log2(shot_.w / 1920.0f) + std::log2(shot_.h / 1080.0f)) / 2);
+        return true;
+    }
+
+    void size(int w, int h) {
+        report(shot_.w == w && shot_.h == h, "is " + std::to_string(w) + "x" + std::to_string(h),
+               "it is " + std::to_string(shot_.w) + "x" + std::to_string(shot_.h));
+    }
+
+    // The screenshot at canvas point (cx, cy) shows the sprite where it is placed.
+    void shows(const Placed& p, float cx, float cy, const std::string& what) {
+        Rgb got, lo, hi;
+        if (!spriteOf(p.sprite)) return;
+        const bool ok = matches(p, cx, cy, &got, &lo, &hi);
+        report(ok, what + " shows " + p.sprite + " at canvas (" + fmt(cx) + ", " + fmt(cy) + ")",
+               "the pixel is " + str(got) + ", the picture there runs " + str(lo) + " to " + str(hi));
+    }
+
+private:
+    bool matches(const Placed& p, float cx, float cy, Rgb* gotOut = nullptr, Rgb* loOut = nullptr, Rgb* hiOut = nullptr) {
+        const Picture* sprite = spriteOf(p.sprite);
+        if (!sprite) return false;
+        const Rgb got = pixel(cx, cy);
+        // The picture's colours around the point, a screen pixel's worth either way: scaled and
+        // filtered, an edge blends its two sides, so the pixel must lie within their range.
+        const float u = (cx - (p.x - p.w / 2)) / p.w, v = ((p.y + p.h / 2) - cy) / p.h;
+        const float sx = u * sprite->w, sy = v * sprite->h;
+        const int reach = static_cast<int>(std::ceil(std::max(sprite->w / (p.w * scale_), sprite->h / (p.h * scale_)))) + 1;
+        Rgb lo{255, 255, 255}, hi{0, 0, 0};
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Rgb c = sprite->at(static_cast<int>(sx) + dx, static_cast<int>(sy) + dy);
+                lo = {std::min(lo.r, c.r), std::min(lo.g, c.g), std::min(lo.b, c.b)};
+                hi = {std::max(hi.r, c.r), std::max(hi.g, c.g), std::max(hi.b, c.b)};
+            }
+        auto within = [](int v, int a, int b) { return v >= a - kTolerance && v <= b + kTolerance; };
+        if (gotOut) *gotOut = got;
+        if (loOut) *loOut = lo;
+        if (hiOut) *hiOut = hi;
+        return within(got.r, lo.r, hi.r) && within(got.g, lo.g, hi.g) && within(got.b, lo.b, hi.b);
+    }
+
+public:
+
+    // Over a grid across the whole screen, at least `share` of the points show the picture (the
+    // rest may be covered by whatever the scene puts on it).
+    void mostlyShows(const Placed& p, float share, const std::string& what) {
+        int shown = 0, points = 0;
+        for (float y = -480; y <= 480; y += 80)
+            for (float x = -900; x <= 900; x += 100) {
+                ++points;
+                shown += matches(p, x, y);
+            }
+        report(shown >= share * static_cast<float>(points), what + " shows " + p.sprite + " over the screen",
+               std::to_string(shown) + " of " + std::to_string(points) + " points");
+    }
+
+    // Letters inside a label's rect: enough pixels unlike the background, their middle near the
+    // rect's middle (labels are centred). The middle is the median column of those pixels, so a
+    // decoration reaching into the rect does not move it.
+    void lettersIn(const Placed& background, float cx, float cy, float w, float h, const std::string& what) {
+        Ink ink = inkIn(background, cx, cy, w, h);
+        const int area = static_cast<int>(w * scale_ * h * scale_);
+        const bool enough = ink.count * 100 >= area;
+        float midX = 0;
+        if (enough) {
+            std::nth_element(ink.columns.begin(), ink.columns.begin() + ink.count / 2, ink.columns.end());
+            midX = (static_cast<float>(ink.columns[static_cast<size_t>(ink.count / 2)]) - static_cast<float>(shot_.w) / 2) / scale_;
+        }
+        const bool centred = enough && std::abs(midX - cx) <= 30;
+        report(enough && centred, what + ": letters in the rect at canvas (" + fmt(cx) + ", " + fmt(cy) + ")",
+               std::to_string(ink.count) + " letter pixels of " + std::to_string(area) +
+                   (enough ? ", centred at canvas x " + fmt(midX) : ""));
+    }
+
+    // Nothing but the background in a rect (a panel that should have gone).
+    void plain(const Placed& background, float cx, float cy, float w, float h, const std::string& what) {
+        const Ink ink = inkIn(background, cx, cy, w, h);
+        report(ink.count == 0, what + ": only " + background.sprite + " at canvas (" + fmt(cx) + ", " + fmt(cy) + ")",
+               std::to_string(ink.count) + " pixels differ");
+    }
+
+    int status() const { return unreadable_ ? 2 : failures_ > 0 ? 1 : 0; }
+    int failures() const { return failures_; }
+
+private:
+    static constexpr int kTolerance = 10;
+    // A letter pixel differs from the background by this much in some channel.
+    static constexpr int kInkContrast = 90;
+
+    struct Ink {
+        int count = 0;
+        std::vector<int> columns;  // of each pixel
+    };
+
+    static std::string fmt(float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", static_cast<double>(v));
+        return b;
+    }
+
+    Rgb pixel(float cx, float cy) const {
+        return shot_.at(static_cast<int>(std::lround(static_cast<float>(shot_.w) / 2 + cx * scale_)),
+                        static_cast<int>(std::lround(static_cast<float>(shot_.h) / 2 - cy * scale_)));
+    }
+
+    Ink inkIn(const Placed& background, float cx, float cy, float w, float h) {
+        Ink ink;
+        const Picture* bg = spriteOf(background.sprite);
+        if (!bg) return ink;
+        const int x0 = static_cast<int>(static_cast<float>(shot_.w) / 2 + (cx - w / 2) * scale_);
+        const int x1 = static_cast<int>(static_cast<float>(shot_.w) / 2 + (cx + w / 2) * scale_);
+        const int y0 = static_cast<int>(static_cast<float>(shot_.h) / 2 - (cy + h / 2) * scale_);
+        const int y1 = static_cast<int>(static_cast<float>(shot_.h) / 2 - (cy - h / 2) * scale_);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb want = bg->at(x * bg->w / shot_.w, y * bg->h / shot_.h);
+                if (distance(shot_.at(x, y), want) < kInkContrast) continue;
+                ++ink.count;
+                ink.columns.push_back(x);
+            }
+        return ink;
+    }
+
+    const Picture* spriteOf(const std::string& name) {
+        auto it = sprites_.find(name);
+        if (it == sprites_.end()) {
+            Picture p;
+            if (!p.load(content_ + "/sprites/" + name + ".png")) {
+                std::fprintf(stderr, "check_tour: cannot read sprite %s: %s\n", name.c_str(), IMG_GetError());
+                unreadable_ = true;
+                return nullptr;
+            }
+            it = sprites_.emplace(name, std::move(p)).first;
+        }
+        return &it->second;
+    }
+
+    void report(bool ok, const std::string& what, const std::string& why) {
+        if (ok) {
+            std::printf("ok    %s: %s\n", name_.c_str(), what.c_str());
+        } else {
+            std::printf("FAIL  %s: %s (%s)\n", name_.c_str(), what.c_str(), why.c_str());
+            ++failures_;
+        }
+    }
+
+    std::string content_, shots_, name_;
+    Picture shot_;
+    float scale_ = 1;
+    std::map<std::string, Picture> sprites_;
+    int failures_ = 0;
+    bool unreadable_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string content, shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--content") == 0) content = argv[i + 1];
+        if (std::strcmp(argv[i], "--shots") == 0) shots = argv[i + 1];
+    }
+    if (content.empty() || shots.empty()) {
+        std::fprintf(stderr, "usage: check_tour --content DIR --shots DIR\n");
+        return 2;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Checker c(content, shots);
+
+    if (c.open("menu")) {
+        c.size(1280, 720);
+        for (auto [x, y] : {std::pair{-880.0f, 150.0f}, {880, 150}, {0, 200}, {-420, -420}, {420, -420}, {0, -480}})
+            c.shows(kMenuBackground, x, y, "the sky");
+        // The four main buttons: centre and a corner of the face.
+        const Placed buttons[] = {{"menu_btn_trace", -630, -60, 340, 340}, {"menu_btn_games", -210, -60, 340, 340},
+                                  {"menu_btn_coloring", 210, -60, 340, 340}, {"menu_btn_final", 630, -60, 340, 340}};
+        for (const Placed& b : buttons) {
+            c.shows(b, b.x, b.y, std::string(b.sprite) + "'s centre");
+            c.shows(b, b.x - 110, b.y - 100, std::string(b.sprite) + "'s face");
+        }
+        c.lettersIn(kMenuBackground, -630, -285, 420, 80, "글자 따라 쓰기");
+        c.lettersIn(kMenuBackground, -210, -285, 420, 80, "놀이");
+    }
+    if (c.open("trace_menu")) {
+        c.size(1280, 720);
+        for (auto [x, y] : {std::pair{880.0f, 150.0f}, {840, 420}, {-880, -150}, {0, 200}, {420, -420}})
+            c.shows(kTraceBackground, x, y, "the warm sky (the quit button gone with the main panel)");
+        const Placed buttons[] = {{"menu_btn_trace_00", -520, -20, 300, 300}, {"menu_btn_trace_01", 0, -20, 300, 300},
+                                  {"menu_btn_trace_02", 520, -20, 300, 300}};
+        for (const Placed& b : buttons) {
+            c.shows(b, b.x, b.y, std::string(b.sprite) + "'s centre");
+            c.shows(b, b.x - 100, b.y - 90, std::string(b.sprite) + "'s face");
+        }
+        c.shows({"button_back", -840, 420, 150, 150}, -840, 420, "the back button");
+        c.lettersIn(kTraceBackground, -520, -220, 420, 80, "자음");
+        c.lettersIn(kTraceBackground, 520, -220, 420, 80, "쌍자음과 겹모음");
+        c.plain(kTraceBackground, 630, -290, 160, 40, "the main panel's label 받침");
+    }
+    // The activity is whatever HangulTrace_00 now holds: its background and first text are read
+    // from the scene file, the back and home buttons sit where every activity has them.
+    Activity act;
+    std::string why;
+    if (!act.read(content + "/scenes/HangulTrace_00.json", why)) {
+        std::fprintf(stderr, "check_tour: %s\n", why.c_str());
+        return 2;
+    }
+    if (c.open("activity")) {
+        c.size(1280, 720);
+        c.mostlyShows(act.background, 0.4f, "the activity's background");
+        c.shows({"button_back", -840, 420, 150, 150}, -840, 420, "the back button");
+        c.shows({"button_home", 840, 420, 150, 150}, 840, 420, "the home button");
+        c.lettersIn(act.background, act.text.x, act.text.y, act.text.w, act.text.h, act.caption);
+    }
+
+    IMG_Quit();
+    const int status = c.status();
+    if (status == 0) std::printf("check_tour: every screenshot shows what it should\n");
+    else if (status == 1) std::printf("check_tour: %d check(s) failed\n", c.failures());
+    return status;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The brush stamp every painter uses. A stamp blends the paint colour C into the target texture
+// through the brush's alpha a and the opacity op, on all four channels alike:
+//
+//   new = (C * a) * op + old * (1 - a * op)
+//
+// for each brush pixel (c, r), whose target is (x + c - bw / 2, y + r - bh / 2). Every result is
+// computed from the target as it was before the stamp (positions outside it read as the texture's
+// wrap mode folds them) into the scratch buffer, bw * bh colours in row-major order; only then is
+// anything written, under the painter's edge policy:
+//
+//   WholeStamp        written only when bw/2 < x < W - bw/2 and bh/2 < y < H - bh/2 (all strict),
+//                     else nothing;
+//   PerPixelClip      every target inside the texture is written, the others dropped;
+//   NoEdgeTest        every target is written, outside ones folded back by the wrap mode (so with
+//                     Clamp or a brush larger than the texture several land on one pixel: the last
+//                     in row-major order stays);
+//   WholeStampReport  as WholeStamp; the caller acts on the returned report.
+//
+// The stamp does not upload: the painter calls apply() on the target once it is done.
+
+#include <vector>
+
+#include "engine/math/Math.hpp"
+#include "engine/render/Texture.hpp"
+
+enum class StampEdge { WholeStamp, PerPixelClip, NoEdgeTest, WholeStampReport };
+
+class BrushStamp {
+public:
+    // Resizes `scratch` for `brush` (empty without one). The stamp resizes it too when it does not fit
+    // the brush it is given, but a painter sizes it once per brush so that stamping never allocates.
+    static void Allocate(std::vector<engine::Color>& scratch, const engine::Texture* brush);
+
+    // Returns whether any pixel was written. Nothing is computed when the target or the brush has no
+    // pixels.
+    static bool Stamp(engine::Texture& target, const engine::Texture& brush, const engine::Color& colour,
+                      float opacity, int x, int y, StampEdge edge, std::vector<engine::Color>& scratch);
+
+    // The whole-stamp test on its own.
+    static bool WholeStampFits(int width, int height, int brushWidth, int brushHeight, int x, int y);
+};
