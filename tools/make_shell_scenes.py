@@ -49,7 +49,9 @@ class Scene:
         return self.add(id, parent, [rect, img] + list(extra.pop("components", [])), **extra)
 
     def canvas(self):
-        return self.add("canvas", None, [{"type": "UiRect", "size": REFERENCE}], name="Canvas", tag="Canvas")
+        return self.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
+                                                        "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
+                        name="Canvas", tag="Canvas")
 
     def overlay(self, parent):
         # The overlay's parts are children of the object that carries LoadingCtrl, so hiding them never
