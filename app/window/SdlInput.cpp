@@ -139,6 +139,26 @@ void SdlInput::flush() {
         input_.addTouch(t);
     }
     std::erase_if(fingers_, [](const Finger& f) { return !f.down && f.pending.empty(); });
+
+    // The mouse as the first finger, while no real finger is on the screen.
+    if (!fingers_.empty() && !mouseFingerDown_) return;
+    engine::Touch t;
+    t.fingerId = freeFingerId();
+    t.position = pointerAt_;
+    t.deltaPosition = pointerAt_ - mouseFingerAt_;
+    if (pointerHeld_ && !mouseFingerDown_) {
+        t.phase = engine::TouchPhase::Began;
+        t.deltaPosition = {0, 0};
+    } else if (pointerHeld_) {
+        t.phase = t.deltaPosition == engine::Vec2(0, 0) ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved;
+    } else if (mouseFingerDown_) {
+        t.phase = engine::TouchPhase::Ended;
+    } else {
+        return;
+    }
+    mouseFingerDown_ = pointerHeld_;
+    mouseFingerAt_ = pointerAt_;
+    input_.addTouch(t);
 }
 
 }  // namespace window

@@ -1,6 +1,8 @@
 #pragma once
 // Turns the window's SDL events into the runtime's input for the next frame: the left mouse button
 // as the primary pointer, fingers as touches, Escape and the Android back key as the back key.
+// Without a touch screen the mouse is also the first finger, as in the headless runner, so
+// activities that read only the touch list can be played with a mouse.
 //
 // Events arrive between frames in bursts; a press and a release (of the button or of a finger) that
 // land in the same burst are reported over two frames, so a quick tap is never lost.
@@ -63,6 +65,8 @@ private:
     engine::Vec2 pointerAt_{0, 0};
 
     std::vector<Finger> fingers_;
+    bool mouseFingerDown_ = false;  // the mouse is being reported as a finger
+    engine::Vec2 mouseFingerAt_{0, 0};
 };
 
 }  // namespace window

@@ -79,7 +79,10 @@ TEST_F(WindowInput, TheLeftButtonIsThePrimaryPointerCountedFromTheBottomRow) {
     frame();
     EXPECT_TRUE(input.pointerReleasedThisFrame());
     EXPECT_EQ(input.pointerPosition(), Vec2(40, 49));
-    EXPECT_EQ(input.touchCount(), 0) << "the mouse is the pointer, not a finger";
+    // Without a touch screen the mouse is also the first finger, as in the headless runner.
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(input.touches()[0].position, Vec2(40, 49));
 }
 
 TEST_F(WindowInput, OnlyTheRealLeftButtonMovesThePointer) {
