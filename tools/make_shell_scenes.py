@@ -13,9 +13,6 @@ REFERENCE = [1920, 1080]
 
 ACTIVITIES = {
     # scene name: caption shown on the stand-in
-    "HangulTrace_00": "ㄱ ㄴ ㄷ",
-    "HangulTrace_01": "ㅏ ㅑ ㅓ",
-    "HangulTrace_02": "ㄲ ㅐ ㅘ",
     "Game_01": "1",
     "Game_02": "2",
     "Game_03": "3",
@@ -23,8 +20,8 @@ ACTIVITIES = {
     "Final_Consonant_00": "받침",
 }
 
-# The first scene of the build comes first.
-BUILD_ORDER = ["Logo", "Main"] + list(ACTIVITIES)
+# The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py.
+BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02"] + list(ACTIVITIES)
 
 
 class Scene:

@@ -41,3 +41,71 @@ sox -n -r 22050 -c 1 -b 16 "$out/click.wav" synth 0.06 sine 880 fade q 0.005 0.0
 sox -n -r 22050 -c 1 -b 16 "$out/chime.wav" synth 0.35 sine 660:1320 fade q 0.01 0.35 0.2 vol 0.5
 # A soft low "not now" for a refused press: never harsh, a child should not feel scolded.
 sox -n -r 22050 -c 1 -b 16 "$out/refuse.wav" synth 0.25 sine 330:220 fade q 0.01 0.25 0.15 vol 0.4
+
+# Letter tracing: each letter's name (the file names are the ones tools/make_trace_content.py gives
+# the trace templates), then the tracing sounds and the reward voices.
+voice letter_giyeok ko "기역"
+voice letter_nieun ko "니은"
+voice letter_digeut ko "디귿"
+voice letter_rieul ko "리을"
+voice letter_mieum ko "미음"
+voice letter_bieup ko "비읍"
+voice letter_siot ko "시옷"
+voice letter_ieung ko "이응"
+voice letter_jieut ko "지읒"
+voice letter_chieut ko "치읓"
+voice letter_kieuk ko "키읔"
+voice letter_tieut ko "티읕"
+voice letter_pieup ko "피읖"
+voice letter_hieut ko "히읗"
+voice letter_a ko "아"
+voice letter_ya ko "야"
+voice letter_eo ko "어"
+voice letter_yeo ko "여"
+voice letter_o ko "오"
+voice letter_yo ko "요"
+voice letter_u ko "우"
+voice letter_yu ko "유"
+voice letter_eu ko "으"
+voice letter_i ko "이"
+voice letter_ssanggiyeok ko "쌍기역"
+voice letter_ssangdigeut ko "쌍디귿"
+voice letter_ssangbieup ko "쌍비읍"
+voice letter_ssangsiot ko "쌍시옷"
+voice letter_ssangjieut ko "쌍지읒"
+voice letter_ae ko "애"
+voice letter_yae ko "얘"
+voice letter_e ko "에"
+voice letter_ye ko "예"
+voice letter_wa ko "와"
+voice letter_wae ko "왜"
+voice letter_oe ko "외"
+voice letter_wo ko "워"
+voice letter_we ko "웨"
+voice letter_wi ko "위"
+voice letter_ui ko "의"
+voice trace_reward_00 ko "잘했어요!"
+voice trace_reward_01 ko "참 잘했어요!"
+voice trace_reward_02 ko "최고예요!"
+
+# tone NAME SECONDS FREQUENCY VOLUME: a soft sine that fades out, nothing a small ear would flinch at.
+tone() {
+  sox -D -n -r 22050 -c 1 -b 16 "$1" synth "$2" sine "$3" fade q 0.005 "$2" "$(awk "BEGIN { print $2 * 0.6 }")" vol "$4"
+}
+# "Basic": the quiet pop of a point waiting for the finger (and of a stroke starting over).
+tone "$out/trace_basic.wav" 0.09 520 0.3
+# "Active_00".."Active_11": one note a point, rising up a pentatonic scale as the finger goes along.
+k=0
+for f in 392 440 523 587 659 784 880 1047 1175 1319 1568 1760; do
+  tone "$out/trace_active_$(printf %02d $k).wav" 0.16 "$f" 0.35
+  k=$((k + 1))
+done
+# A stroke done: two notes up. The whole letter: a little arpeggio ending on a held note.
+tone "$tmp/a.wav" 0.12 784 0.4
+tone "$tmp/b.wav" 0.26 1047 0.4
+sox -D "$tmp/a.wav" "$tmp/b.wav" "$out/trace_complete_one.wav"
+tone "$tmp/c.wav" 0.12 523 0.4
+tone "$tmp/e.wav" 0.12 659 0.4
+tone "$tmp/g.wav" 0.12 784 0.4
+tone "$tmp/top.wav" 0.5 1047 0.45
+sox -D "$tmp/c.wav" "$tmp/e.wav" "$tmp/g.wav" "$tmp/top.wav" "$out/trace_complete_all.wav"

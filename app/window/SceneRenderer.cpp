@@ -8,6 +8,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -73,6 +77,10 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
         const engine::Color& c = cam->backgroundColor;
         SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
         SDL_RenderFillRectF(renderer_, &r);
+        const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        drawWorld(runtime, *cam);
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
     std::stable_sort(ui.begin(), ui.end(), [](const UiRoot& a, const UiRoot& b) { return a.order < b.order; });
@@ -81,6 +89,70 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
         drawTree(*r.object, parent ? engine::CanvasGroup::effectiveAlpha(*parent) : 1.0f, r.scale);
     }
     texts_.endFrame();
+}
+
+void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& camera) {
+    struct Item {
+        engine::Renderer* renderer;
+        float depth;
+    };
+    std::vector<Item> items;
+    const engine::Vec3 eye = camera.transform().position();
+    const engine::Vec3 forward = camera.transform().rotation() * engine::Vec3(0, 0, 1);
+    std::vector<const engine::Object*> stack;
+    for (const engine::Object* root : runtime.roots()) stack.push_back(root);
+    while (!stack.empty()) {
+        const engine::Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf()) continue;
+        for (auto* r : o->getAll<engine::Renderer>())
+            if (r->isActiveAndEnabled()) items.push_back({r, glm::dot(o->transform().position() - eye, forward)});
+        for (const engine::Object* child : o->children()) stack.push_back(child);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const Item& item : items) {
+        vertices.clear();
+        indices.clear();
+        const glm::mat4 world = item.renderer->transform().worldMatrix();
+        const engine::Color tint = item.renderer->sharedMaterial()->color();
+        auto add = [&](engine::Vec3 local, engine::Vec2 uv, const engine::Color& c) {
+            const engine::Vec3 s = camera.worldToScreenPoint(engine::Vec3(world * engine::Vec4(local, 1)));
+            vertices.push_back({{s.x, screenHeight_ - s.y}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}, {uv.x, uv.y}});
+            return s.z > camera.nearClipPlane;
+        };
+        SDL_Texture* texture = nullptr;
+        bool visible = true;
+        if (auto* mesh = dynamic_cast<engine::MeshRenderer*>(item.renderer)) {
+            if (!mesh->mesh || !mesh->mesh->valid()) continue;
+            texture = textures_.get(mesh->sharedMaterial()->mainTexture);
+            const engine::Mesh& m = *mesh->mesh;
+            for (size_t i = 0; i < m.positions.size(); ++i)
+                visible &= add(m.positions[i], m.hasUvs() ? m.uvs[i] : engine::Vec2(0), tint);
+            indices.assign(m.triangles.begin(), m.triangles.end());
+        } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(item.renderer)) {
+            if (!sprite->sprite) continue;
+            texture = textures_.get(sprite->sprite->file);
+            // Sprite pictures are stored top row first; world y goes up.
+            const float w = sprite->sprite->width / engine::SpriteRenderer::kPixelsPerUnit / 2;
+            const float h = sprite->sprite->height / engine::SpriteRenderer::kPixelsPerUnit / 2;
+            const float u0 = sprite->flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+            const float vTop = sprite->flipY ? 1.0f : 0.0f, vBottom = 1 - vTop;
+            const engine::Color c{sprite->color.r * tint.r, sprite->color.g * tint.g, sprite->color.b * tint.b, sprite->color.a * tint.a};
+            visible &= add({-w, -h, 0}, {u0, vBottom}, c);
+            visible &= add({w, -h, 0}, {u1, vBottom}, c);
+            visible &= add({w, h, 0}, {u1, vTop}, c);
+            visible &= add({-w, h, 0}, {u0, vTop}, c);
+            indices = {0, 1, 2, 0, 2, 3};
+        }
+        // Geometry reaching behind the camera would fold over the screen; the game has none.
+        if (!visible || indices.empty()) continue;
+        SDL_RenderGeometry(renderer_, texture ? texture : textures_.white(), vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        ++quads_;
+    }
 }
 
 void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasScale) {

@@ -1,6 +1,7 @@
 #pragma once
-// Draws what the runtime holds, read-only: black, then each live camera's viewport in its
-// background colour (by depth), then the UI: every canvas by sorting order, its tree in drawing order
+// Draws what the runtime holds: black, then each live camera (by depth) into its viewport: its
+// background colour, then the meshes and sprites it sees, farthest first (painted textures upload
+// only their dirty rectangles); then the UI: every canvas by sorting order, its tree in drawing order
 // (parents before children, siblings in order), images as tinted quads and texts through the text
 // renderer, faded by the canvas groups above them. A UI tree without a canvas (laid out on the screen
 // itself) draws as a canvas of order 0.
@@ -14,6 +15,7 @@
 #include "engine/math/Math.hpp"
 
 namespace engine {
+class Camera;
 class Object;
 class Runtime;
 }  // namespace engine
@@ -34,6 +36,7 @@ public:
 
 private:
     void drawTree(const engine::Object& object, float alpha, float canvasScale);
+    void drawWorld(engine::Runtime& runtime, const engine::Camera& camera);
     // Loads the pictures of every image in the scene, shown or not, so a panel that appears later
     // (the loading overlay) does not stall its first frame decoding them.
     void warm(const engine::Object& object);

@@ -2,7 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
+#include <vector>
+
 #include "engine/core/Log.hpp"
+#include "engine/render/Texture.hpp"
 
 namespace window {
 
@@ -21,6 +26,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextureCache::~TextureCache() {
     for (auto& [file, texture] : textures_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, p] : painted_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -35,6 +42,56 @@ SDL_Texture* TextureCache::get(const std::string& file) {
     }
     textures_.emplace(file, texture);
     return texture;
+}
+
+namespace {
+
+// Copies a rectangle of the texture into the window's texture (rows as stored: row 0 is v = 0, which
+// the quads' texture coordinates follow).
+void upload(SDL_Texture* target, engine::Texture& source, const engine::PixelRect& r) {
+    if (r.empty()) return;
+    const SDL_Rect area{r.x, r.y, r.width, r.height};
+    const int w = source.width();
+    if (!source.bytes().empty()) {
+        SDL_UpdateTexture(target, &area, source.bytes().data() + (static_cast<size_t>(r.y) * w + r.x) * 4, w * 4);
+        return;
+    }
+    std::vector<Uint8> rows(static_cast<size_t>(r.width) * r.height * 4);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const engine::Color c = source.getPixel(r.x + x, r.y + y);
+            Uint8* px = &rows[(static_cast<size_t>(y) * r.width + x) * 4];
+            const float ch[4] = {c.r, c.g, c.b, c.a};
+            for (int k = 0; k < 4; ++k) px[k] = static_cast<Uint8>(std::clamp(ch[k], 0.0f, 1.0f) * 255 + 0.5f);
+        }
+    SDL_UpdateTexture(target, &area, rows.data(), r.width * 4);
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::get(const std::shared_ptr<engine::Texture>& texture) {
+    if (!texture || !texture->hasPixels()) return nullptr;
+    Painted& p = painted_[texture.get()];
+    if (p.texture && p.source.lock() != texture) {
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+    }
+    if (!p.texture) {
+        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                      texture->height());
+        if (!p.texture) {
+            engine::log(std::string("TextureCache :: cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        p.source = texture;
+        texture->takeDirtyRect();
+        upload(p.texture, *texture, {0, 0, texture->width(), texture->height()});
+        return p.texture;
+    }
+    upload(p.texture, *texture, texture->takeDirtyRect());
+    return p.texture;
 }
 
 }  // namespace window

@@ -5,8 +5,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+
+namespace engine {
+class Texture;
+}
 
 namespace window {
 
@@ -19,6 +24,9 @@ public:
 
     // The texture of a picture file, or nullptr if it cannot be loaded.
     SDL_Texture* get(const std::string& file);
+    // The window's copy of a texture the game paints into. Only what changed since the last frame
+    // (the texture's dirty rectangle) is uploaded. nullptr for a texture without pixels.
+    SDL_Texture* get(const std::shared_ptr<engine::Texture>& texture);
     // One white pixel: what an image without a sprite is drawn with, so its colour still shows.
     SDL_Texture* white() const { return white_; }
     size_t size() const { return textures_.size(); }
@@ -27,6 +35,11 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // nullptr for files that failed
+    struct Painted {
+        std::weak_ptr<engine::Texture> source;  // a freed texture's address may be reused
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<const engine::Texture*, Painted> painted_;
 };
 
 }  // namespace window

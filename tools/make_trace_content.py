@@ -1,0 +1,695 @@
+#!/usr/bin/python3
+"""Writes the letter-tracing content from content/letters/strokes.json, the one place a letter's strokes
+are kept:
+
+  content/templates/Trace_SS_NN.json   one trace object per letter (SS the scene, NN the letter's place
+                                       in that scene's row), and Trace_Effect.json, the celebration
+  content/scenes/HangulTrace_SS.json   the three trace scenes
+  content/tables/trace_SS.csv          their texts in Korean, English and Vietnamese
+  content/animators/trace_reward.json  the reward character's dances
+  content/sprites/trace_*.png          the pictures (skipped with --no-art)
+  tests/scripts/trace_all_SS.script    a child's finger tracing every letter of a scene to the end
+
+The voices and sounds the scenes name are made by tools/make_voices.sh. Needs Debian's python3-pil for
+the pictures. Run after changing strokes.json or a layout:  tools/make_trace_content.py
+Look at a scene's layout:  tools/make_trace_content.py --preview HangulTrace_00 OUT.png
+
+Touch points. A letter is drawn in a 100 x 100 writing box (y downward, as on paper) that fills the
+square letter area of BOX canvas units; canvas y points up, so y flips. Each stroke is a polyline and
+gets n evenly spaced points along it, the first on its start; the last on its end, or, for a closed
+stroke (a circle: first point = last point), one spacing short of the start, so the start is never
+covered by the end. n is the count nearest to one point every TARGET_SPACING canvas units, at most
+MAX_POINTS (a stroke has one rising sound per point) and at least 2 (3 for a circle). Each point is a
+square of SIZE_FACTOR x the spacing: at least the spacing, so neighbouring squares touch or overlap
+along the path and a finger sliding along the stroke passes over every point in turn; and less than
+twice the spacing, so a point's centre is its own. Where a sharp corner brings two points of a stroke
+close, the centre of an earlier point could fall inside a later one (later points are drawn, and hit,
+on top); then the next count (n + 1, n - 1, n + 2, ...) that keeps every centre CENTRE_MARGIN units
+clear of every later square is taken. The tool also slides a finger along every stroke and stops with
+an error if it would skip a point or leave the squares. tests/trace/TraceTemplateTest.cpp re-derives
+the points with this same rule and fails when the committed templates drift from strokes.json.
+"""
+import argparse
+import json
+import math
+import re
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+SCRIPTS = ROOT / "tests" / "scripts"
+
+# ---------------------------------------------------------------- the touch-point rule
+BOX = 600                 # the letter area, canvas units (the writing box's 100 units)
+UNIT = BOX / 100
+TARGET_SPACING = 92       # canvas units between two points of a stroke, aimed at
+SIZE_FACTOR = 1.25        # a point's square over the spacing
+MAX_POINTS = 12
+CENTRE_MARGIN = 4         # canvas units a centre keeps clear of every later square of its stroke
+
+# ---------------------------------------------------------------- layout (canvas 1920 x 1080)
+REFERENCE = [1920, 1080]
+LETTER_AREA = (0, -10)
+ROW_Y = -455
+FONT_HANGUL = "NanumSquareRoundB"
+FONT_VIETNAMESE = "DejaVuSans-Bold"
+
+# The file names of the letters' spoken names (content/sounds/letter_NAME.wav, tools/make_voices.sh).
+SOUND_NAMES = {
+    "ㄱ": "giyeok", "ㄴ": "nieun", "ㄷ": "digeut", "ㄹ": "rieul", "ㅁ": "mieum", "ㅂ": "bieup", "ㅅ": "siot",
+    "ㅇ": "ieung", "ㅈ": "jieut", "ㅊ": "chieut", "ㅋ": "kieuk", "ㅌ": "tieut", "ㅍ": "pieup", "ㅎ": "hieut",
+    "ㅏ": "a", "ㅑ": "ya", "ㅓ": "eo", "ㅕ": "yeo", "ㅗ": "o", "ㅛ": "yo", "ㅜ": "u", "ㅠ": "yu", "ㅡ": "eu",
+    "ㅣ": "i", "ㄲ": "ssanggiyeok", "ㄸ": "ssangdigeut", "ㅃ": "ssangbieup", "ㅆ": "ssangsiot",
+    "ㅉ": "ssangjieut", "ㅐ": "ae", "ㅒ": "yae", "ㅔ": "e", "ㅖ": "ye", "ㅘ": "wa", "ㅙ": "wae", "ㅚ": "oe",
+    "ㅝ": "wo", "ㅞ": "we", "ㅟ": "wi", "ㅢ": "ui",
+}
+
+# Per scene: the table's scene name, the title picture's texts and the three localised texts
+# (0 the hint under the letter, 1 the caption under the title, 2 the guide button's label).
+SCENES = {
+    "HangulTrace_00": {
+        "table": "trace1",
+        "title": {"ko": "자음 따라 쓰기", "en": "Trace the Consonants", "vi": "Tập viết phụ âm"},
+        "texts": [
+            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            ("기본 자음 열네 자", "14 basic consonants", "14 phụ âm cơ bản"),
+            ("다시 보기", "Watch again", "Xem lại"),
+        ],
+    },
+    "HangulTrace_01": {
+        "table": "trace2",
+        "title": {"ko": "모음 따라 쓰기", "en": "Trace the Vowels", "vi": "Tập viết nguyên âm"},
+        "texts": [
+            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            ("기본 모음 열 자", "10 basic vowels", "10 nguyên âm cơ bản"),
+            ("다시 보기", "Watch again", "Xem lại"),
+        ],
+    },
+    "HangulTrace_02": {
+        "table": "trace3",
+        "title": {"ko": "쌍자음과 겹모음 따라 쓰기", "en": "Trace Double & Compound Letters",
+                  "vi": "Tập viết phụ âm đôi, nguyên âm ghép"},
+        # In Vietnamese the caption keeps the Korean names of the two groups (drawn in the Hangul font).
+        "texts": [
+            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            ("쌍자음 다섯 자와 겹모음 열한 자", "5 double consonants and 11 compound vowels", "쌍자음 · 겹모음"),
+            ("다시 보기", "Watch again", "Xem lại"),
+        ],
+    },
+}
+TEXT_POSITIONS = [(0, -362), (0, 352), (-700, -262)]
+TEXT_SIZES = [36, 40, 30]
+TITLE_Y = 462
+
+# ---------------------------------------------------------------- timings the scripts follow
+# The template defaults of TouchUI_MainControl and TraceButtonControl.
+GUIDE_STEP, GUIDE_TAIL = 0.2, 1 + 1 + 0.5      # per point; pause, blink, pause
+PRESENT_STEP, PRESENT_TAIL = 0.1, 0.5
+DONE_STEP, DONE_TAIL = 0.1, 0.5 + 0.5
+CELEBRATION = 2 + 2
+REWARD = 3
+CREATE = 0.2
+SCRIPT_FRAMERATE = 20
+SLACK = 0.5                                   # seconds of waiting beyond the computed end of a phase
+
+
+def load_letters():
+    data = json.loads((CONTENT / "letters" / "strokes.json").read_text(encoding="utf-8"))
+    by_letter = {entry["letter"]: entry for entry in data["letters"]}
+    return {scene: [by_letter[ch] for ch in letters] for scene, letters in data["scenes"].items()}
+
+
+# ---------------------------------------------------------------- touch points
+
+def to_canvas(p):
+    return ((p[0] - 50) * UNIT, (50 - p[1]) * UNIT)
+
+
+def length(points):
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
+
+
+def at_distance(points, t):
+    for a, b in zip(points, points[1:]):
+        step = math.dist(a, b)
+        if t <= step or b is points[-1]:
+            u = 0 if step == 0 else min(1.0, max(0.0, t / step))
+            return (a[0] + (b[0] - a[0]) * u, a[1] + (b[1] - a[1]) * u)
+        t -= step
+    return points[-1]
+
+
+def place(path, n, closed):
+    total = length(path)
+    spacing = total / n if closed else total / (n - 1)
+    return [at_distance(path, i * spacing) for i in range(n)], spacing
+
+
+def centres_clear(points, half):
+    return all(max(abs(points[j][0] - points[k][0]), abs(points[j][1] - points[k][1])) > half + CENTRE_MARGIN
+               for k in range(len(points)) for j in range(k + 1, len(points)))
+
+
+def stroke_points(stroke):
+    """The stroke's touch points in canvas units and their square's size."""
+    path = [to_canvas(p) for p in stroke]
+    closed = stroke[0] == stroke[-1]
+    lowest = 3 if closed else 2
+    ideal = math.floor(length(path) / TARGET_SPACING + 0.5) + (0 if closed else 1)
+    ideal = max(lowest, min(MAX_POINTS, ideal))
+    for offset in range(0, 2 * MAX_POINTS):
+        n = ideal + (offset + 1) // 2 * (1 if offset % 2 else -1)
+        if not lowest <= n <= MAX_POINTS:
+            continue
+        points, spacing = place(path, n, closed)
+        if centres_clear(points, spacing * SIZE_FACTOR / 2):
+            return points, spacing * SIZE_FACTOR
+    raise SystemExit(f"no even spacing keeps the points of stroke {stroke} apart")
+
+
+def check_slide(letter, k, stroke, points, size):
+    """A finger sliding along the stroke meets its points in order, one after another, never leaving them."""
+    path = [to_canvas(p) for p in stroke]
+    half = size / 2
+    reached, last = None, None
+    for a, b in zip(path, path[1:]):
+        steps = max(1, int(math.dist(a, b)))
+        for i in range(steps + 1):
+            q = (a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps)
+            hit = next((j for j in range(len(points) - 1, -1, -1)
+                        if abs(q[0] - points[j][0]) <= half and abs(q[1] - points[j][1]) <= half), -1)
+            if hit == last:
+                continue
+            last = hit
+            if reached is None:
+                reached = hit
+                assert hit == 0, f"{letter} stroke {k}: the slide starts on point {hit}"
+            elif reached == len(points) - 1:
+                return
+            else:
+                assert hit != -1, f"{letter} stroke {k}: the slide leaves the points after point {reached}"
+                assert hit <= reached + 1, f"{letter} stroke {k}: the slide skips from point {reached} to {hit}"
+                reached = max(reached, hit)
+    assert reached == len(points) - 1, f"{letter} stroke {k}: the slide ends on point {reached}"
+
+
+# ---------------------------------------------------------------- templates
+
+def rect(pos=(0, 0), size=(BOX, BOX)):
+    return {"type": "UiRect", "anchoredPosition": [round(pos[0], 1), round(pos[1], 1), 0],
+            "size": [round(size[0], 1), round(size[1], 1)]}
+
+
+def trace_template(scene_index, index, letter):
+    name = f"Trace_{scene_index:02}_{index:02}"
+    look = [f"trace_point_{n}" for n in ("wait", "reach", "done", "rest")]
+    objects = [
+        {"id": "trace", "name": name, "components": [
+            rect(),
+            {"type": "TouchUI_MainControl", "objTouchInArea": "outline", "imgTouchAni": look,
+             "effectComplete": "Trace_Effect"},
+            {"type": "AudioSource", "clip": "letter_" + SOUND_NAMES[letter["letter"]]}]},
+        # Ground off the path: sliding onto it while tracing starts the stroke over. The picture is a
+        # child so that the point's own switch-off (TouchUIObject) leaves it a target.
+        {"id": "ground", "name": "Ground", "parent": "trace", "components": [
+            rect(), {"type": "TouchUIObject", "mainControl": "trace", "index": -1}]},
+        {"id": "paper", "name": "Paper", "parent": "ground", "components": [
+            rect(), {"type": "UiImage", "sprite": "trace_box", "raycastTarget": True}]},
+        {"id": "outline", "name": "Outline", "parent": "trace", "components": [
+            rect(),
+            {"type": "ChangeSprite", "imageBasic": ["letter"], "spriteBasic": [outline_name(scene_index, index, False)],
+             "spriteChange": [outline_name(scene_index, index, True)], "enabled": False}]},
+        {"id": "letter", "name": "Letter", "parent": "outline", "components": [
+            rect(), {"type": "UiImage", "sprite": outline_name(scene_index, index, False), "raycastTarget": False}]},
+        {"id": "strokes", "name": "Strokes", "parent": "trace", "components": [rect()]},
+    ]
+    for k, stroke in enumerate(letter["strokes"]):
+        points, size = stroke_points(stroke)
+        check_slide(letter["letter"], k, stroke, points, size)
+        sid = f"s{k:02}"
+        objects.append({"id": sid, "name": f"Touch_{k:02}", "tag": "TargetPoint", "parent": "strokes",
+                        "components": [rect()]})
+        for j, p in enumerate(points):
+            objects.append({"id": f"{sid}p{j:02}", "name": f"Img_{j:02}", "tag": "TargetInPoint", "parent": sid,
+                            "components": [
+                                rect(p, (size, size)),
+                                {"type": "UiImage", "sprite": look[3], "raycastTarget": False},
+                                {"type": "Animation", "clips": [{"name": "Pop", "length": 0.3}], "clip": "Pop",
+                                 "playAutomatically": False, "enabled": False},
+                                {"type": "TouchUIObject", "index": j}]})
+    return name, objects
+
+
+def effect_template():
+    return [{"id": "effect", "name": "Effect", "components": [
+        rect(size=(120, 120)), {"type": "UiImage", "sprite": "trace_sparkle", "raycastTarget": False},
+        {"type": "Animation", "clips": [{"name": "Sparkle", "length": 0.6}], "clip": "Sparkle"}]}]
+
+
+def outline_name(scene_index, index, lit):
+    return f"trace_outline_{scene_index:02}_{index:02}" + ("_on" if lit else "")
+
+
+# ---------------------------------------------------------------- scenes
+
+class Scene:
+    def __init__(self):
+        self.objects = []
+
+    def add(self, id, parent=None, components=(), **extra):
+        obj = {"id": id}
+        obj.update(extra)
+        if parent:
+            obj["parent"] = parent
+        if components:
+            obj["components"] = list(components)
+        self.objects.append(obj)
+        return id
+
+    def image(self, id, parent, sprite, pos=(0, 0), size=REFERENCE, touch=False, components=(), **extra):
+        return self.add(id, parent, [rect(pos, size), {"type": "UiImage", "sprite": sprite, "raycastTarget": touch}]
+                        + list(components), **extra)
+
+    def text(self, id, parent, text, pos, size, font_size, font=FONT_HANGUL, colour=(0.27, 0.27, 0.35, 1), **extra):
+        return self.add(id, parent, [rect(pos, size), {"type": "UiText", "text": text, "font": font,
+                                                       "fontSize": font_size, "color": list(colour)}], **extra)
+
+
+def title_sizes(scene):
+    """The title picture's size in Korean, and in English and Vietnamese (both drawn at one size)."""
+    texts = SCENES[scene]["title"]
+    return [max(560, 90 + 62 * len(texts["ko"])), 130], [max(760, 120 + 34 * max(len(texts["en"]), len(texts["vi"]))), 130]
+
+
+def trace_scene(scene, scene_index, letters):
+    info = SCENES[scene]
+    s = Scene()
+    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
+          tag="MainCamera", position=[0, 0, -10])
+    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
+    titles = {lang: f"trace_title_{scene_index:02}_{lang}" for lang in ("ko", "en", "vi")}
+    s.add("localize", None, [{"type": "MainLocalizeControl", "filename": f"trace_{scene_index:02}",
+                              "SceneName": info["table"], "NationFont": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
+                              "ChangeObject": ["title"], "KorSprite": [titles["ko"]], "EngSprite": [titles["en"]],
+                              "VitSprite": [titles["vi"]]}], name="LocalizeControl", tag="LocalizeControl")
+
+    # The tracing sounds every letter plays: a soft "not yet", one rising tone per point, two chimes.
+    s.add("soundStorage", None, name="SoundStorage", tag="SoundStorage")
+    s.add("sndBasic", "soundStorage", [{"type": "AudioSource", "clip": "trace_basic"}], name="Basic")
+    for k in range(MAX_POINTS):
+        s.add(f"sndActive{k:02}", "soundStorage", [{"type": "AudioSource", "clip": f"trace_active_{k:02}"}],
+              name=f"Active_{k:02}")
+    s.add("sndCompleteOne", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_one"}], name="CompleteOne")
+    s.add("sndCompleteAll", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_all"}], name="CompleteAll")
+    s.add("resultSounds", None, name="ResultSounds")
+    rewards = [s.add(f"sndResult{i}", "resultSounds", [{"type": "AudioSource", "clip": f"trace_reward_{i:02}"}],
+                     name=f"Result_{i:02}") for i in range(3)]
+
+    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
+                                                   "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
+              name="Canvas", tag="Canvas")
+    s.image("background", c, "trace_bg", name="Background")
+    ko_size, other_size = title_sizes(scene)
+    s.image("title", c, titles["ko"], pos=(0, TITLE_Y), size=ko_size, name="Title")
+    s.add("titleSize", None, [{"type": "TraceTitleSizeControl", "TitleObj": "title", "KorTitleSize": ko_size,
+                               "EngTitleSize": other_size}], name="TraceTitleSizeControl")
+    texts = []
+    for i, ((ko, _, _), pos, size) in enumerate(zip(info["texts"], TEXT_POSITIONS, TEXT_SIZES)):
+        box = (1600, 70) if i < 2 else (260, 50)
+        texts.append(s.text(f"text{i}", c, ko, pos, box, size, name=f"Text_{i:02}"))
+    s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
+
+    n = len(letters)
+    spacing = min(130, 1800 / n)
+    s.add("controller", c, [rect((0, ROW_Y), (1900, 140))], name="TraceButtonControl", tag="MainControl")
+    for i, letter in enumerate(letters):
+        b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
+                    size=(spacing - 12, spacing - 12), touch=True, name=f"Btn_{i:02}",
+                    components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
+                                                                 "op": "OnTouch", "arg": i}]}])
+        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 12, spacing - 12), 64, colour=(0, 0, 0, 1),
+               name="Label")
+
+    def button(id, name, sprite, pos, size, op):
+        return s.image(id, c, sprite, pos=pos, size=size, touch=True, name=name,
+                       components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
+                                                                    "op": op}]}])
+    button("back", "BackButton", "button_back", (-840, 420), (150, 150), "OnBack")
+    button("home", "HomeButton", "button_home", (840, 420), (150, 150), "OnHome")
+    button("sound", "SoundButton", "trace_btn_sound", (-700, 60), (180, 180), "OnSound")
+    button("guide", "GuideButton", "trace_btn_guide", (-700, -150), (150, 150), "OnGuide")
+    # The guide button's label is text 2, placed under it.
+
+    s.add("resultPoint", c, [rect((690, -40), (400, 400))], name="ResultPoint")
+    s.image("character", "resultPoint", "trace_reward", size=(360, 360), name="ResultCharacter", active=False,
+            components=[{"type": "Animator", "controller": "trace_reward"}])
+
+    # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
+    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
+          name="Loading", tag="Loading")
+    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+
+    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
+    controller = next(o for o in s.objects if o["id"] == "controller")
+    controller["components"].append({
+        "type": "TraceButtonControl", "pointTrace": "tracePoint",
+        "prefabTrace": [f"Trace_{scene_index:02}_{i:02}" for i in range(n)],
+        "aniResult": "character", "sndsResult": rewards, "sceneIndex": scene_index, "MCam": "camera",
+        "LocalizeCtrl": "localize", "TMtext": texts, "TMPosition": positions, "Vit_TMPosition": positions,
+        "En_TMPosition": positions})
+    return s.objects
+
+
+def table(scene):
+    name = SCENES[scene]["table"]
+    lines = [f"{name}_korean,{name}_english,{name}_vitnam"]
+    for row in SCENES[scene]["texts"]:
+        assert not any("," in cell or '"' in cell for cell in row), "the tables are written without quoting"
+        lines.append(",".join(row))
+    return "\n".join(lines) + "\n"
+
+
+def reward_animator():
+    # The dance is picked by the float "DanceState" (0 to 5), set as the character appears; hiding the
+    # character sends it back to standing still with the parameter at its default.
+    dances = [{"name": f"Dance_{k}", "length": 1, "loop": True} for k in range(6)]
+    standing = {"name": "Idle", "length": 1, "loop": True, "transitions": [
+        {"to": f"Dance_{k}", "conditions": [{"param": "DanceState", "mode": "greater", "value": k - 0.5},
+                                            {"param": "DanceState", "mode": "less", "value": k + 0.5}]}
+        for k in range(6)]}
+    return {"parameters": [{"name": "DanceState", "type": "float", "default": -1}], "defaultState": "Idle",
+            "states": [standing] + dances}
+
+
+# ---------------------------------------------------------------- scripts
+
+def stroke_counts(letter):
+    return [len(stroke_points(stroke)[0]) for stroke in letter["strokes"]]
+
+
+def open_time(counts):
+    """From the letter button's press to the first stroke taking the finger."""
+    return CREATE + GUIDE_STEP * sum(counts) + GUIDE_TAIL + PRESENT_STEP * counts[0] + PRESENT_TAIL
+
+
+def run(seconds):
+    return f"run {seconds + SLACK:.2f}"
+
+
+def trace_all_script(scene, scene_index, letters):
+    key = f"TraceNumber_{scene_index:02}"
+    n = len(letters)
+    out = [f"# A child's finger traces every letter of {scene} in order, each stroke from its first point",
+           "# through every point to its last; each letter ends with the reward and opens the next one, which",
+           "# is saved, and after the last letter the row starts over at the first.",
+           "# Written by tools/make_trace_content.py from content/letters/strokes.json.",
+           f"framerate {SCRIPT_FRAMERATE}",
+           f"scene {scene}",
+           f"expect-prefs {key} 0",
+           run(open_time(stroke_counts(letters[0])))]
+    for i, letter in enumerate(letters):
+        counts = stroke_counts(letter)
+        root = f"Canvas/TracePoint/Trace_{scene_index:02}_{i:02}/Strokes"
+        out.append(f"# {letter['letter']} {letter['name']}")
+        for k, count in enumerate(counts):
+            stroke = f"{root}/Touch_{k:02}"
+            out.append("expect TouchUI_MainControl.isInputUser true")
+            out.append(f"press-on {stroke}/Img_00")
+            out.append("frames 1")
+            for j in range(1, count):
+                out.append(f"move-on {stroke}/Img_{j:02}")
+                out.append("frames 1")
+            out.append(f"release-on {stroke}/Img_{count - 1:02}")
+            out.append("frames 1")
+            out.append("expect-log CompleteOne!!!")
+            if k + 1 < len(counts):
+                out.append(run(DONE_STEP * count + DONE_TAIL + PRESENT_STEP * counts[k + 1] + PRESENT_TAIL))
+        out.append(run(DONE_STEP * counts[-1] + DONE_TAIL + CELEBRATION))
+        out.append("expect-log CompleteAll!!!")
+        out.append(f'expect-log "CompleteTrace :: btnNowIndex={i} rndAniValue="')
+        following = (i + 1) % n
+        out.append(run(REWARD + open_time(stroke_counts(letters[following])) - SLACK))
+        out.append(f"expect-prefs {key} {following}")
+        out.append(f"expect TraceButtonControl.btnNowIndex {following}")
+    return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------- pictures
+
+INK = (70, 70, 90, 255)
+WHITE = (255, 255, 255, 255)
+SCENE_COLOURS = [(90, 170, 240), (240, 120, 110), (130, 190, 90)]
+
+
+def font(size, vietnamese=False):
+    from PIL import ImageFont
+    name = FONT_VIETNAMESE if vietnamese else FONT_HANGUL
+    return ImageFont.truetype(str(CONTENT / "fonts" / f"{name}.ttf"), size)
+
+
+def save(img, name):
+    out = CONTENT / "sprites"
+    out.mkdir(parents=True, exist_ok=True)
+    img.save(out / f"{name}.png", optimize=True)
+
+
+def canvas_image(w, h, fill=(0, 0, 0, 0)):
+    from PIL import Image, ImageDraw
+    img = Image.new("RGBA", (w, h), fill)
+    return img, ImageDraw.Draw(img)
+
+
+def draw_background():
+    from PIL import Image
+    img, d = canvas_image(*REFERENCE)
+    top, bottom = (214, 240, 250), (255, 247, 228)
+    for y in range(REFERENCE[1]):
+        t = y / (REFERENCE[1] - 1)
+        d.line([(0, y), (REFERENCE[0], y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    # A few soft bubbles, clear of the letter and of every button, laid over the sky (not cut into it).
+    bubbles, b = canvas_image(*REFERENCE)
+    for x, y, r in [(1560, 230, 70), (1820, 330, 45), (1480, 820, 50), (470, 250, 45), (420, 820, 60), (1750, 850, 35)]:
+        b.ellipse([x - r, y - r, x + r, y + r], fill=(255, 255, 255, 110))
+    save(Image.alpha_composite(img, bubbles), "trace_bg")
+
+
+def draw_box():
+    img, d = canvas_image(BOX, BOX)
+    d.rounded_rectangle([4, 4, BOX - 5, BOX - 5], 40, fill=(255, 253, 246, 255), outline=(225, 212, 190, 255), width=8)
+    # The dashed middle lines of a writing exercise book.
+    for i in range(30, BOX - 30, 36):
+        d.line([(i, BOX / 2), (i + 18, BOX / 2)], fill=(232, 222, 205, 255), width=4)
+        d.line([(BOX / 2, i), (BOX / 2, i + 18)], fill=(232, 222, 205, 255), width=4)
+    save(img, "trace_box")
+
+
+def draw_points():
+    size = 128
+    def dot(name, diameter, fill, ring=None, ring_width=0, shine=False):
+        img, d = canvas_image(size, size)
+        a = (size - diameter) / 2
+        d.ellipse([a, a, a + diameter, a + diameter], fill=fill, outline=ring, width=ring_width)
+        if shine:
+            d.ellipse([a + diameter * 0.22, a + diameter * 0.18, a + diameter * 0.42, a + diameter * 0.38], fill=WHITE)
+        save(img, name)
+    dot("trace_point_wait", 92, WHITE, (90, 170, 240, 255), 12)
+    dot("trace_point_reach", 100, (255, 212, 60, 255), (250, 150, 40, 255), 9, shine=True)
+    dot("trace_point_done", 92, (240, 112, 122, 255), WHITE, 7)
+    dot("trace_point_rest", 54, (190, 190, 205, 150))
+
+
+def draw_outline(name, strokes, colour):
+    img, d = canvas_image(BOX, BOX)
+    width = int(11 * UNIT)
+    for stroke in strokes:
+        pts = [(x * UNIT, y * UNIT) for x, y in stroke]  # paper and picture both have y downward
+        if stroke[0] == stroke[-1]:
+            # A circle is kept as a polygon of its points; it is drawn round.
+            xs, ys, half = [p[0] for p in pts], [p[1] for p in pts], width / 2
+            d.ellipse([min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half], outline=colour, width=width)
+            continue
+        d.line(pts, fill=colour, width=width)
+        for x, y in pts:
+            d.ellipse([x - width / 2, y - width / 2, x + width / 2, y + width / 2], fill=colour)
+    save(img, name)
+
+
+def draw_button():
+    img, d = canvas_image(128, 128)
+    d.rounded_rectangle([4, 4, 123, 123], 26, fill=WHITE, outline=(160, 195, 230, 255), width=7)
+    save(img, "trace_button")
+
+
+def draw_round_button(name, colour, symbol):
+    img, d = canvas_image(200, 200)
+    d.ellipse([8, 8, 192, 192], fill=colour + (255,), outline=WHITE, width=10)
+    if symbol == "sound":
+        d.polygon([(52, 82), (80, 82), (112, 54), (112, 146), (80, 118), (52, 118)], fill=WHITE)
+        for r in (22, 42):
+            d.arc([112 - r, 100 - r, 112 + r, 100 + r], -50, 50, fill=WHITE, width=9)
+    else:  # watch the letter again: a turning arrow round a dot
+        d.arc([50, 50, 150, 150], 40, 330, fill=WHITE, width=14)
+        d.polygon([(150, 62), (158, 104), (118, 90)], fill=WHITE)
+        d.ellipse([88, 88, 112, 112], fill=WHITE)
+    save(img, name)
+
+
+def draw_reward():
+    img, d = canvas_image(360, 360)
+    body = (255, 205, 70, 255)
+    d.arc([150, 20, 210, 80], 90, 300, fill=(245, 160, 50, 255), width=10)   # a curl of hair
+    d.ellipse([60, 60, 300, 300], fill=body, outline=(245, 160, 50, 255), width=8)
+    d.ellipse([20, 150, 90, 210], fill=body)                       # arms up, cheering
+    d.ellipse([270, 150, 340, 210], fill=body)
+    d.ellipse([120, 300, 170, 345], fill=(245, 160, 50, 255))      # feet
+    d.ellipse([190, 300, 240, 345], fill=(245, 160, 50, 255))
+    for x in (140, 220):
+        d.ellipse([x - 14, 150, x + 14, 182], fill=(60, 50, 50, 255))
+        d.ellipse([x - 6, 154, x + 2, 164], fill=WHITE)
+    d.ellipse([100, 190, 130, 212], fill=(252, 165, 120, 255))     # cheeks
+    d.ellipse([230, 190, 260, 212], fill=(252, 165, 120, 255))
+    d.chord([140, 180, 220, 250], 0, 180, fill=(200, 70, 70, 255))
+    save(img, "trace_reward")
+
+
+def draw_sparkle():
+    img, d = canvas_image(120, 120)
+    c, r, w = 60, 56, 14
+    d.polygon([(c, c - r), (c + w, c - w), (c + r, c), (c + w, c + w), (c, c + r), (c - w, c + w), (c - r, c), (c - w, c - w)],
+              fill=(255, 220, 80, 255))
+    d.ellipse([c - 12, c - 12, c + 12, c + 12], fill=WHITE)
+    save(img, "trace_sparkle")
+
+
+def draw_title(name, text, size, colour, vietnamese):
+    img, d = canvas_image(*size)
+    d.rounded_rectangle([4, 4, size[0] - 5, size[1] - 5], 50, fill=(255, 255, 255, 235), outline=colour + (255,), width=8)
+    points = 70
+    while True:
+        f = font(points, vietnamese)
+        box = d.textbbox((0, 0), text, font=f)
+        if box[2] - box[0] <= size[0] - 80 or points <= 30:
+            break
+        points -= 2
+    x = (size[0] - (box[2] - box[0])) / 2 - box[0]
+    y = (size[1] - (box[3] - box[1])) / 2 - box[1]
+    d.text((x, y), text, font=f, fill=colour + (255,), stroke_width=4, stroke_fill=WHITE)
+    save(img, name)
+
+
+def draw_art(scenes):
+    draw_background()
+    draw_box()
+    draw_points()
+    draw_button()
+    draw_round_button("trace_btn_sound", (255, 170, 60), "sound")
+    draw_round_button("trace_btn_guide", (120, 200, 130), "guide")
+    draw_reward()
+    draw_sparkle()
+    for scene_index, scene in enumerate(sorted(SCENES)):
+        ko_size, other_size = title_sizes(scene)
+        colour = SCENE_COLOURS[scene_index]
+        for lang, text in SCENES[scene]["title"].items():
+            draw_title(f"trace_title_{scene_index:02}_{lang}", text, ko_size if lang == "ko" else other_size, colour,
+                       lang == "vi")
+        for i, letter in enumerate(scenes[scene]):
+            draw_outline(outline_name(scene_index, i, False), letter["strokes"], (212, 214, 226, 255))
+            draw_outline(outline_name(scene_index, i, True), letter["strokes"], (255, 226, 130, 255))
+
+
+def preview(scene, out):
+    """Draws the scene as laid out on a 1920 x 1080 screen, with its first letter open, for a look."""
+    from PIL import Image, ImageDraw
+    objects = json.loads((CONTENT / "scenes" / f"{scene}.json").read_text(encoding="utf-8"))["objects"]
+    scene_index = sorted(SCENES).index(scene)
+    letter = json.loads((CONTENT / "templates" / f"Trace_{scene_index:02}_00.json").read_text(encoding="utf-8"))["objects"]
+    for o in letter:
+        o.setdefault("parent", "tracePoint")
+    img = Image.new("RGBA", tuple(REFERENCE), (255, 255, 255, 255))
+    d = ImageDraw.Draw(img)
+    by_id = {}
+    for o in objects + letter:
+        by_id[o["id"]] = o
+    def centre(o):
+        x = y = 0
+        while o:
+            r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
+            if r and "anchoredPosition" in r:
+                x += r["anchoredPosition"][0]
+                y += r["anchoredPosition"][1]
+            o = by_id.get(o.get("parent"))
+        return REFERENCE[0] / 2 + x, REFERENCE[1] / 2 - y
+    def hidden(o):
+        while o:
+            if o.get("active") is False or o.get("id") == "loading":
+                return True
+            o = by_id.get(o.get("parent"))
+        return False
+    for o in objects[:objects.index(next(x for x in objects if x["id"] == "tracePoint")) + 1] + letter + objects[
+            objects.index(next(x for x in objects if x["id"] == "tracePoint")) + 1:]:
+        r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
+        if not r or "size" not in r or hidden(o) or o["id"] == "canvas":
+            continue
+        cx, cy = centre(o)
+        w, h = r["size"]
+        box = [cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2]
+        image = next((c for c in o.get("components", []) if c["type"] == "UiImage"), None)
+        text = next((c for c in o.get("components", []) if c["type"] == "UiText"), None)
+        if image:
+            sprite = Image.open(CONTENT / "sprites" / f"{image['sprite']}.png").convert("RGBA").resize((int(w), int(h)))
+            img.alpha_composite(sprite, (int(box[0]), int(box[1])))
+        if text:
+            f = font(text["fontSize"])
+            tb = d.textbbox((0, 0), text["text"], font=f)
+            d.text((cx - (tb[2] - tb[0]) / 2 - tb[0], cy - (tb[3] - tb[1]) / 2 - tb[1]), text["text"], font=f, fill=INK)
+        if o.get("tag") == "TargetInPoint":
+            d.rectangle(box, outline=(255, 0, 0, 255), width=1)
+    img.save(out)
+
+
+# ---------------------------------------------------------------- writing
+
+def dumps(doc):
+    # One object field a line, but a vector of numbers on one line.
+    text = json.dumps(doc, ensure_ascii=False, indent=1)
+    return re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]",
+                  lambda m: "[" + ", ".join(re.findall(r"-?[\d.]+", m.group(1))) + "]", text) + "\n"
+
+
+def write_json(path, objects, comment=None):
+    doc = {"comment": comment} if comment else {}
+    doc["objects"] = objects
+    write_text(path, dumps(doc))
+
+
+def write_text(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--no-art", action="store_true", help="leave the pictures as they are")
+    parser.add_argument("--preview", nargs=2, metavar=("SCENE", "OUT"), help="draw a scene's UI rects into OUT.png")
+    args = parser.parse_args()
+    scenes = load_letters()
+    if args.preview:
+        preview(*args.preview)
+        return
+    generated = "Written by tools/make_trace_content.py from content/letters/strokes.json; do not edit."
+    for scene_index, scene in enumerate(sorted(SCENES)):
+        letters = scenes[scene]
+        for i, letter in enumerate(letters):
+            name, objects = trace_template(scene_index, i, letter)
+            write_json(CONTENT / "templates" / f"{name}.json", objects, generated)
+        write_json(CONTENT / "scenes" / f"{scene}.json", trace_scene(scene, scene_index, letters), generated)
+        write_text(CONTENT / "tables" / f"trace_{scene_index:02}.csv", table(scene))
+        write_text(SCRIPTS / f"trace_all_{scene_index:02}.script", trace_all_script(scene, scene_index, letters))
+    write_json(CONTENT / "templates" / "Trace_Effect.json", effect_template(), generated)
+    write_text(CONTENT / "animators" / "trace_reward.json", dumps(reward_animator()))
+    if not args.no_art:
+        draw_art(scenes)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,313 @@
+#include "trace/TraceButtonControl.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+#include "shell/MainLocalizeControl.hpp"
+#include "shell/MainTouchControl.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
+#include "shell/ScreenRatio.hpp"
+#include "trace/TouchUI_MainControl.hpp"
+
+using engine::log;
+using P = PlayerPrefsDataControl;
+
+namespace {
+
+// A float field's seconds as the decimal the scene wrote: 0.2f is a hair over 0.2, and waiting that
+// hair would cost a whole frame at every step of a sequence.
+double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
+
+constexpr engine::Color kLabelOpen{1, 0, 0, 1};
+constexpr engine::Color kLabelOther{0, 0, 0, 1};
+// Dance 4 needs the character higher and larger; the end of the reward puts it back.
+constexpr int kRaisedDance = 4;
+constexpr float kRaisedHeight = 22;
+constexpr float kRaisedScale = 1.3f;
+
+// UI objects are placed by their anchored position, anything else by its local position.
+engine::Vec3 localPosition(engine::Object& o) {
+    auto* rect = o.get<engine::UiRect>();
+    return rect ? rect->anchoredPosition : o.transform().localPosition;
+}
+
+void setLocalPosition(engine::Object& o, const engine::Vec3& p) {
+    if (auto* rect = o.get<engine::UiRect>())
+        rect->anchoredPosition = p;
+    else
+        o.transform().localPosition = p;
+}
+
+void setHeight(engine::Object& o, float y) {
+    engine::Vec3 p = localPosition(o);
+    p.y = y;
+    setLocalPosition(o, p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void TraceButtonControl::onCreate() {
+    objButton.clear();
+    const size_t children = object().children().size();
+    for (size_t i = 0; i < children; ++i)
+        if (engine::Object* button = object().findChild(fmt::format("Btn_{:02}", i))) objButton.push_back(button->ref());
+    strSceneName = runtime().sceneName();
+    if (!isTest) LoadUserData();
+    if (engine::Object* canvas = runtime().findWithTag("Canvas")) {
+        CanvasObj = canvas->ref();
+        CanvasScale = engine::Ref<engine::CanvasScaler>(canvas->get<engine::CanvasScaler>());
+    }
+    FitToScreen();
+}
+
+void TraceButtonControl::FitToScreen() {
+    // The menu normally measured the screen already; a trace scene opened on its own measures it here.
+    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
+    const float rate = MainTouchControl::screenRate;
+    log(fmt::format("{}", rate));
+    const std::string_view name = ScreenRatio::Name(rate);
+    if (!name.empty()) log(std::string(name));
+    if (const AspectClass* c = ScreenRatio::Classify(rate)) {
+        engine::Camera* cams[] = {MCam.get()};
+        engine::CanvasScaler* scalers[] = {CanvasScale.get()};
+        ScreenRatio::Apply(*c, cams, scalers);
+    }
+}
+
+void TraceButtonControl::onFirstFrame() {
+    isTouchButton = true;
+    isGoMain = false;
+    if (!isTest) OnTouch(saveTraceNumber);
+    engine::Object* holder = LocalizeCtrl.get();
+    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) {
+        if (localize->LanguageNumber == 2) TMPosition = Vit_TMPosition;
+        if (localize->LanguageNumber == 1) TMPosition = En_TMPosition;
+    }
+    LocalTextSetting();
+}
+
+// ---------------------------------------------------------------- saved letter
+
+void TraceButtonControl::LoadUserData() {
+    strSceneName = runtime().sceneName();
+    if (strSceneName == "HangulTrace_00")
+        sceneIndex = 0;
+    else if (strSceneName == "HangulTrace_01")
+        sceneIndex = 1;
+    else if (strSceneName == "HangulTrace_02")
+        sceneIndex = 2;
+    const std::string key = SaveKey();
+    log("LoadUserData :: ActiveScene = " + strSceneName + " SaveUserDataName=" + key);
+    P::LoadPrefsData(key);
+    saveTraceNumber = P::traceNumber;
+}
+
+void TraceButtonControl::SaveUserData() {
+    log("SaveUserData :: Data Saved...");
+    P::SavePrefsData(SaveKey(), saveTraceNumber);
+}
+
+std::string TraceButtonControl::SaveKey() const { return fmt::format("TraceNumber_{:02}", sceneIndex); }
+
+// ---------------------------------------------------------------- letters
+
+bool TraceButtonControl::IsLetter(int index) const { return index >= 0 && index < static_cast<int>(prefabTrace.size()); }
+
+void TraceButtonControl::OnTouch(int index) {
+    if (!isTouchButton || isGoMain) {
+        log("TraceButtonControl :: OnTouch - TouchButton Disable!!!........index=" + std::to_string(index));
+        return;
+    }
+    btnNowIndex = index;
+    if (IsLetter(index)) {
+        ChangeButtonColor();
+        if (engine::Object* old = objNowTrace.get()) {
+            // Switched off first so none of its sequences runs on in the frame it is still there.
+            old->setActive(false);
+            runtime().destroy(*old);
+        }
+        objNowTrace = nullptr;
+        startSequence("CreateTrace", CreateTrace());
+    }
+    saveTraceNumber = btnNowIndex;
+    if (!isTest) SaveUserData();
+}
+
+engine::Sequence TraceButtonControl::CreateTrace() {
+    co_await wait(seconds(traceWaitTime));
+    // A later press may have made another letter current, or an out-of-range one, in the meantime.
+    if (objNowTrace || !IsLetter(btnNowIndex)) co_return;
+    if (engine::Object* made = runtime().instantiate(prefabTrace[btnNowIndex], pointTrace.get())) objNowTrace = made->ref();
+}
+
+void TraceButtonControl::ChangeButtonColor() {
+    for (size_t i = 0; i < objButton.size(); ++i) {
+        engine::Object* button = objButton[i].get();
+        auto* label = button ? button->getInChildren<engine::UiText>(true) : nullptr;
+        if (label) label->color = static_cast<int>(i) == btnNowIndex ? kLabelOpen : kLabelOther;
+    }
+}
+
+// ---------------------------------------------------------------- reward
+
+void TraceButtonControl::CompleteTrace() {
+    const int danceState = engine::Random::shared().range(0, 6);
+    const int soundState = engine::Random::shared().range(0, static_cast<int>(sndsResult.size()));
+    log("CompleteTrace :: btnNowIndex=" + std::to_string(btnNowIndex) + " rndAniValue=" + std::to_string(danceState) +
+        " rndSoundValue=" + std::to_string(soundState));
+    if (engine::Animator* animator = aniResult.get()) animator->object().setActive(true);
+    startSequence("ActiveResult", ActiveResult(danceState, soundState));
+}
+
+engine::Sequence TraceButtonControl::ActiveResult(int danceState, int soundState) {
+    engine::Animator* animator = aniResult.get();
+    if (animator) {
+        engine::Object& character = animator->object();
+        if (danceState == kRaisedDance) {
+            setHeight(character, kRaisedHeight);
+            character.transform().localScale = engine::Vec3(kRaisedScale);
+        }
+        animator->SetFloat("DanceState", static_cast<float>(danceState));
+    }
+    if (soundState >= 0 && soundState < static_cast<int>(sndsResult.size()))
+        if (engine::AudioSource* sound = sndsResult[soundState].get()) sound->PlayOneShot();
+    co_await wait(seconds(resultAniTime));
+    if (engine::Animator* after = aniResult.get()) {
+        engine::Object& character = after->object();
+        character.setActive(false);
+        setHeight(character, 0);
+        character.transform().localScale = engine::Vec3(1);
+    }
+    ++btnNowIndex;
+    if (btnNowIndex >= static_cast<int>(prefabTrace.size())) btnNowIndex = 0;
+    isTouchButton = true;
+    OnTouch(btnNowIndex);
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void TraceButtonControl::OnBack() {
+    isGoMain = true;
+    invoke("GoBack", 0.5);
+}
+
+void TraceButtonControl::OnHome() {
+    isGoMain = true;
+    invoke("GoHome", 0.5);
+}
+
+void TraceButtonControl::GoBack() { P::GoBack(); }
+
+void TraceButtonControl::GoHome() { P::GoHome(); }
+
+void TraceButtonControl::OnSound() {
+    engine::Object* trace = objNowTrace.get();
+    if (!trace) {
+        log("TraceButtonControl :: OnSound - objNowTrace is null........");
+        return;
+    }
+    if (!isTouchButton || isGoMain) {
+        log("TraceButtonControl :: OnSound - TouchButton Disable!!!");
+        return;
+    }
+    auto* letter = trace->get<TouchUI_MainControl>();
+    if (engine::AudioSource* speech = letter ? letter->sndSpeech.get() : nullptr) speech->PlayOneShot();
+}
+
+void TraceButtonControl::OnGuide() {
+    engine::Object* trace = objNowTrace.get();
+    if (!trace) {
+        log("TraceButtonControl :: OnGuide - objNowTrace is null........");
+        return;
+    }
+    if (!isTouchButton || isGoMain) {
+        log("TraceButtonControl :: OnGuide - TouchButton Disable!!!");
+        return;
+    }
+    if (auto* letter = trace->get<TouchUI_MainControl>()) letter->ActiveGuide();
+}
+
+// ---------------------------------------------------------------- localisation
+
+void TraceButtonControl::LocalTextSetting() {
+    engine::Object* holder = LocalizeCtrl.get();
+    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    if (!localize) {
+        log("TraceButtonControl :: LocalTextSetting - LocalizeCtrl is null........");
+        return;
+    }
+    localize->TextBend.assign(TMtext.size(), std::string());
+    localize->TextSetting();
+    const int language = localize->LanguageNumber;
+    if (language != 1 && language != 2) return;  // the scene's own texts are Korean
+    const int size = language == 1 ? 45 : 55;
+    for (size_t i = 0; i < TMtext.size(); ++i) {
+        engine::Object* label = TMtext[i].get();
+        auto* text = label ? label->get<engine::UiText>() : nullptr;
+        if (!text) continue;
+        if (i < TMPosition.size()) setLocalPosition(*label, TMPosition[i]);
+        text->font = localize->CurrentFont;
+        text->text = localize->TextBend[i];
+        if (i != 2) text->fontSize = size;
+    }
+    // The third scene names its letters in Hangul even for Vietnamese children.
+    if (language == 2 && localize->SceneName == "trace3" && TMtext.size() > 1 && !localize->NationFont.empty()) {
+        engine::Object* label = TMtext[1].get();
+        if (auto* text = label ? label->get<engine::UiText>() : nullptr) {
+            text->font = localize->NationFont[0];
+            text->fontSize = 65;
+        }
+    }
+}
+
+HANGUL_REGISTER(TraceButtonControl) {
+    using T = TraceButtonControl;
+    type.field("objButton", &T::objButton)
+        .field("pointTrace", &T::pointTrace)
+        .field("objNowTrace", &T::objNowTrace)
+        .field("prefabTrace", &T::prefabTrace)
+        .field("traceWaitTime", &T::traceWaitTime)
+        .field("btnNowIndex", &T::btnNowIndex)
+        .field("strSceneName", &T::strSceneName)
+        .field("saveTraceNumber", &T::saveTraceNumber)
+        .field("aniResult", &T::aniResult)
+        .field("resultAniTime", &T::resultAniTime)
+        .field("sndsResult", &T::sndsResult)
+        .field("isTest", &T::isTest)
+        .field("sceneIndex", &T::sceneIndex)
+        .field("isTouchButton", &T::isTouchButton)
+        .field("isGoMain", &T::isGoMain)
+        .field("MCam", &T::MCam)
+        .field("CanvasObj", &T::CanvasObj)
+        .field("CanvasScale", &T::CanvasScale)
+        .field("LocalizeCtrl", &T::LocalizeCtrl)
+        .field("TMtext", &T::TMtext)
+        .field("TMPosition", &T::TMPosition)
+        .field("Vit_TMPosition", &T::Vit_TMPosition)
+        .field("En_TMPosition", &T::En_TMPosition)
+        .op("OnTouch", &T::OnTouch)
+        .op("OnBack", &T::OnBack)
+        .op("OnHome", &T::OnHome)
+        .op("OnSound", &T::OnSound)
+        .op("OnGuide", &T::OnGuide)
+        .op("CompleteTrace", &T::CompleteTrace)
+        .op("LoadUserData", &T::LoadUserData)
+        .op("SaveUserData", &T::SaveUserData)
+        .op("ChangeButtonColor", &T::ChangeButtonColor)
+        .op("LocalTextSetting", &T::LocalTextSetting)
+        .op("GoBack", &T::GoBack)
+        .op("GoHome", &T::GoHome)
+        .op("CreateTrace", &T::CreateTrace)
+        .op("ActiveResult", &T::ActiveResult);
+}
