@@ -8,8 +8,10 @@ goes. Run after changing a layout:  tools/make_shell_scenes.py
 import json
 from pathlib import Path
 
+import scene_kit
+
 CONTENT = Path(__file__).resolve().parent.parent / "content"
-REFERENCE = [1920, 1080]
+REFERENCE = scene_kit.REFERENCE
 
 ACTIVITIES = {
     # scene name: caption shown on the stand-in
@@ -24,27 +26,7 @@ ACTIVITIES = {
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02"] + list(ACTIVITIES)
 
 
-class Scene:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, id, parent=None, components=(), **extra):
-        obj = {"id": id}
-        obj.update(extra)
-        if parent:
-            obj["parent"] = parent
-        if components:
-            obj["components"] = list(components)
-        self.objects.append(obj)
-        return id
-
-    def image(self, id, parent, sprite, pos=(0, 0), size=REFERENCE, color=None, touch=False, **extra):
-        img = {"type": "UiImage", "sprite": sprite, "raycastTarget": touch}
-        if color is not None:
-            img["color"] = color
-        rect = {"type": "UiRect", "anchoredPosition": [pos[0], pos[1], 0], "size": list(size)}
-        return self.add(id, parent, [rect, img] + list(extra.pop("components", [])), **extra)
-
+class Scene(scene_kit.Scene):
     def canvas(self):
         return self.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
                                                         "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],

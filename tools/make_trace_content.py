@@ -35,6 +35,8 @@ import math
 import re
 from pathlib import Path
 
+import scene_kit
+
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
@@ -252,27 +254,9 @@ def outline_name(scene_index, index, lit):
 
 # ---------------------------------------------------------------- scenes
 
-class Scene:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, id, parent=None, components=(), **extra):
-        obj = {"id": id}
-        obj.update(extra)
-        if parent:
-            obj["parent"] = parent
-        if components:
-            obj["components"] = list(components)
-        self.objects.append(obj)
-        return id
-
-    def image(self, id, parent, sprite, pos=(0, 0), size=REFERENCE, touch=False, components=(), **extra):
-        return self.add(id, parent, [rect(pos, size), {"type": "UiImage", "sprite": sprite, "raycastTarget": touch}]
-                        + list(components), **extra)
-
-    def text(self, id, parent, text, pos, size, font_size, font=FONT_HANGUL, colour=(0.27, 0.27, 0.35, 1), **extra):
-        return self.add(id, parent, [rect(pos, size), {"type": "UiText", "text": text, "font": font,
-                                                       "fontSize": font_size, "color": list(colour)}], **extra)
+class Scene(scene_kit.Scene):
+    def text(self, id, parent, text, pos, size, font_size, font=FONT_HANGUL, **extra):
+        return super().text(id, parent, text, pos, size, font_size, font, **extra)
 
 
 def title_sizes(scene):
