@@ -1,5 +1,6 @@
 #include "trace/AutoPainter.hpp"
 
+#include "trace/WorkingTexture.hpp"
 #include <fmt/format.h>
 
 #include "engine/core/Log.hpp"
@@ -99,16 +100,10 @@ void AutoPainter::SetHintEnd(bool isActviePanel) {
 void AutoPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
     const std::shared_ptr<engine::Texture> authored = entryOrNone(baseTexture_Tex, panelIndex);
-    baseTexture_Tex_Used = authored ? authored->copy() : nullptr;
+    baseTexture_Tex_Used = WorkingTexture::CopyOf(authored);
     BrushInit();
-    if (!baseTexture_Tex_Used) {
-        engine::log(
-            "The Object That You Wanted To Paint On Does Not Have A Main Texture Applied. Please Add One.");
-        return;
-    }
-    engine::Object* surface = currentPanel();
-    if (engine::Renderer* renderer = surface ? surface->get<engine::Renderer>() : nullptr)
-        renderer->sharedMaterial()->mainTexture = baseTexture_Tex_Used;
+    if (!baseTexture_Tex_Used) return WorkingTexture::LogMissing();
+    WorkingTexture::ShowOn(currentPanel(), baseTexture_Tex_Used);
 }
 
 void AutoPainter::BrushInit() {

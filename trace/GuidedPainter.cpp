@@ -1,5 +1,6 @@
 #include "trace/GuidedPainter.hpp"
 
+#include "trace/WorkingTexture.hpp"
 #include <fmt/format.h>
 
 #include <limits>
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kNoTexture =
-    "The Object That You Wanted To Paint On Does Not Have A Main Texture Applied. Please Add One.";
 
 // Scene-set lists may be shorter than the indices the animation uses; a missing entry reads empty.
 template <typename T>
@@ -96,17 +95,11 @@ void GuidedPainter::onFrame() {
 void GuidedPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
     const std::shared_ptr<engine::Texture> authored = textureAt(baseTexture_Tex, panelIndex);
-    baseTexture_Tex_Used = authored ? authored->copy() : nullptr;
+    baseTexture_Tex_Used = WorkingTexture::CopyOf(authored);
     BrushInit();
-    engine::Object* surface = currentPanel();
-    engine::Renderer* renderer = surface ? surface->get<engine::Renderer>() : nullptr;
-    if (!baseTexture_Tex_Used) {
-        engine::log(kNoTexture);
-        proceed = false;
-        return;
-    }
-    if (renderer) renderer->sharedMaterial()->mainTexture = baseTexture_Tex_Used;
-    proceed = true;
+    proceed = baseTexture_Tex_Used != nullptr;
+    if (!proceed) return WorkingTexture::LogMissing();
+    WorkingTexture::ShowOn(currentPanel(), baseTexture_Tex_Used);
 }
 
 void GuidedPainter::poseCurrentPen(const engine::Vec3& angles, bool isActive) {

@@ -1,5 +1,6 @@
 #include "trace/SanPainter.hpp"
 
+#include "trace/WorkingTexture.hpp"
 #include <limits>
 #include <string>
 
@@ -27,20 +28,12 @@ int truncateToInt(float v) {
 }  // namespace
 
 void SanPainter::onFirstFrame() {
-    if (baseTexture_Tex) baseTexture_Tex = baseTexture_Tex->copy();
+    baseTexture_Tex = WorkingTexture::CopyOf(baseTexture_Tex);
     BrushInit();
-    if (!baseTexture_Tex) {
-        engine::log(
-            "The Object That You Wanted To Paint On Does Not Have A Main Texture Applied. Please Add One.");
-        proceed = false;
-        return;
-    }
-    engine::Renderer* renderer = objectToBePainted ? objectToBePainted->get<engine::Renderer>() : nullptr;
-    if (renderer)
-        renderer->sharedMaterial()->mainTexture = baseTexture_Tex;
-    else
+    proceed = baseTexture_Tex != nullptr;
+    if (!proceed) return WorkingTexture::LogMissing();
+    if (!WorkingTexture::ShowOn(objectToBePainted.get(), baseTexture_Tex))
         engine::log("SanPainter :: " + object().name() + " has no surface renderer to show the painting on");
-    proceed = true;
 }
 
 void SanPainter::onFrame() {

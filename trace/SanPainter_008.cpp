@@ -1,5 +1,6 @@
 #include "trace/SanPainter_008.hpp"
 
+#include "trace/WorkingTexture.hpp"
 #include <fmt/format.h>
 
 #include "common/TouchControl.hpp"
@@ -55,17 +56,11 @@ void SanPainter_008::onFrame() {
 }
 
 void SanPainter_008::CreatePaintPanel() {
-    baseTexture_Tex_Used = baseTexture_Tex ? baseTexture_Tex->copy() : nullptr;
+    baseTexture_Tex_Used = WorkingTexture::CopyOf(baseTexture_Tex);
     BrushInit();
-    if (!baseTexture_Tex_Used) {
-        engine::log(
-            "The Object That You Wanted To Paint On Does Not Have A Main Texture Applied. Please Add One.");
-        proceed = false;
-        return;
-    }
-    engine::Renderer* renderer = objectToBePainted ? objectToBePainted->get<engine::Renderer>() : nullptr;
-    if (renderer) renderer->sharedMaterial()->mainTexture = baseTexture_Tex_Used;
-    proceed = true;
+    proceed = baseTexture_Tex_Used != nullptr;
+    if (!proceed) return WorkingTexture::LogMissing();
+    WorkingTexture::ShowOn(objectToBePainted.get(), baseTexture_Tex_Used);
 }
 
 void SanPainter_008::SetPainterStart() {
