@@ -158,13 +158,10 @@ bool AutoPainter::DetectGuideStartTex() {
 }
 
 void AutoPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    if (baseTexture_Tex_Used) {
-        const bool hasColour = colorIndex >= 0 && static_cast<std::size_t>(colorIndex) < colour.size();
-        if (!areaCheck && brush && hasColour)
-            BrushStamp::Stamp(*baseTexture_Tex_Used, *brush, colour[static_cast<std::size_t>(colorIndex)],
-                              brushOpacity, x, y, StampEdge::PerPixelClip, brushUV_Col);
-        baseTexture_Tex_Used->apply();
-    }
+    const bool hasColour = colorIndex >= 0 && static_cast<std::size_t>(colorIndex) < colour.size();
+    const engine::Color* paint = hasColour ? &colour[static_cast<std::size_t>(colorIndex)] : nullptr;
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), paint, brushOpacity, x, y, StampEdge::PerPixelClip,
+                      brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;

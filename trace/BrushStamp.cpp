@@ -397,6 +397,14 @@ void BrushStamp::Allocate(std::vector<Color>& scratch, const Texture* brush) {
     scratch.assign(n, Color{0, 0, 0, 0});
 }
 
+bool BrushStamp::Paint(engine::Texture* target, const engine::Texture* brush, const engine::Color* colour,
+                       float opacity, int x, int y, StampEdge edge, std::vector<engine::Color>& scratch, bool skip) {
+    if (!target) return false;
+    const bool written = !skip && brush && colour && Stamp(*target, *brush, *colour, opacity, x, y, edge, scratch);
+    target->apply();
+    return written;
+}
+
 bool BrushStamp::WholeStampFits(int width, int height, int brushWidth, int brushHeight, int x, int y) {
     const int hw = brushWidth / 2, hh = brushHeight / 2;
     return hw < x && x < width - hw && hh < y && y < height - hh;

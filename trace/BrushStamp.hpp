@@ -37,6 +37,12 @@ public:
     static bool Stamp(engine::Texture& target, const engine::Texture& brush, const engine::Color& colour,
                       float opacity, int x, int y, StampEdge edge, std::vector<engine::Color>& scratch);
 
+    // One painter's stamp call, the step every painter shares: stamps unless `skip` (the one-shot
+    // area check) or there is no target, brush or colour, and uploads the target either way (a skipped
+    // or refused stamp still uploads). The caller then clears its area check and cursors.
+    static bool Paint(engine::Texture* target, const engine::Texture* brush, const engine::Color* colour,
+                      float opacity, int x, int y, StampEdge edge, std::vector<engine::Color>& scratch, bool skip);
+
     // The whole-stamp test on its own.
     static bool WholeStampFits(int width, int height, int brushWidth, int brushHeight, int x, int y);
 };

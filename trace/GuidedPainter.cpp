@@ -236,13 +236,8 @@ void GuidedPainter::stamp() {
 }
 
 void GuidedPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    if (baseTexture_Tex_Used) {
-        const engine::Color* paint = entry(colour, colorIndex);
-        if (!areaCheck && brush && paint)
-            BrushStamp::Stamp(*baseTexture_Tex_Used, *brush, *paint, brushOpacity, x, y,
-                              StampEdge::PerPixelClip, brushUV_Col);
-        baseTexture_Tex_Used->apply();
-    }
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), entry(colour, colorIndex), brushOpacity, x, y,
+                      StampEdge::PerPixelClip, brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;

@@ -68,12 +68,8 @@ bool SanPainter::DetectPaintableTex() {
 }
 
 void SanPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    if (baseTexture_Tex) {
-        if (!areaCheck && brush)
-            BrushStamp::Stamp(*baseTexture_Tex, *brush, colour, brushOpacity, x, y, StampEdge::WholeStamp,
-                              brushUV_Col);
-        baseTexture_Tex->apply();
-    }
+    BrushStamp::Paint(baseTexture_Tex.get(), brush.get(), &colour, brushOpacity, x, y, StampEdge::WholeStamp,
+                      brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;

@@ -112,12 +112,8 @@ void SanPainter_005::stamp() {
 }
 
 void SanPainter_005::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    if (baseTexture_Tex_Used) {
-        if (!areaCheck && brush)
-            BrushStamp::Stamp(*baseTexture_Tex_Used, *brush, colour, brushOpacity, x, y,
-                              StampEdge::NoEdgeTest, brushUV_Col);
-        baseTexture_Tex_Used->apply();
-    }
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), &colour, brushOpacity, x, y, StampEdge::NoEdgeTest,
+                      brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;

@@ -48,12 +48,8 @@ bool SanPainter_009::DetectGuideStartTex() {
 }
 
 void SanPainter_009::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    if (baseTexture_Tex_Used) {
-        if (!areaCheck && brush)
-            BrushStamp::Stamp(*baseTexture_Tex_Used, *brush, colour, brushOpacity, x, y,
-                              StampEdge::NoEdgeTest, brushUV_Col);
-        baseTexture_Tex_Used->apply();
-    }
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), &colour, brushOpacity, x, y, StampEdge::NoEdgeTest,
+                      brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;
