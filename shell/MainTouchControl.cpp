@@ -82,13 +82,7 @@ void MainTouchControl::onCreate() {
 
 void MainTouchControl::FitToScreen() {
     screenRate = ScreenRatio::Rate(runtime().app(), screenRate);
-    const std::string_view name = ScreenRatio::Name(screenRate);
-    if (!name.empty()) log(std::string(name));
-    if (const AspectClass* c = ScreenRatio::Classify(screenRate)) {
-        engine::Camera* cams[] = {MCam.get()};
-        engine::CanvasScaler* scalers[] = {CanvasScale.get()};
-        ScreenRatio::Apply(*c, cams, scalers);
-    }
+    ScreenRatio::Fit(screenRate, MCam.get(), CanvasScale.get());
 }
 
 void MainTouchControl::onEnable() {

@@ -1,7 +1,10 @@
 #include "shell/ScreenRatio.hpp"
 
 #include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+
+#include <string>
 
 namespace {
 
@@ -43,5 +46,15 @@ void ScreenRatio::Apply(const AspectClass& c, std::span<engine::Camera* const> c
         if (!cameras[i]) continue;
         if (c.setsViewport) cameras[i]->setViewport(c.viewport);
         if (c.setsReference && i < scalers.size() && scalers[i]) scalers[i]->referenceResolution = c.referenceResolution;
+    }
+}
+
+void ScreenRatio::Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler) {
+    const std::string_view name = Name(rate);
+    if (!name.empty()) engine::log(std::string(name));
+    if (const AspectClass* c = Classify(rate)) {
+        engine::Camera* cams[] = {camera};
+        engine::CanvasScaler* scalers[] = {scaler};
+        Apply(*c, cams, scalers);
     }
 }

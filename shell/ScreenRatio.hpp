@@ -37,4 +37,7 @@ public:
     // resolution of the scaler with the same index (missing ones are skipped).
     static void Apply(const AspectClass& c, std::span<engine::Camera* const> cameras,
                       std::span<engine::CanvasScaler* const> scalers);
+    // What a controller with one camera and one canvas does with a rate: logs the class's name and
+    // applies the class.
+    static void Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler);
 };

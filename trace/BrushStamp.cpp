@@ -410,6 +410,25 @@ bool BrushStamp::WholeStampFits(int width, int height, int brushWidth, int brush
     return hw < x && x < width - hw && hh < y && y < height - hh;
 }
 
+bool BrushStamp::FirstOutside(int width, int height, int brushWidth, int brushHeight, int x, int y,
+                              int& posX, int& posY) {
+    // The brush's targets span [x0, x0 + bw) by [y0, y0 + bh); in row order the first one outside is
+    // at column 0 of row 0 when that target is outside, else at the first column past the right edge
+    // of row 0, else at column 0 of the first row past the top.
+    const Pos x0 = static_cast<Pos>(x) - brushWidth / 2, y0 = static_cast<Pos>(y) - brushHeight / 2;
+    const bool colsInside = x0 >= 0 && x0 + brushWidth <= width;
+    const bool rowsInside = y0 >= 0 && y0 + brushHeight <= height;
+    if (colsInside && rowsInside) return false;
+    Pos px = x0, py = y0;
+    if (colsInside)
+        py = y0 < 0 || y0 >= height ? y0 : height;
+    else if (x0 >= 0 && x0 < width && y0 >= 0 && y0 < height)
+        px = width;
+    posX = static_cast<int>(std::clamp<Pos>(px, INT32_MIN, INT32_MAX));
+    posY = static_cast<int>(std::clamp<Pos>(py, INT32_MIN, INT32_MAX));
+    return true;
+}
+
 bool BrushStamp::Stamp(Texture& target, const Texture& brush, const Color& colour, float opacity, int x,
                        int y, StampEdge edge, std::vector<Color>& scratch) {
     if (!target.hasPixels() || !brush.hasPixels()) return false;
@@ -427,7 +446,9 @@ bool BrushStamp::Stamp(Texture& target, const Texture& brush, const Color& colou
     g.wrap = target.wrapMode();
     const size_t n = static_cast<size_t>(g.bw) * static_cast<size_t>(g.bh);
     if (scratch.size() != n) scratch.assign(n, Color{0, 0, 0, 0});
-    const bool fits = WholeStampFits(g.W, g.H, g.bw, g.bh, x, y);
+    int outX = 0, outY = 0;
+    const bool fits = edge == StampEdge::WholeStampReport ? !FirstOutside(g.W, g.H, g.bw, g.bh, x, y, outX, outY)
+                                                          : WholeStampFits(g.W, g.H, g.bw, g.bh, x, y);
     Color* out = scratch.data();
     const bool bytes = target.format() == TextureFormat::RGBA8,
                byteBrush = brush.format() == TextureFormat::RGBA8;

@@ -15,7 +15,9 @@
 //   NoEdgeTest        every target is written, outside ones folded back by the wrap mode (so with
 //                     Clamp or a brush larger than the texture several land on one pixel: the last
 //                     in row-major order stays);
-//   WholeStampReport  as WholeStamp; the caller acts on the returned report.
+//   WholeStampReport  written only when every target lies inside the texture (0 <= x + c - bw/2 < W,
+//                     0 <= y + r - bh/2 < H), else nothing; FirstOutside() names the first target
+//                     outside, in row order, for the caller's report.
 //
 // The stamp does not upload: the painter calls apply() on the target once it is done.
 
@@ -42,6 +44,11 @@ public:
     // or refused stamp still uploads). The caller then clears its area check and cursors.
     static bool Paint(engine::Texture* target, const engine::Texture* brush, const engine::Color* colour,
                       float opacity, int x, int y, StampEdge edge, std::vector<engine::Color>& scratch, bool skip);
+
+    // Whether any target of a brush centred on (x, y) lies outside the texture; if so, posX and posY
+    // name the first such target in row-major order.
+    static bool FirstOutside(int width, int height, int brushWidth, int brushHeight, int x, int y, int& posX,
+                             int& posY);
 
     // The whole-stamp test on its own.
     static bool WholeStampFits(int width, int height, int brushWidth, int brushHeight, int x, int y);

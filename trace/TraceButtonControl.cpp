@@ -76,13 +76,7 @@ void TraceButtonControl::FitToScreen() {
     if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
     const float rate = MainTouchControl::screenRate;
     log(fmt::format("{}", rate));
-    const std::string_view name = ScreenRatio::Name(rate);
-    if (!name.empty()) log(std::string(name));
-    if (const AspectClass* c = ScreenRatio::Classify(rate)) {
-        engine::Camera* cams[] = {MCam.get()};
-        engine::CanvasScaler* scalers[] = {CanvasScale.get()};
-        ScreenRatio::Apply(*c, cams, scalers);
-    }
+    ScreenRatio::Fit(rate, MCam.get(), CanvasScale.get());
 }
 
 void TraceButtonControl::onFirstFrame() {

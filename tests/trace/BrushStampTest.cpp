@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "trace/BrushStamp.hpp"
@@ -33,6 +34,12 @@ bool modelStamp(Texture& t, const Texture& brush, const Color& paint, float op, 
             blended[r * bw + c] =
                 blend(paint, brush.getPixel(c, r).a, op, t.getPixel(x + c - hw, y + r - hh));
     const bool fits = hw < x && x < t.width() - hw && hh < y && y < t.height() - hh;
+    bool allInside = true;
+    for (int r = 0; r < bh; ++r)
+        for (int c = 0; c < bw; ++c) {
+            const int tx = x + c - hw, ty = y + r - hh;
+            allInside = allInside && tx >= 0 && tx < t.width() && ty >= 0 && ty < t.height();
+        }
     bool wrote = false;
     for (int r = 0; r < bh; ++r)
         for (int c = 0; c < bw; ++c) {
@@ -40,7 +47,7 @@ bool modelStamp(Texture& t, const Texture& brush, const Color& paint, float op, 
             const bool inside = tx >= 0 && tx < t.width() && ty >= 0 && ty < t.height();
             const bool write =
                 edge == StampEdge::NoEdgeTest || (edge == StampEdge::PerPixelClip && inside) ||
-                ((edge == StampEdge::WholeStamp || edge == StampEdge::WholeStampReport) && fits);
+                (edge == StampEdge::WholeStamp && fits) || (edge == StampEdge::WholeStampReport && allInside);
             if (!write) continue;
             t.setPixel(tx, ty, blended[r * bw + c]);
             wrote = true;
@@ -142,6 +149,32 @@ TEST(BrushStamp, EveryPolicyWritesWhatThePixelByPixelRulesWriteAnywhereOnTheText
                                           h + 100})
                                 expectAsTheModelAt(k, x, y);
                     }
+}
+
+TEST(BrushStamp, TheReportNamesTheFirstTargetOutsideTheTextureInRowOrder) {
+    // Every centre around and beyond a small texture, odd and even brushes, one larger than the texture.
+    for (auto [w, h, bw, bh] : {std::array{12, 9, 5, 4}, std::array{12, 9, 4, 5}, std::array{3, 3, 6, 5}})
+        for (int y = -8; y < h + 8; ++y)
+            for (int x = -8; x < w + 8; ++x) {
+                SCOPED_TRACE(testing::Message() << w << "x" << h << " brush " << bw << "x" << bh << " at " << x
+                                                << "," << y);
+                bool outside = false;
+                int wantX = 0, wantY = 0;
+                for (int r = 0; r < bh && !outside; ++r)
+                    for (int c = 0; c < bw && !outside; ++c) {
+                        const int tx = x + c - bw / 2, ty = y + r - bh / 2;
+                        if (tx < 0 || tx >= w || ty < 0 || ty >= h) {
+                            outside = true;
+                            wantX = tx;
+                            wantY = ty;
+                        }
+                    }
+                int gotX = -99, gotY = -99;
+                ASSERT_EQ(BrushStamp::FirstOutside(w, h, bw, bh, x, y, gotX, gotY), outside);
+                if (outside) {
+                    ASSERT_EQ(std::make_pair(gotX, gotY), std::make_pair(wantX, wantY));
+                }
+            }
 }
 
 Texture brushOfAlphas(int w, int h, std::initializer_list<float> alphas) {

@@ -1,0 +1,351 @@
+#include "coloring/ColoringPainter.hpp"
+
+#include <fmt/format.h>
+
+
+#include "common/OneTouchControl.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "trace/BrushStamp.hpp"
+#include "trace/GuidedPainter.hpp"
+#include "trace/WorkingTexture.hpp"
+
+using engine::log;
+
+namespace {
+
+template <typename T>
+const T* entry(const std::vector<T>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(index)];
+}
+
+void setActive(const engine::Ref<engine::Object>& ref, bool active) {
+    if (engine::Object* o = ref.get()) o->setActive(active);
+}
+
+}  // namespace
+
+engine::Object* ColoringPainter::currentPen() const {
+    const auto* pen = entry(DrawPen, penType);
+    return pen ? pen->get() : nullptr;
+}
+
+engine::Object* ColoringPainter::currentPanel() const {
+    const auto* panel = entry(objectToBePainted, panelIndex);
+    return panel ? panel->get() : nullptr;
+}
+
+std::shared_ptr<engine::Texture> ColoringPainter::currentBrush() const {
+    const auto* brush = entry(brushTexture, brushIndex);
+    return brush ? *brush : nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void ColoringPainter::onCreate() {
+    if (runtime().findWithTag("TouchUIControl"))
+        log("ColoringPainter :: TouchUIControl connected..............");
+    else
+        log("ColoringPainter :: TouchUIControl not find..........sceneName=" + object().name());
+    isMove = false;
+    HintEnd = false;
+    paintable = false;
+    GuideStart = false;
+    GuideEnd = false;
+    HintStart = false;
+}
+
+void ColoringPainter::onFirstFrame() {
+    CreatePaintPanel(0);
+    paintable = true;
+}
+
+void ColoringPainter::onFrame() {
+    if (HintStart) {
+        if (HintEnd) HintStart = HintEnd = false;
+    } else if (GuideStart) {
+        if (GuideEnd) {
+            GuideStart = GuideEnd = false;
+            log("TracePainter:: Guide Skip...");
+            return;
+        }
+    } else {
+        return freePainting();
+    }
+    if (DetectGuideStartTex()) stamp();
+}
+
+void ColoringPainter::freePainting() {
+    if (!paintable || !proceed || !currentBrush()) {
+        // Painting was switched off under a finger (a second finger on a button): the stroke ends here,
+        // so its sound stops and no stamp lands later where the finger no longer is.
+        if (isMove) endStroke();
+        return;
+    }
+    if (!isMove) {
+        if (!OneTouchControl::IsTouchDown()) return;
+        const engine::Vec3 touch = OneTouchControl::GetScreenPoint();
+        lastMousePosition = currentMousePosition = touch;
+        engine::RaycastHit hit;
+        if (!cast({touch.x + Offset.x, touch.y + Offset.y, touch.z}, hit)) return;
+        if (!hit.object || hit.object.get() != currentPanel()) return;
+        SetDrawPen(0, SetBrushPoint(true, hit.point));
+        ActivePaintingSound(true);
+        isMove = true;
+    }
+    if (OneTouchControl::IsTouchUp())
+        endStroke();
+    else if (isMove && DetectPaintableTex())
+        stamp();
+}
+
+void ColoringPainter::endStroke() {
+    ActivePaintingSound(false);
+    isMove = false;
+}
+
+// ---------------------------------------------------------------- surface and brush
+
+void ColoringPainter::CreatePaintPanel(int panel) {
+    panelIndex = panel;
+    baseTexture_Tex_Used = WorkingTexture::CopyOf(baseTexture_Tex);
+    BrushInit();
+    proceed = baseTexture_Tex_Used != nullptr;
+    if (proceed) WorkingTexture::ShowOn(currentPanel(), baseTexture_Tex_Used);
+}
+
+void ColoringPainter::BrushInit() { BrushStamp::Allocate(brushUV_Col, currentBrush().get()); }
+
+void ColoringPainter::ChangeBrush(int index) {
+    brushIndex = index;
+    BrushInit();
+}
+
+void ColoringPainter::ChangeColor(int color) {
+    if (color < 0 || static_cast<std::size_t>(color) >= paintColor.size()) {
+        log("ChangeColor :: No Color....................");
+        color = 0;
+    }
+    colorIndex = color;
+}
+
+// ---------------------------------------------------------------- pens
+
+void ColoringPainter::SetDrawPen(int drawType, engine::Vec3 drawPos) {
+    if (drawType != 0 && drawType != 1) return;
+    engine::Object* pen = currentPen();
+    if (!pen) return;
+    if (drawType == 0) pen->setActive(true);
+    pen->transform().setPosition(drawPos);
+}
+
+void ColoringPainter::SetPenType(int penIndex) {
+    engine::Object* chosen = entry(DrawPen, penIndex) ? DrawPen[static_cast<std::size_t>(penIndex)].get() : nullptr;
+    if (engine::Object* current = currentPen(); chosen && current)
+        chosen->transform().setPosition(current->transform().position());
+    for (auto& pen : DrawPen)
+        if (engine::Object* o = pen.get(); o && o != chosen) o->setActive(false);
+    if (chosen) chosen->setActive(true);
+    penType = penIndex;
+}
+
+void ColoringPainter::IsActivePen(bool isActive) {
+    paintable = isActive;
+    if (engine::Object* pen = currentPen()) pen->setActive(isActive);
+}
+
+void ColoringPainter::SetDirectionPen(bool isRight) {
+    for (auto& pen : DrawPen)
+        if (engine::Object* o = pen.get())
+            if (auto* picture = o->get<engine::SpriteRenderer>()) picture->flipX = isRight;
+    posDrawPen_RealXYGap.x = -posDrawPen_RealXYGap.x;
+    posGuidePen_Gap.x = -posGuidePen_Gap.x;
+}
+
+engine::Vec3 ColoringPainter::SetBrushPoint(bool isHitToBrush, engine::Vec3 posPen) {
+    return isHitToBrush ? posPen + posGuidePen_Gap : posPen - posGuidePen_Gap;
+}
+
+void ColoringPainter::ActivePaintingSound(bool isActive) {
+    setActive(paintingSound, isActive);
+    setActive(effectDrawPen, isActive);
+}
+
+// ---------------------------------------------------------------- states
+
+void ColoringPainter::SetPainterState(int paintState) {
+    if (paintState == 0) paintable = true;
+    if (paintState == 2) paintable = false;
+}
+
+void ColoringPainter::SetPainterEnd() { paintable = false; }
+
+void ColoringPainter::SetGuideStart() {
+    log("ColoringPainter::SetGuideStart....................");
+    brushOpacity = 0.9f;
+    GuideStart = true;
+    GuideEnd = false;
+    ActivePaintingSound(true);
+}
+
+void ColoringPainter::SetGuideEnd() {
+    log("ColoringPainter::SetGuideEnd....................");
+    GuideEnd = true;
+    ActivePaintingSound(false);
+}
+
+void ColoringPainter::SetHintStart() {
+    brushOpacity = 0.9f;
+    HintStart = true;
+    HintEnd = false;
+    ActivePaintingSound(true);
+}
+
+void ColoringPainter::SetHintEnd() {
+    HintEnd = true;
+    ActivePaintingSound(false);
+}
+
+// ---------------------------------------------------------------- paint points
+
+bool ColoringPainter::cast(const engine::Vec3& screen, engine::RaycastHit& hit) const {
+    const engine::Camera* camera = object().get<engine::Camera>();
+    if (!camera) return false;
+    // A negative or NaN limit reaches nothing.
+    const float limit = distanceRaycast >= 0 ? distanceRaycast : 0;
+    return engine::Physics::Raycast(camera->screenPointToRay(screen), limit, hit);
+}
+
+bool ColoringPainter::DetectPaintableTex() {
+    currentMousePosition = OneTouchControl::GetScreenPoint();
+    if (glm::distance(currentMousePosition, lastMousePosition) == 0) return false;
+    engine::RaycastHit hit;
+    if (!cast(currentMousePosition, hit)) return false;
+    engine::Object* other = hit.object.get();
+    if (other != currentPanel() || !other) {
+        log("ColoringPainter::DetectPaintableTex- Other gameobject = " + (other ? other->name() : std::string("null")));
+        return false;
+    }
+    SetDrawPen(1, SetBrushPoint(true, hit.point));
+    if (!baseTexture_Tex_Used) {
+        log("ColoringPainter::DetectPaintableTex- baseTexture_Tex_Used is Null...");
+        return false;
+    }
+    pixelUV_Tex = {(hit.textureCoord.x + posDrawPen_RealXYGap.x) * static_cast<float>(baseTexture_Tex_Used->width()),
+                   (hit.textureCoord.y + posDrawPen_RealXYGap.y) * static_cast<float>(baseTexture_Tex_Used->height())};
+    lastMousePosition = currentMousePosition;
+    return true;
+}
+
+bool ColoringPainter::DetectGuideStartTex() {
+    engine::RaycastHit hit;
+    if (!cast({0, 0, 0}, hit)) return false;
+    if (!baseTexture_Tex_Used) {
+        log("ColoringPainter::DetectGuideStartTex- baseTexture_Tex_Used is Null...");
+        return false;
+    }
+    pixelUV_Tex = {hit.textureCoord.x * static_cast<float>(baseTexture_Tex_Used->width()),
+                   hit.textureCoord.y * static_cast<float>(baseTexture_Tex_Used->height())};
+    return true;
+}
+
+// ---------------------------------------------------------------- the stamp
+
+void ColoringPainter::stamp() {
+    PaintBrushCol(GuidedPainter::ToPixel(pixelUV_Tex.x), GuidedPainter::ToPixel(pixelUV_Tex.y), currentBrush());
+}
+
+void ColoringPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
+    if (areaCheck) {
+        areaCheck = false;
+        return;
+    }
+    engine::Texture* target = baseTexture_Tex_Used.get();
+    if (!target || !brush || !target->hasPixels() || !brush->hasPixels()) return;
+    if (BrushStamp::FirstOutside(target->width(), target->height(), brush->width(), brush->height(), x, y, posX,
+                                 posY)) {
+        log(fmt::format("Out of Area...........posX={} posY={}", posX, posY));
+        return;
+    }
+    // A palette entry the scene set out of range paints with the eraser colour, as ChangeColor picks.
+    if (!entry(paintColor, colorIndex)) ChangeColor(colorIndex);
+    const engine::Color* paint = entry(paintColor, colorIndex);
+    if (!paint) return;
+    BrushStamp::Stamp(*target, *brush, *paint, brushOpacity, x, y, StampEdge::WholeStampReport, brushUV_Col);
+    posX = x - brush->width() / 2 + brush->width() - 1;
+    posY = y - brush->height() / 2 + brush->height() - 1;
+    target->apply();
+    areaCheck = false;
+    i = 0;
+    j = 0;
+}
+
+void ColoringPainter::PaintBaseTextureAll() {
+    const engine::Color* paint = entry(paintColor, colorIndex);
+    if (!baseTexture_Tex_Used || !paint) return;
+    baseTexture_Tex_Used->fill(*paint);
+    baseTexture_Tex_Used->apply();
+}
+
+HANGUL_REGISTER(ColoringPainter) {
+    using T = ColoringPainter;
+    type.field("objectToBePainted", &T::objectToBePainted)
+        .field("baseTexture_Tex", &T::baseTexture_Tex)
+        .field("baseTexture_Tex_Used", &T::baseTexture_Tex_Used)
+        .field("distanceRaycast", &T::distanceRaycast)
+        .field("brushUV_Col", &T::brushUV_Col)
+        .field("brushTexture", &T::brushTexture)
+        .field("DrawPen", &T::DrawPen)
+        .field("posDrawPen_RealXYGap", &T::posDrawPen_RealXYGap)
+        .field("penType", &T::penType)
+        .field("effectDrawPen", &T::effectDrawPen)
+        .field("posGuidePen_Gap", &T::posGuidePen_Gap)
+        .field("paintingSound", &T::paintingSound)
+        .field("brushOpacity", &T::brushOpacity)
+        .field("pixelUV_Tex", &T::pixelUV_Tex)
+        .field("paintColor", &T::paintColor)
+        .field("colorIndex", &T::colorIndex)
+        .field("panelIndex", &T::panelIndex)
+        .field("brushIndex", &T::brushIndex)
+        .field("paintable", &T::paintable)
+        .field("GuideStart", &T::GuideStart)
+        .field("GuideEnd", &T::GuideEnd)
+        .field("HintStart", &T::HintStart)
+        .field("HintEnd", &T::HintEnd)
+        .field("proceed", &T::proceed)
+        .field("areaCheck", &T::areaCheck)
+        .field("isMove", &T::isMove)
+        .field("i", &T::i)
+        .field("j", &T::j)
+        .field("Offset", &T::Offset)
+        .field("posX", &T::posX)
+        .field("posY", &T::posY)
+        .field("lastMousePosition", &T::lastMousePosition)
+        .field("currentMousePosition", &T::currentMousePosition)
+        .op("CreatePaintPanel", &T::CreatePaintPanel)
+        .op("BrushInit", &T::BrushInit)
+        .op("ChangeBrush", &T::ChangeBrush)
+        .op("ChangeColor", &T::ChangeColor)
+        .op("SetPenType", &T::SetPenType)
+        .op("IsActivePen", &T::IsActivePen)
+        .op("SetDirectionPen", &T::SetDirectionPen)
+        .op("SetDrawPen", &T::SetDrawPen)
+        .op("SetPainterState", &T::SetPainterState)
+        .op("SetPainterEnd", &T::SetPainterEnd)
+        .op("SetGuideStart", &T::SetGuideStart)
+        .op("SetGuideEnd", &T::SetGuideEnd)
+        .op("SetHintStart", &T::SetHintStart)
+        .op("SetHintEnd", &T::SetHintEnd)
+        .op("ActivePaintingSound", &T::ActivePaintingSound)
+        .op("SetBrushPoint", &T::SetBrushPoint)
+        .op("DetectPaintableTex", &T::DetectPaintableTex)
+        .op("DetectGuideStartTex", &T::DetectGuideStartTex)
+        .op("PaintBrushCol", &T::PaintBrushCol)
+        .op("PaintBaseTextureAll", &T::PaintBaseTextureAll);
+}

@@ -1,0 +1,296 @@
+// The colouring painter: strokes that paint only while the finger moves over the current surface, the
+// pen that follows it, the ray's length limit, the whole-stamp-or-nothing edge with its report, the
+// mirrored pen, and the runs the scene may start.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "coloring/ColoringPainter.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/AssetStore.hpp"
+#include "engine/scene/SceneRegistry.hpp"
+
+using engine::Color;
+using engine::Texture;
+using engine::TextureFormat;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr int kSize = 32;
+const Color kRed{1, 0, 0, 1};
+
+// A 4 x 4 surface in front of the camera, another quad above it, the crayon and eraser pens, the
+// painting sound and its effect. `surfaceZ` moves the surface along the view.
+std::string scene(float surfaceZ, const std::string& fields = "") {
+    return R"({"objects": [
+      {"id": "ui", "tag": "TouchUIControl"},
+      {"id": "camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
+        {"type": "ColoringPainter", "objectToBePainted": ["surface"], "baseTexture_Tex": "blank",
+         "brushTexture": ["dot", "big"], "DrawPen": ["crayon", "eraser"], "paintingSound": "sound",
+         "effectDrawPen": "sparkle", "paintColor": [[1, 1, 1, 0], [1, 0, 0, 1], [0, 0, 1, 1]], "colorIndex": 1)" +
+           fields + R"(}]},
+      {"id": "surface", "position": [0, 0, )" + std::to_string(surfaceZ) +
+           R"(], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
+      {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
+      {"id": "crayon", "components": [{"type": "SpriteRenderer"}]},
+      {"id": "eraser", "active": false, "components": [{"type": "SpriteRenderer"}]},
+      {"id": "sound", "active": false},
+      {"id": "sparkle", "active": false}
+    ]})";
+}
+
+class Painter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::instance().addSink(log);
+        auto blank = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
+        blank->name = "blank";
+        rt.assets().add(blank);
+        for (auto [name, size] : {std::pair{"dot", 5}, std::pair{"big", 40}}) {
+            auto brush = std::make_shared<Texture>(size, size, TextureFormat::RGBA32F);
+            brush->name = name;
+            brush->fill({1, 1, 1, 1});
+            rt.assets().add(brush);
+        }
+    }
+    void TearDown() override { engine::Log::instance().removeSink(log); }
+
+    void load(float surfaceZ = 0, const std::string& fields = "") {
+        rt.scenes().registerText("Coloring", scene(surfaceZ, fields));
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("Coloring", &error)) << error;
+        painter = rt.findComponent<ColoringPainter>();
+        ASSERT_NE(painter, nullptr);
+        frame();
+    }
+    void frame() { rt.frame(1.0 / 60); }
+    engine::Object* obj(const char* path) const { return rt.findPath(path); }
+    Vec3 texel(const char* quad, int x, int y) const {
+        return obj(quad)->transform().transformPoint({(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
+    }
+    Vec2 screenOf(const char* quad, int x, int y) const {
+        const Vec3 s = painter->object().get<engine::Camera>()->worldToScreenPoint(texel(quad, x, y));
+        return {s.x, s.y};
+    }
+    // The finger over texel (x, y) of a quad for the next frame, held or lifted there; one frame.
+    void finger(int x, int y, bool held = true, const char* quad = "surface") {
+        rt.input().setPointer(screenOf(quad, x, y), held);
+        frame();
+    }
+    const Texture& working() const { return *painter->baseTexture_Tex_Used; }
+    int painted() const { return working().countAlphaAbove(0); }
+    bool soundOn() const { return obj("sound")->activeSelf(); }
+    bool logged(const std::string& text) const {
+        for (auto& r : log->records())
+            if (r.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    engine::Runtime rt;
+    ColoringPainter* painter = nullptr;
+};
+
+TEST_F(Painter, AFingerThatRestsShowsThePenButPaintsOnlyOnceItMoves) {
+    load();
+    EXPECT_TRUE(logged("ColoringPainter :: TouchUIControl connected.............."));
+    EXPECT_TRUE(painter->paintable);
+    EXPECT_TRUE(painter->proceed);
+    finger(16, 16);
+    EXPECT_TRUE(painter->isMove);
+    EXPECT_TRUE(soundOn());
+    EXPECT_TRUE(obj("sparkle")->activeSelf());
+    const Vec3 pen = obj("crayon")->transform().position();
+    EXPECT_NEAR(pen.x, texel("surface", 16, 16).x + 0.53f, 1e-4);
+    EXPECT_NEAR(pen.y, texel("surface", 16, 16).y + 0.366f, 1e-4);
+    for (int i = 0; i < 5; ++i) finger(16, 16);
+    EXPECT_EQ(painted(), 0);
+
+    finger(18, 16);
+    EXPECT_EQ(painted(), 25);
+    EXPECT_EQ(working().getPixel(18, 16), kRed);
+    EXPECT_NEAR(painter->pixelUV_Tex.x, 18.5f, 1e-3);
+    finger(18, 16);
+    EXPECT_EQ(painted(), 25) << "resting again paints nothing more";
+
+    finger(18, 16, false);
+    EXPECT_FALSE(painter->isMove);
+    EXPECT_FALSE(soundOn());
+    EXPECT_NEAR(obj("crayon")->transform().position().x, texel("surface", 18, 16).x + 0.53f, 1e-4) << "the pen stays";
+}
+
+TEST_F(Painter, AStrokeThatLeavesTheSurfaceResumesWhereTheFingerComesBack) {
+    load();
+    finger(16, 16);
+    finger(18, 16);
+    const Vec3 pen = obj("crayon")->transform().position();
+    // Onto the other quad: reported, no stamp, and the pen stays where it was.
+    finger(16, 8, true, "other");
+    EXPECT_TRUE(logged("ColoringPainter::DetectPaintableTex- Other gameobject = other"));
+    EXPECT_EQ(obj("crayon")->transform().position(), pen);
+    EXPECT_EQ(painter->lastMousePosition.x, screenOf("surface", 18, 16).x);
+    // Back on the surface without lifting: painting resumes in that very frame.
+    finger(8, 8);
+    EXPECT_EQ(working().getPixel(8, 8), kRed);
+    EXPECT_EQ(painted(), 50);
+}
+
+TEST_F(Painter, AStampThatWouldReachPastTheEdgePaintsNothingAndNamesTheFirstPixelOutside) {
+    struct Case {
+        int x, y;
+        const char* report;  // nullptr: the whole stamp is inside and is painted
+    } cases[] = {{2, 16, nullptr},        {1, 16, "posX=-1 posY=14"},  {29, 16, nullptr},
+                 {30, 16, "posX=32 posY=14"}, {16, 1, "posX=14 posY=-1"}, {16, 30, "posX=14 posY=32"}};
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        painter->CreatePaintPanel(0);
+        const long uploads = working().applyCount();
+        finger(16, 16);
+        finger(c.x, c.y);
+        finger(c.x, c.y, false);
+        if (c.report) {
+            EXPECT_EQ(painted(), 0);
+            EXPECT_EQ(working().applyCount(), uploads) << "a refused stamp uploads nothing";
+            EXPECT_TRUE(logged(std::string("Out of Area...........") + c.report));
+        } else {
+            EXPECT_EQ(painted(), 25);
+            EXPECT_EQ(working().applyCount(), uploads + 1);
+        }
+    }
+    // A brush larger than the texture never fits.
+    painter->ChangeBrush(1);
+    finger(16, 16);
+    finger(17, 16);
+    EXPECT_TRUE(logged("Out of Area...........posX=-3 posY=-4"));
+}
+
+TEST_F(Painter, TheRayReachesOnlyAsFarAsItsLimit) {
+    struct Case {
+        float surfaceZ;
+        const char* fields;
+        bool reached;
+    } cases[] = {{0, "", true}, {120, "", false}, {120, R"(, "distanceRaycast": 200)", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.surfaceZ << c.fields);
+        load(c.surfaceZ, c.fields);
+        finger(16, 16);
+        finger(18, 16);
+        EXPECT_EQ(painter->isMove, c.reached);
+        EXPECT_EQ(painted(), c.reached ? 25 : 0);
+        finger(18, 16, false);
+    }
+}
+
+TEST_F(Painter, TheDirectionMirrorsThePensAndTheirOffsetsAndTwoPressesUndoIt) {
+    load(0, R"(, "posDrawPen_RealXYGap": [0.1, 0.05])");
+    painter->SetDirectionPen(true);
+    EXPECT_TRUE(obj("crayon")->get<engine::SpriteRenderer>()->flipX);
+    EXPECT_TRUE(obj("eraser")->get<engine::SpriteRenderer>()->flipX);
+    EXPECT_FLOAT_EQ(painter->posGuidePen_Gap.x, -0.53f);
+    EXPECT_FLOAT_EQ(painter->posDrawPen_RealXYGap.x, -0.1f);
+    // The paint point moves by the texture-coordinate offset, mirrored in x.
+    finger(16, 16);
+    finger(18, 16);
+    EXPECT_NEAR(painter->pixelUV_Tex.x, 18.5f - 0.1f * kSize, 1e-3);
+    EXPECT_NEAR(painter->pixelUV_Tex.y, 16.5f + 0.05f * kSize, 1e-3);
+    EXPECT_NEAR(obj("crayon")->transform().position().x, texel("surface", 18, 16).x - 0.53f, 1e-4);
+    painter->SetDirectionPen(false);
+    EXPECT_FALSE(obj("crayon")->get<engine::SpriteRenderer>()->flipX);
+    EXPECT_FLOAT_EQ(painter->posGuidePen_Gap.x, 0.53f);
+    EXPECT_FLOAT_EQ(painter->posDrawPen_RealXYGap.x, 0.1f);
+}
+
+TEST_F(Painter, PensSwapInPlaceAndHidingThePenStopsPaintingAndEndsTheStroke) {
+    load();
+    finger(16, 16);
+    finger(18, 16);
+    const Vec3 at = obj("crayon")->transform().position();
+    painter->SetPenType(1);
+    EXPECT_FALSE(obj("crayon")->activeSelf());
+    EXPECT_TRUE(obj("eraser")->activeSelf());
+    EXPECT_EQ(obj("eraser")->transform().position(), at);
+    // Switched off under the finger: the stroke ends, its sound with it, and nothing paints.
+    painter->IsActivePen(false);
+    EXPECT_FALSE(obj("eraser")->activeSelf());
+    finger(20, 16);
+    EXPECT_FALSE(soundOn());
+    EXPECT_FALSE(painter->isMove);
+    EXPECT_EQ(painted(), 25);
+    // Back on, a finger still held paints only after it goes down again.
+    painter->IsActivePen(true);
+    finger(22, 16);
+    EXPECT_EQ(painted(), 25);
+}
+
+TEST_F(Painter, AColourOutsideThePaletteFallsBackToTheEraserColour) {
+    load();
+    painter->colorIndex = 7;
+    finger(16, 16);
+    finger(18, 16);
+    EXPECT_TRUE(logged("ChangeColor :: No Color...................."));
+    EXPECT_EQ(painter->colorIndex, 0);
+    EXPECT_EQ(working().getPixel(18, 16), (Color{1, 1, 1, 0})) << "the eraser colour";
+    painter->ChangeColor(2);
+    EXPECT_EQ(painter->colorIndex, 2);
+}
+
+TEST_F(Painter, TheAreaCheckSkipsOneStampWithoutUploading) {
+    load();
+    finger(16, 16);
+    painter->areaCheck = true;
+    const long uploads = working().applyCount();
+    finger(18, 16);
+    EXPECT_EQ(painted(), 0);
+    EXPECT_EQ(working().applyCount(), uploads);
+    EXPECT_FALSE(painter->areaCheck);
+    finger(20, 16);
+    EXPECT_EQ(painted(), 25);
+}
+
+TEST_F(Painter, RedoGivesTheSurfaceAFreshBlankCopyAndTheOldOneIsNeverWrittenAgain) {
+    load();
+    finger(16, 16);
+    finger(18, 16);
+    const std::shared_ptr<Texture> old = painter->baseTexture_Tex_Used;
+    const long oldUploads = old->applyCount();
+    painter->CreatePaintPanel(0);
+    EXPECT_NE(painter->baseTexture_Tex_Used, old);
+    EXPECT_EQ(painted(), 0);
+    finger(20, 16);
+    finger(26, 16);
+    EXPECT_EQ(old->countAlphaAbove(0), 25);
+    EXPECT_EQ(old->applyCount(), oldUploads);
+    EXPECT_EQ(painted(), 50);
+}
+
+TEST_F(Painter, GuideRunsStampAtTheLowerLeftCornerAndTheirEndSkipsAFrame) {
+    // The surface fills the lower left corner of the screen.
+    load();
+    obj("surface")->transform().localScale = {40, 40, 1};
+    painter->SetGuideStart();
+    EXPECT_TRUE(logged("ColoringPainter::SetGuideStart...................."));
+    EXPECT_FLOAT_EQ(painter->brushOpacity, 0.9f);
+    EXPECT_TRUE(soundOn());
+    frame();
+    const int afterOne = painted();
+    EXPECT_GT(afterOne, 0);
+    painter->SetGuideEnd();
+    EXPECT_FALSE(soundOn());
+    const long uploads = working().applyCount();
+    frame();
+    EXPECT_TRUE(logged("TracePainter:: Guide Skip..."));
+    EXPECT_FALSE(painter->GuideStart);
+    EXPECT_EQ(working().applyCount(), uploads);
+}
+
+}  // namespace
