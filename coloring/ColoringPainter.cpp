@@ -293,6 +293,16 @@ void ColoringPainter::PaintBaseTextureAll() {
     baseTexture_Tex_Used->apply();
 }
 
+int ColoringPainter::PaintedPixels() const {
+    const engine::Texture* used = baseTexture_Tex_Used.get();
+    const engine::Texture* blank = baseTexture_Tex.get();
+    if (!used || !blank) return 0;
+    int n = 0;
+    for (int y = 0; y < used->height(); ++y)
+        for (int x = 0; x < used->width(); ++x) n += !(used->getPixel(x, y) == blank->getPixel(x, y));
+    return n;
+}
+
 HANGUL_REGISTER(ColoringPainter) {
     using T = ColoringPainter;
     type.field("objectToBePainted", &T::objectToBePainted)
@@ -347,5 +357,6 @@ HANGUL_REGISTER(ColoringPainter) {
         .op("DetectPaintableTex", &T::DetectPaintableTex)
         .op("DetectGuideStartTex", &T::DetectGuideStartTex)
         .op("PaintBrushCol", &T::PaintBrushCol)
-        .op("PaintBaseTextureAll", &T::PaintBaseTextureAll);
+        .op("PaintBaseTextureAll", &T::PaintBaseTextureAll)
+        .op("PaintedPixels", &T::PaintedPixels);
 }

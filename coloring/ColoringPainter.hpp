@@ -87,6 +87,9 @@ public:
     bool DetectGuideStartTex();
     void PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush);
     void PaintBaseTextureAll();
+    // How many pixels of the working texture differ from the blank texture: 0 for an untouched
+    // picture. For scripts and checks; nothing in the game reads it.
+    int PaintedPixels() const;
 
 private:
     engine::Object* currentPen() const;

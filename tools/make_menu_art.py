@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the menu's pictures into content/sprites: panel backgrounds, the big and small buttons, the
-colouring thumbnails, stars, popups and guide pages.
+colouring thumbnails (the colouring pictures of tools/make_coloring_art.py), stars, popups and guide
+pages.
 
 Needs Debian's python3-pil. Labels are not drawn here: the menu's texts are UI texts, localised from
 content/tables/main_menu.csv. Run after changing a drawing:  tools/make_menu_art.py
@@ -9,6 +10,8 @@ import math
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
+
+import make_coloring_art
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "sprites"
@@ -123,47 +126,14 @@ def sub_buttons():
 
 
 def thumbnails():
-    def apple(d):
-        d.ellipse([60, 80, 240, 250], fill=(230, 60, 60, 255))
-        d.rectangle([145, 40, 158, 90], fill=(120, 80, 40, 255))
-        d.ellipse([160, 45, 215, 80], fill=(90, 180, 80, 255))
-
-    def fish(d):
-        d.ellipse([50, 90, 210, 210], fill=(90, 170, 240, 255))
-        d.polygon([(200, 150), (260, 90), (260, 210)], fill=(70, 140, 220, 255))
-        d.ellipse([85, 125, 105, 145], fill=INK)
-
-    def house(d):
-        d.rectangle([70, 140, 230, 260], fill=(255, 220, 140, 255))
-        d.polygon([(50, 150), (150, 50), (250, 150)], fill=(220, 90, 70, 255))
-        d.rectangle([130, 190, 170, 260], fill=(150, 100, 60, 255))
-
-    def flower(d):
-        for k in range(6):
-            a = k * math.pi / 3
-            cx, cy = 150 + 55 * math.cos(a), 130 + 55 * math.sin(a)
-            d.ellipse([cx - 40, cy - 40, cx + 40, cy + 40], fill=(255, 150, 200, 255))
-        d.ellipse([115, 95, 185, 165], fill=(255, 220, 60, 255))
-        d.rectangle([144, 175, 156, 270], fill=(90, 180, 80, 255))
-
-    def car(d):
-        d.rounded_rectangle([40, 140, 260, 220], 25, fill=(90, 170, 240, 255))
-        d.rounded_rectangle([90, 90, 210, 150], 20, fill=(120, 190, 250, 255))
-        for cx in (90, 210):
-            d.ellipse([cx - 30, 195, cx + 30, 255], fill=INK)
-
-    def butterfly(d):
-        d.ellipse([40, 60, 150, 170], fill=(180, 120, 240, 255))
-        d.ellipse([150, 60, 260, 170], fill=(180, 120, 240, 255))
-        d.ellipse([60, 150, 150, 240], fill=(240, 150, 220, 255))
-        d.ellipse([150, 150, 240, 240], fill=(240, 150, 220, 255))
-        d.rounded_rectangle([140, 70, 160, 240], 10, fill=INK)
-
-    for i, draw in enumerate([apple, fish, house, flower, car, butterfly]):
+    # The colouring pictures exactly as the child will colour them: each coloured model, its frame cut
+    # away, on the pink-bordered card.
+    for i in range(len(make_coloring_art.PICTURES)):
+        model = make_coloring_art.draw_page(i)[1].crop((90, 90, 934, 934)).resize((250, 250), Image.LANCZOS)
         img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
         d = ImageDraw.Draw(img)
         d.rounded_rectangle([6, 6, 294, 294], 40, fill=WHITE, outline=(255, 150, 180, 255), width=10)
-        draw(d)
+        img.alpha_composite(model, (25, 25))
         save(img, f"menu_coloring_{i:02}")
 
 

@@ -32,7 +32,6 @@ the points with this same rule and fails when the committed templates drift from
 import argparse
 import json
 import math
-import re
 from pathlib import Path
 
 import scene_kit
@@ -633,22 +632,7 @@ def preview(scene, out):
 
 # ---------------------------------------------------------------- writing
 
-def dumps(doc):
-    # One object field a line, but a vector of numbers on one line.
-    text = json.dumps(doc, ensure_ascii=False, indent=1)
-    return re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]",
-                  lambda m: "[" + ", ".join(re.findall(r"-?[\d.]+", m.group(1))) + "]", text) + "\n"
-
-
-def write_json(path, objects, comment=None):
-    doc = {"comment": comment} if comment else {}
-    doc["objects"] = objects
-    write_text(path, dumps(doc))
-
-
-def write_text(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
+dumps, write_json, write_text = scene_kit.dumps, scene_kit.write_json, scene_kit.write_text
 
 
 def main():

@@ -109,3 +109,24 @@ tone "$tmp/e.wav" 0.12 659 0.4
 tone "$tmp/g.wav" 0.12 784 0.4
 tone "$tmp/top.wav" 0.5 1047 0.45
 sox -D "$tmp/c.wav" "$tmp/e.wav" "$tmp/g.wav" "$tmp/top.wav" "$out/trace_complete_all.wav"
+
+# Colouring. The crayon's scratching on paper, played in a loop while the finger paints: a second of
+# soft band-passed pink noise whose last 0.2 s is faded into its first, so the loop has no seam, swaying
+# six times a second (whole swings, so the sway has no seam either), quiet. Then the pop of a chosen
+# colour, a rising sparkle when the model shows, and a blip for each pen size, small high to large low.
+sox -R -D -n -r 22050 -c 1 -b 16 "$tmp/noise.wav" synth 1.5 pinknoise sinc 600-3500 trim 0.3 1.2
+sox -D "$tmp/noise.wav" "$tmp/head.wav" trim 0 0.2 fade q 0.2
+sox -D "$tmp/noise.wav" "$tmp/tail.wav" trim 1.0 0.2 fade q 0 0.2 0.2
+sox -D "$tmp/noise.wav" "$tmp/middle.wav" trim 0.2 0.8
+sox -D -m -v 1 "$tmp/head.wav" -v 1 "$tmp/tail.wav" "$tmp/seam.wav"
+sox -D "$tmp/seam.wav" "$tmp/middle.wav" "$out/coloring_scribble.wav" tremolo 6 40 gain -n -10.5
+sox -D -n -r 22050 -c 1 -b 16 "$out/coloring_pick.wav" synth 0.12 sine 480:1150 fade q 0.004 0.12 0.08 vol 0.45
+k=0
+for f in 1047 1319 1568 2093; do
+  tone "$tmp/sparkle_$k.wav" 0.1 "$f" 0.3
+  k=$((k + 1))
+done
+sox -D "$tmp"/sparkle_[0-3].wav "$out/coloring_preview.wav" tremolo 24 30
+tone "$out/coloring_size_0.wav" 0.1 988 0.35
+tone "$out/coloring_size_1.wav" 0.1 740 0.35
+tone "$out/coloring_size_2.wav" 0.1 523 0.35

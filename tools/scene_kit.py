@@ -1,7 +1,28 @@
 """What the scene generators share: a scene as a flat list of objects with ids, UI rects, images and
 texts in the shape the engine's scene files take (docs/architecture.md, "Scene and template files")."""
 
+import json
+import re
+
 REFERENCE = [1920, 1080]
+
+
+def dumps(doc):
+    # One object field a line, but a vector of numbers on one line.
+    text = json.dumps(doc, ensure_ascii=False, indent=1)
+    return re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]",
+                  lambda m: "[" + ", ".join(re.findall(r"-?[\d.]+", m.group(1))) + "]", text) + "\n"
+
+
+def write_text(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def write_json(path, objects, comment=None):
+    doc = {"comment": comment} if comment else {}
+    doc["objects"] = objects
+    write_text(path, dumps(doc))
 
 
 def rect(pos=(0, 0), size=REFERENCE):

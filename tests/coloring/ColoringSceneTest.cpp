@@ -1,0 +1,315 @@
+// The colouring scene as it ships (content/scenes/ColoringExercise.json): how it opens, the palette and
+// the pens, the model button, the confirm dialog in each language, redo, and a long random session of
+// every control pressed while painting, after which the painting is still whole.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "coloring/ColoringPainter.hpp"
+#include "coloring/ColoringTouchControl.hpp"
+#include "coloring/SubPanelControl.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/scene/SceneRegistry.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+#include "shell/MainTouchControl.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
+
+using engine::Object;
+using engine::Texture;
+using engine::Vec2;
+
+namespace {
+
+class ColoringScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefsDataControl::ResetStaticFields();
+        MainTouchControl::ResetStaticFields();
+        engine::Log::instance().addSink(log);
+        rt.setContentRoot(HANGUL_CONTENT_DIR);
+    }
+    void TearDown() override { engine::Log::instance().removeSink(log); }
+
+    void load(const std::string& language = "Korean", int picture = 0) {
+        rt.app().systemLanguage = language;
+        rt.prefs().setInt("ColoringImageIndex", picture);
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("ColoringExercise", &error)) << error;
+        control = rt.findComponent<ColoringTouchControl>();
+        painter = rt.findComponent<ColoringPainter>();
+        dialog = rt.findComponent<SubPanelControl>();
+        ASSERT_TRUE(control && painter && dialog);
+        frame();
+    }
+    void frame() { rt.frame(1.0 / 60); }
+    void run(double seconds) {
+        for (long i = std::lround(seconds * 60); i > 0; --i) frame();
+    }
+    Object& at(const std::string& path) const {
+        Object* o = rt.findPath(path);
+        if (!o) throw std::runtime_error("no " + path);
+        return *o;
+    }
+    static Vec2 centre(const Object& o) {
+        const auto* r = o.get<engine::UiRect>();
+        const engine::Rect local = r->localRect();
+        const engine::Vec4 c = r->frameToScreen() * engine::Vec4(local.x + local.width / 2, local.y + local.height / 2, 0, 1);
+        return {c.x, c.y};
+    }
+    void pointer(Vec2 p, bool held) {
+        rt.input().setPointer(p, held);
+        frame();
+    }
+    void tap(const std::string& path) {
+        const Vec2 p = centre(at(path));
+        pointer(p, true);
+        pointer(p, false);
+    }
+    // A stroke across the picture's middle, from left to right at height dy (canvas units).
+    void stroke(float dy = 0) {
+        const Vec2 c = centre(at("Canvas/Outline"));
+        pointer({c.x - 200, c.y + dy}, true);
+        for (int k = -190; k <= 200; k += 10) pointer({c.x + static_cast<float>(k), c.y + dy}, true);
+        pointer({c.x + 200, c.y + dy}, false);
+    }
+    bool shown(const std::string& path) const { return rt.findPath(path) && rt.findPath(path)->activeInHierarchy(); }
+    std::string sprite(const std::string& path) const {
+        const auto* image = at(path).get<engine::UiImage>();
+        return image && image->sprite ? image->sprite->name : "";
+    }
+    bool logged(const std::string& text) const {
+        for (auto& r : log->records())
+            if (r.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static std::string crayon(int entry) { return "Canvas/Palette/Crayon_" + std::string(entry < 10 ? "0" : "") + std::to_string(entry); }
+
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    engine::Runtime rt;
+    ColoringTouchControl* control = nullptr;
+    ColoringPainter* painter = nullptr;
+    SubPanelControl* dialog = nullptr;
+};
+
+TEST_F(ColoringScene, OpensOnTheChosenPictureWithTheFirstCrayonAndTheSmallestPen) {
+    load("Korean", 4);
+    EXPECT_EQ(sprite("Canvas/Outline"), "coloring_outline_04");
+    EXPECT_EQ(sprite("Canvas/ColoringModel"), "coloring_model_04");
+    EXPECT_FALSE(shown("Canvas/ColoringModel"));
+    EXPECT_EQ(at("Canvas/ImageName").get<engine::UiText>()->text, "자동차");
+    EXPECT_EQ(control->colorIndex, 1);
+    for (int entry = 1; entry < static_cast<int>(painter->paintColor.size()); ++entry) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(shown(crayon(entry) + "/Img_Check"), entry == 1);
+        EXPECT_EQ(at(crayon(entry)).get<engine::UiImage>()->color, painter->paintColor[entry]);
+    }
+    EXPECT_GE(painter->paintColor.size(), 9u) << "at least eight crayons and the eraser";
+    EXPECT_TRUE(shown("Pen_Crayon"));
+    EXPECT_FALSE(shown("Pen_Eraser"));
+    EXPECT_EQ(sprite("Canvas/PenSize_0"), "coloring_size_0_on");
+    EXPECT_EQ(sprite("Canvas/PenSize_1"), "coloring_size_1");
+    EXPECT_EQ(sprite("Canvas/PenSize_2"), "coloring_size_2");
+}
+
+TEST_F(ColoringScene, OnEveryScreenShapeTheFingerPaintsTheSpotOfThePictureItTouches) {
+    struct Case {
+        int width, height;
+    } cases[] = {{1920, 1080}, {2560, 1600}, {1024, 768}, {2340, 1080}, {1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        MainTouchControl::screenRate = 0;
+        rt.app().screenWidth = c.width;
+        rt.app().screenHeight = c.height;
+        load();
+        Vec2 corners[4];
+        at("Canvas/Outline").get<engine::UiRect>()->screenCorners(corners);
+        for (Vec2 f : {Vec2(0.5f, 0.5f), Vec2(0.2f, 0.8f), Vec2(0.9f, 0.15f)}) {
+            const Vec2 p = corners[0] + f.x * (corners[1] - corners[0]) + f.y * (corners[3] - corners[0]);
+            pointer(p, true);
+            pointer(p + Vec2(1, 0), true);
+            pointer(p + Vec2(1, 0), false);
+            const Texture& t = *painter->baseTexture_Tex_Used;
+            EXPECT_NEAR(painter->pixelUV_Tex.x / static_cast<float>(t.width()), f.x, 0.005f);
+            EXPECT_NEAR(painter->pixelUV_Tex.y / static_cast<float>(t.height()), f.y, 0.005f);
+        }
+    }
+}
+
+TEST_F(ColoringScene, TheEraserHidesEveryMarkAndAColourBringsTheCrayonBackInPlace) {
+    load();
+    stroke();
+    const engine::Vec3 pen = at("Pen_Crayon").transform().position();
+    tap("Canvas/Eraser");
+    EXPECT_EQ(painter->colorIndex, 0);
+    for (int entry = 1; entry < static_cast<int>(painter->paintColor.size()); ++entry)
+        EXPECT_FALSE(shown(crayon(entry) + "/Img_Check")) << entry;
+    EXPECT_FALSE(shown("Pen_Crayon"));
+    EXPECT_TRUE(shown("Pen_Eraser"));
+    EXPECT_EQ(at("Pen_Eraser").transform().position(), pen);
+    tap(crayon(3));
+    EXPECT_TRUE(shown(crayon(3) + "/Img_Check"));
+    EXPECT_TRUE(shown("Pen_Crayon"));
+    EXPECT_FALSE(shown("Pen_Eraser"));
+    EXPECT_EQ(at("Pen_Crayon").transform().position(), pen);
+    EXPECT_EQ(painter->colorIndex, 3);
+}
+
+TEST_F(ColoringScene, DialogTextsInEachLanguageAndKoreanOnTwoLines) {
+    struct Case {
+        const char* language;
+        const char* home;
+        const char* font;
+        const char* name;
+    } cases[] = {{"Korean", "처음 화면으로\n돌아갈까요?", "NanumSquareRoundB", "사과"},
+                 {"English", "Go back to the home screen?", "NanumSquareRoundB", "Apple"},
+                 {"Vietnamese", "Về màn hình chính nhé?", "DejaVuSans-Bold", "Quả táo"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        load(c.language);
+        const auto* home = at("Canvas/SubPanel/BasePanel/Panel_Home/Question").get<engine::UiText>();
+        EXPECT_EQ(home->text, c.home);
+        EXPECT_EQ(home->font->name, c.font);
+        EXPECT_EQ(at("Canvas/SubPanel/BasePanel/Panel_Redo/Question").get<engine::UiText>()->text.find('_'),
+                  std::string::npos);
+        const auto* name = at("Canvas/ImageName").get<engine::UiText>();
+        EXPECT_EQ(name->text, c.name);
+        EXPECT_EQ(name->font->name, c.font);
+    }
+}
+
+TEST_F(ColoringScene, RedoConfirmedGivesABlankPictureAndPaintingGoesOnInTheSameColourAndSize) {
+    load();
+    tap(crayon(5));
+    tap("Canvas/PenSize_2");
+    stroke();
+    ASSERT_GT(painter->PaintedPixels(), 0);
+    tap("Canvas/RedoButton");
+    EXPECT_FALSE(painter->paintable);
+    EXPECT_FALSE(shown("Pen_Crayon"));
+    EXPECT_TRUE(shown("Canvas/SubPanel/Dim"));
+    EXPECT_TRUE(shown("Canvas/SubPanel/BasePanel/Panel_Redo"));
+    EXPECT_FALSE(shown("Canvas/SubPanel/BasePanel/Panel_Home"));
+    // Behind the dim the palette does not answer.
+    tap(crayon(2));
+    EXPECT_EQ(painter->colorIndex, 5);
+    tap("Canvas/SubPanel/BasePanel/Yes");
+    EXPECT_FALSE(shown("Canvas/SubPanel/Dim"));
+    EXPECT_FALSE(shown("Canvas/SubPanel/BasePanel"));
+    EXPECT_EQ(painter->PaintedPixels(), 0);
+    auto* renderer = at("PaintSurface").get<engine::MeshRenderer>();
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture, painter->baseTexture_Tex_Used);
+    stroke(100);
+    EXPECT_GT(painter->PaintedPixels(), 0);
+    EXPECT_EQ(painter->colorIndex, 5);
+    EXPECT_EQ(painter->brushIndex, 2);
+}
+
+TEST_F(ColoringScene, NoClosesTheDialogHalfASecondLaterAndTheModelButtonShowsThePictureWhileHeld) {
+    load();
+    tap("Canvas/HomeButton");
+    EXPECT_EQ(dialog->subPanelIndex, 0);
+    tap("Canvas/SubPanel/BasePanel/No");
+    run(0.4);
+    EXPECT_TRUE(shown("Canvas/SubPanel/BasePanel"));
+    run(0.2);
+    EXPECT_FALSE(shown("Canvas/SubPanel/BasePanel"));
+    EXPECT_FALSE(shown("Canvas/SubPanel/Dim"));
+    EXPECT_TRUE(painter->paintable);
+    EXPECT_TRUE(shown("Pen_Crayon"));
+
+    dialog->AcitvePanel(3);
+    dialog->AcitvePanel(-1);
+    EXPECT_TRUE(logged("SubPanelControl :: AcitvePane l- subIndex=3 No Panel...."));
+    EXPECT_TRUE(logged("SubPanelControl :: AcitvePane l- subIndex=-1 No Panel...."));
+    EXPECT_FALSE(shown("Canvas/SubPanel/Dim"));
+
+    const Vec2 button = centre(at("Canvas/ModelButton"));
+    pointer(button, true);
+    EXPECT_TRUE(shown("Canvas/ColoringModel"));
+    EXPECT_FALSE(painter->paintable);
+    EXPECT_TRUE(logged("Sound :: Preview plays coloring_preview"));
+    // Let go anywhere: the button still hears it.
+    pointer(centre(at("Canvas/Outline")), true);
+    pointer(centre(at("Canvas/Outline")), false);
+    EXPECT_FALSE(shown("Canvas/ColoringModel"));
+    EXPECT_TRUE(painter->paintable);
+    EXPECT_EQ(painter->PaintedPixels(), 0);
+}
+
+// Every control, strokes on and off the picture, the model held across other presses and dialogs
+// answered both ways but never left: whatever happens, the painting stays one texture of the blank's
+// size shown on the surface, a replaced one is never written again, and a redo leaves it blank.
+TEST_F(ColoringScene, ALongRandomSessionNeverCorruptsThePainting) {
+    load("English", 2);
+    const std::vector<std::string> controls = {
+        "Canvas/Eraser", "Canvas/PenSize_0", "Canvas/PenSize_1", "Canvas/PenSize_2", "Canvas/Direction",
+        "Canvas/RedoButton", "Canvas/HomeButton", "Canvas/BackButton", "Canvas/SubPanel/BasePanel/No",
+        crayon(1), crayon(4), crayon(7), crayon(10)};
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const Texture& blank = *painter->baseTexture_Tex;
+    std::vector<std::shared_ptr<Texture>> replaced;
+    std::vector<long> replacedUploads;
+    auto check = [&] {
+        const auto& used = painter->baseTexture_Tex_Used;
+        ASSERT_TRUE(used);
+        ASSERT_EQ(used->width(), blank.width());
+        ASSERT_EQ(used->height(), blank.height());
+        ASSERT_EQ(at("PaintSurface").get<engine::MeshRenderer>()->sharedMaterial()->mainTexture, used);
+        if (replaced.empty() || replaced.back() != used) {
+            replaced.push_back(used);
+            replacedUploads.push_back(used->applyCount());
+        }
+        for (size_t k = 0; k + 1 < replaced.size(); ++k) ASSERT_EQ(replaced[k]->applyCount(), replacedUploads[k]);
+        replacedUploads.back() = used->applyCount();
+    };
+    const Vec2 middle = centre(at("Canvas/Outline"));
+    int frames = 0;
+    while (frames < 6000) {
+        const int action = pick(10);
+        if (action < 4 && !dialog->IsOpen()) {
+            Vec2 p{middle.x + static_cast<float>(pick(1000) - 500), middle.y + static_cast<float>(pick(1000) - 500)};
+            pointer(p, true);
+            for (int k = pick(30); k > 0; --k, ++frames) {
+                p += Vec2(static_cast<float>(pick(81) - 40), static_cast<float>(pick(81) - 40));
+                pointer(p, true);
+                check();
+            }
+            pointer(p, false);
+        } else if (action == 4) {
+            const Vec2 button = centre(at("Canvas/ModelButton"));
+            pointer(button, true);
+            for (int k = pick(20); k > 0; --k, ++frames) pointer(button, true);
+            pointer(middle, false);
+            if (!dialog->IsOpen()) {
+                ASSERT_TRUE(painter->paintable);
+            }
+        } else if (action == 5 && dialog->subPanelIndex == 1) {
+            tap("Canvas/SubPanel/BasePanel/Yes");
+            ASSERT_EQ(painter->PaintedPixels(), 0);
+        } else {
+            tap(controls[static_cast<size_t>(pick(static_cast<int>(controls.size())))]);
+        }
+        frames += 2;
+        check();
+        ASSERT_EQ(rt.sceneName(), "ColoringExercise");
+    }
+    EXPECT_GT(replaced.size(), 1u) << "the session redid the picture at least once";
+}
+
+}  // namespace
