@@ -31,6 +31,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+import make_coloring_content
+
 ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "content" / "sprites"
 TEXTURES = ROOT / "content" / "textures"
@@ -48,18 +50,12 @@ WOOD = (235, 205, 160)
 WOOD_LIGHT = (246, 224, 188)
 WOOD_DARK = (196, 156, 108)
 
-# The palette's crayons, the colours the models are painted in (tools/make_coloring_content.py hands the
-# same colours to the painter).
-RED = (235, 56, 54)
-ORANGE = (255, 148, 31)
-YELLOW = (255, 217, 38)
-LIGHT_GREEN = (140, 209, 64)
-GREEN = (46, 158, 77)
-SKY_BLUE = (89, 191, 242)
-BLUE = (46, 97, 217)
-PURPLE = (148, 89, 204)
-PINK = (255, 140, 184)
-BROWN = (140, 89, 51)
+# The palette's crayons, the colours the models are painted in: the painter's own palette, from
+# tools/make_coloring_content.py, so a child can match the model with the crayons.
+_CRAYONS = {name: tuple(round(v * 255) for v in colour) for name, colour in make_coloring_content.PALETTE[1:]}
+RED, ORANGE, YELLOW = _CRAYONS["red"], _CRAYONS["orange"], _CRAYONS["yellow"]
+LIGHT_GREEN, GREEN, SKY_BLUE = _CRAYONS["light green"], _CRAYONS["green"], _CRAYONS["sky blue"]
+BLUE, PURPLE, PINK, BROWN = _CRAYONS["blue"], _CRAYONS["purple"], _CRAYONS["pink"], _CRAYONS["brown"]
 
 
 def save(img, name, folder=SPRITES):
