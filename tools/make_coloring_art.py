@@ -313,16 +313,16 @@ PICTURES = [apple, fish, house, flower, car, butterfly]
 
 
 def frame():
-    """The wooden frame: its mask, the mask of the whole rounded page, and its colours."""
+    """The wooden frame: its mask, the mask of the whole page, and its colours. The frame's outer edge is
+    square: the white painting surface behind the picture is square too, and must not show at corners."""
     n = SIZE * S
-    page = Image.new("L", (n, n), 0)
-    ImageDraw.Draw(page).rounded_rectangle([0, 0, n - 1, n - 1], 60 * S, fill=255)
+    page = Image.new("L", (n, n), 255)
     ring = page.copy()
     ImageDraw.Draw(ring).rounded_rectangle([FRAME * S, FRAME * S, n - 1 - FRAME * S, n - 1 - FRAME * S], 24 * S, fill=0)
     wood = Image.new("RGB", (n, n), WOOD)
     d = ImageDraw.Draw(wood)
-    d.rounded_rectangle([3 * S, 3 * S, n - 1 - 3 * S, n - 1 - 3 * S], 57 * S, outline=WOOD_DARK, width=3 * S)
-    d.rounded_rectangle([10 * S, 10 * S, n - 1 - 10 * S, n - 1 - 10 * S], 50 * S, outline=WOOD_LIGHT, width=6 * S)
+    d.rectangle([0, 0, n - 1, n - 1], outline=WOOD_DARK, width=4 * S)
+    d.rounded_rectangle([10 * S, 10 * S, n - 1 - 10 * S, n - 1 - 10 * S], 8 * S, outline=WOOD_LIGHT, width=6 * S)
     d.rounded_rectangle([(FRAME - 6) * S, (FRAME - 6) * S, n - 1 - (FRAME - 6) * S, n - 1 - (FRAME - 6) * S], 30 * S,
                         outline=WOOD_DARK, width=6 * S)
     small = (SIZE, SIZE)

@@ -1,6 +1,7 @@
 // Looks at the screenshots of tests/window/tour.script and says whether each shows what it should:
 // the backgrounds and buttons as their pictures (sampled where nothing else covers them), the
-// labels' letters inside their rects, panels that should be gone gone.
+// labels' letters inside their rects, panels that should be gone gone, and a colouring stroke where
+// the finger drew it.
 //
 //   check_tour --content DIR --shots DIR
 //
@@ -174,6 +175,13 @@ private:
 
 public:
 
+    // The screenshot at canvas point (cx, cy) is within `tolerance` of a colour in every channel.
+    void colour(float cx, float cy, Rgb want, int tolerance, const std::string& what) {
+        const Rgb got = pixel(cx, cy);
+        report(distance(got, want) <= tolerance,
+               what + " is " + str(want) + " at canvas (" + fmt(cx) + ", " + fmt(cy) + ")", "the pixel is " + str(got));
+    }
+
     // Over a grid across the whole screen, at least `share` of the points show the picture (the
     // rest may be covered by whatever the scene puts on it).
     void mostlyShows(const Placed& p, float share, const std::string& what) {
@@ -343,6 +351,19 @@ int main(int argc, char** argv) {
         c.shows({"button_back", -840, 420, 150, 150}, -840, 420, "the back button");
         c.shows({"button_home", 840, 420, 150, 150}, 840, 420, "the home button");
         c.lettersIn(act.background, act.text.x, act.text.y, act.text.w, act.text.h, act.caption);
+    }
+
+    if (c.open("coloring")) {
+        c.size(1280, 720);
+        const Placed outline{"coloring_outline_00", 0, -40, 840, 840};
+        c.shows(outline, -405, -40, "the picture's frame");
+        c.shows(outline, 405, 200, "the picture's frame");
+        // The stroke lies where the finger went, under the outline, in the first crayon's red
+        // (opacity 0.9 and the crayon's grain lighten it a little); a finger's width away the
+        // apple is still white.
+        for (float x : {-100.0f, 0.0f, 100.0f}) c.colour(x, -60, {235, 56, 54}, 45, "the red stroke");
+        c.colour(0, -20, {255, 255, 255}, 10, "the unpainted apple above the stroke");
+        c.colour(0, -100, {255, 255, 255}, 10, "the unpainted apple below the stroke");
     }
 
     IMG_Quit();
