@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Writes the colouring scene ("ColoringExercise") into content/scenes, its text table
-content/tables/coloring.csv, the model button's animator, and two runner scripts into tests/scripts:
+content/tables/coloring.csv, the model button's animator, two runner scripts into tests/scripts:
 coloring_tour.script (each picture from the menu, as a child plays it) and coloring_soak.script
-(every control pressed in a seeded random order while painting, for thousands of frames).
+(every control pressed in a seeded random order while painting, for thousands of frames), and
+tests/window/frame_time_coloring.script (a minute of painting, timed in docs/perf.md).
 
 The scene: the picture's outline (a UI image) over a painting surface that a fitter keeps exactly
 behind it, the palette of crayons and the eraser on the left, the pen sizes, the pen direction and
 the model button on the right, back, home and redo at the top, and the confirm dialog. The pictures
 are drawn by tools/make_coloring_art.py. Run after changing the layout:  tools/make_coloring_content.py
 """
+import math
 import random
 from pathlib import Path
 
@@ -401,12 +403,37 @@ run 0.6"""]
     return "\n".join(out) + "\n"
 
 
+def frame_time_script():
+    """A minute of painting for `hangul --frame-stats` (docs/perf.md): circles round the picture, a new
+    crayon and pen size every few seconds, so every frame stamps and uploads part of the texture."""
+    cx, cy = PICTURE_POS
+    out = [f"""# A minute of the colouring scene at 1920 x 1080 for `hangul --frame-stats` (docs/perf.md), reached
+# from the menu as a child does; then the finger paints without a pause. {GENERATED}
+screen 1920 1080
+language Korean
+scene Logo
+run 5
+expect-scene Main
+run 1
+tap 1170 480
+run 1
+{open_from_menu(0).split(chr(10), 1)[1]}"""]
+    for k in range(12):
+        out.append(tap(crayon_pos(k % (len(PALETTE) - 1))))
+        out.append(tap(PEN_SIZE_POS[k % 3]))
+        r = 110 + 22 * k
+        points = [(cx + r * math.cos(2 * math.pi * t / 90), cy + r * math.sin(2 * math.pi * t / 90)) for t in range(271)]
+        out.append(stroke(points))
+    return "\n".join(out) + "\n"
+
+
 def main():
     scene_kit.write_json(CONTENT / "scenes" / "ColoringExercise.json", coloring_scene(), GENERATED)
     scene_kit.write_text(CONTENT / "tables" / "coloring.csv", table())
     scene_kit.write_text(CONTENT / "animators" / "coloring_preview.json", scene_kit.dumps(preview_animator()))
     scene_kit.write_text(SCRIPTS / "coloring_tour.script", tour_script())
     scene_kit.write_text(SCRIPTS / "coloring_soak.script", soak_script())
+    scene_kit.write_text(ROOT / "tests" / "window" / "frame_time_coloring.script", frame_time_script())
 
 
 if __name__ == "__main__":
