@@ -37,10 +37,10 @@ voice menu_voice_final_00 ko "받침 첫째 묶음"
 voice menu_voice_final_01 ko "받침 둘째 묶음"
 
 # A soft click for buttons and a rising chime for arrivals.
-sox -n -r 22050 -c 1 -b 16 "$out/click.wav" synth 0.06 sine 880 fade q 0.005 0.06 0.04 vol 0.6
-sox -n -r 22050 -c 1 -b 16 "$out/chime.wav" synth 0.35 sine 660:1320 fade q 0.01 0.35 0.2 vol 0.5
+sox -D -n -r 22050 -c 1 -b 16 "$out/click.wav" synth 0.06 sine 880 fade q 0.005 0.06 0.04 vol 0.6
+sox -D -n -r 22050 -c 1 -b 16 "$out/chime.wav" synth 0.35 sine 660:1320 fade q 0.01 0.35 0.2 vol 0.5
 # A soft low "not now" for a refused press: never harsh, a child should not feel scolded.
-sox -n -r 22050 -c 1 -b 16 "$out/refuse.wav" synth 0.25 sine 330:220 fade q 0.01 0.25 0.15 vol 0.4
+sox -D -n -r 22050 -c 1 -b 16 "$out/refuse.wav" synth 0.25 sine 330:220 fade q 0.01 0.25 0.15 vol 0.4
 
 # Letter tracing: each letter's name (the file names are the ones tools/make_trace_content.py gives
 # the trace templates), then the tracing sounds and the reward voices.
