@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 
+#include "common/ListEntry.hpp"
 #include "common/OneTouchControl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/reflect/Registration.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "trace/BrushStamp.hpp"
 #include "trace/GuidedPainter.hpp"
@@ -19,12 +18,6 @@ using engine::log;
 
 namespace {
 
-template <typename T>
-const T* entry(const std::vector<T>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return &list[static_cast<std::size_t>(index)];
-}
-
 void setActive(const engine::Ref<engine::Object>& ref, bool active) {
     if (engine::Object* o = ref.get()) o->setActive(active);
 }
@@ -32,18 +25,17 @@ void setActive(const engine::Ref<engine::Object>& ref, bool active) {
 }  // namespace
 
 engine::Object* ColoringPainter::currentPen() const {
-    const auto* pen = entry(DrawPen, penType);
+    const auto* pen = ListEntry(DrawPen, penType);
     return pen ? pen->get() : nullptr;
 }
 
 engine::Object* ColoringPainter::currentPanel() const {
-    const auto* panel = entry(objectToBePainted, panelIndex);
+    const auto* panel = ListEntry(objectToBePainted, panelIndex);
     return panel ? panel->get() : nullptr;
 }
 
 std::shared_ptr<engine::Texture> ColoringPainter::currentBrush() const {
-    const auto* brush = entry(brushTexture, brushIndex);
-    return brush ? *brush : nullptr;
+    return ListEntryOrNone(brushTexture, brushIndex);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -146,7 +138,7 @@ void ColoringPainter::SetDrawPen(int drawType, engine::Vec3 drawPos) {
 }
 
 void ColoringPainter::SetPenType(int penIndex) {
-    engine::Object* chosen = entry(DrawPen, penIndex) ? DrawPen[static_cast<std::size_t>(penIndex)].get() : nullptr;
+    engine::Object* chosen = ListEntryOrNone(DrawPen, penIndex).get();
     if (engine::Object* current = currentPen(); chosen && current)
         chosen->transform().setPosition(current->transform().position());
     for (auto& pen : DrawPen)
@@ -215,11 +207,8 @@ void ColoringPainter::SetHintEnd() {
 // ---------------------------------------------------------------- paint points
 
 bool ColoringPainter::cast(const engine::Vec3& screen, engine::RaycastHit& hit) const {
-    const engine::Camera* camera = object().get<engine::Camera>();
-    if (!camera) return false;
     // A negative or NaN limit reaches nothing.
-    const float limit = distanceRaycast >= 0 ? distanceRaycast : 0;
-    return engine::Physics::Raycast(camera->screenPointToRay(screen), limit, hit);
+    return GuidedPainter::CastFromCamera(object(), screen, hit, distanceRaycast >= 0 ? distanceRaycast : 0);
 }
 
 bool ColoringPainter::DetectPaintableTex() {
@@ -233,25 +222,23 @@ bool ColoringPainter::DetectPaintableTex() {
         return false;
     }
     SetDrawPen(1, SetBrushPoint(true, hit.point));
-    if (!baseTexture_Tex_Used) {
-        log("ColoringPainter::DetectPaintableTex- baseTexture_Tex_Used is Null...");
-        return false;
-    }
-    pixelUV_Tex = {(hit.textureCoord.x + posDrawPen_RealXYGap.x) * static_cast<float>(baseTexture_Tex_Used->width()),
-                   (hit.textureCoord.y + posDrawPen_RealXYGap.y) * static_cast<float>(baseTexture_Tex_Used->height())};
+    if (!takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, "DetectPaintableTex")) return false;
     lastMousePosition = currentMousePosition;
     return true;
 }
 
 bool ColoringPainter::DetectGuideStartTex() {
     engine::RaycastHit hit;
-    if (!cast({0, 0, 0}, hit)) return false;
-    if (!baseTexture_Tex_Used) {
-        log("ColoringPainter::DetectGuideStartTex- baseTexture_Tex_Used is Null...");
+    return cast({0, 0, 0}, hit) && takeTexturePoint(hit.textureCoord, "DetectGuideStartTex");
+}
+
+bool ColoringPainter::takeTexturePoint(const engine::Vec2& textureCoord, const char* caller) {
+    const engine::Texture* used = baseTexture_Tex_Used.get();
+    if (!used) {
+        log(fmt::format("ColoringPainter::{}- baseTexture_Tex_Used is Null...", caller));
         return false;
     }
-    pixelUV_Tex = {hit.textureCoord.x * static_cast<float>(baseTexture_Tex_Used->width()),
-                   hit.textureCoord.y * static_cast<float>(baseTexture_Tex_Used->height())};
+    pixelUV_Tex = textureCoord * engine::Vec2(static_cast<float>(used->width()), static_cast<float>(used->height()));
     return true;
 }
 
@@ -274,8 +261,8 @@ void ColoringPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Textur
         return;
     }
     // A palette entry the scene set out of range paints with the eraser colour, as ChangeColor picks.
-    if (!entry(paintColor, colorIndex)) ChangeColor(colorIndex);
-    const engine::Color* paint = entry(paintColor, colorIndex);
+    if (!ListEntry(paintColor, colorIndex)) ChangeColor(colorIndex);
+    const engine::Color* paint = ListEntry(paintColor, colorIndex);
     if (!paint) return;
     BrushStamp::Stamp(*target, *brush, *paint, brushOpacity, x, y, StampEdge::WholeStampReport, brushUV_Col);
     posX = x - brush->width() / 2 + brush->width() - 1;
@@ -287,7 +274,7 @@ void ColoringPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Textur
 }
 
 void ColoringPainter::PaintBaseTextureAll() {
-    const engine::Color* paint = entry(paintColor, colorIndex);
+    const engine::Color* paint = ListEntry(paintColor, colorIndex);
     if (!baseTexture_Tex_Used || !paint) return;
     baseTexture_Tex_Used->fill(*paint);
     baseTexture_Tex_Used->apply();

@@ -97,6 +97,9 @@ private:
     std::shared_ptr<engine::Texture> currentBrush() const;
     // The camera's ray through a screen point, cut at `distanceRaycast`.
     bool cast(const engine::Vec3& screen, engine::RaycastHit& hit) const;
+    // The paint point in working-texture pixels; false (logged, naming the caller) without a working
+    // texture.
+    bool takeTexturePoint(const engine::Vec2& textureCoord, const char* caller);
     void freePainting();
     void endStroke();
     void stamp();

@@ -4,6 +4,7 @@
 
 #include "coloring/ColoringPainter.hpp"
 #include "coloring/SubPanelControl.hpp"
+#include "common/ListEntry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -19,11 +20,6 @@ using P = PlayerPrefsDataControl;
 namespace {
 
 constexpr int kKorean = 0;
-
-template <typename T>
-T* at(std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
-}
 
 void play(const engine::Ref<engine::AudioSource>& source) {
     if (engine::AudioSource* s = source.get()) s->PlayOneShot();
@@ -81,10 +77,10 @@ void ColoringTouchControl::onEnable() {
     const int picture = PictureIndex();
     if (picture != P::coloringImageIndex)
         log(fmt::format("ColoringTouchControl :: no picture {}, showing picture {}", P::coloringImageIndex, picture));
-    if (engine::UiImage* outline = imgOutLine.get(); outline && at(spriteOutLines, picture))
-        outline->sprite = spriteOutLines[static_cast<size_t>(picture)];
-    if (engine::UiImage* model = imgColoring.get(); model && at(spriteColoring, picture))
-        model->sprite = spriteColoring[static_cast<size_t>(picture)];
+    if (engine::UiImage* outline = imgOutLine.get())
+        if (auto* sprite = ListEntry(spriteOutLines, picture)) outline->sprite = *sprite;
+    if (engine::UiImage* model = imgColoring.get())
+        if (auto* sprite = ListEntry(spriteColoring, picture)) model->sprite = *sprite;
     SetPenSize(0);
     SetColor(1);
 }
@@ -106,7 +102,7 @@ void ColoringTouchControl::SetColor(int index) {
     if (index <= 0) {
         if (p) p->SetPenType(1);
     } else {
-        if (auto* palette = at(objPalettes, index - 1))
+        if (auto* palette = ListEntry(objPalettes, index - 1))
             if (engine::Object* mark = checkMark(*palette)) mark->setActive(true);
         if (p) p->SetPenType(0);
     }
@@ -121,7 +117,7 @@ void ColoringTouchControl::SetPenSize(int index) {
         if (image && sprite < spritePenSizes.size()) image->sprite = spritePenSizes[sprite];
     };
     for (size_t j = 0; j < objPenSizes.size(); ++j) look(j, 2 * j);
-    if (at(objPenSizes, index)) look(static_cast<size_t>(index), 2 * static_cast<size_t>(index) + 1);
+    if (ListEntry(objPenSizes, index)) look(static_cast<size_t>(index), 2 * static_cast<size_t>(index) + 1);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -137,7 +133,7 @@ void ColoringTouchControl::OnTouch_Eraser() {
 }
 
 void ColoringTouchControl::OnSelect_PenSize(int index) {
-    if (auto* sound = at(sndBrushesTouch, index)) play(*sound);
+    if (auto* sound = ListEntry(sndBrushesTouch, index)) play(*sound);
     SetPenSize(index);
     if (ColoringPainter* p = painter.get()) {
         p->brushIndex = index;
@@ -210,7 +206,7 @@ void ColoringTouchControl::LocalTextSetting() {
     const bool korean = localize->LanguageNumber == kKorean;
     for (size_t k = 0; k < names; ++k) nameImages[k] = localize->TextBend[k];
     if (engine::UiText* name = textPro_ImageName.get()) {
-        if (auto* shown = at(nameImages, PictureIndex())) name->text = *shown;
+        if (auto* shown = ListEntry(nameImages, PictureIndex())) name->text = *shown;
         // The scene's own font has no Vietnamese letters, so the name takes the language's font too.
         if (!korean && localize->CurrentFont) name->font = localize->CurrentFont;
     }

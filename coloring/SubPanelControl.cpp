@@ -56,10 +56,15 @@ void SubPanelControl::Close() {
     subPanelIndex = -1;
 }
 
+void SubPanelControl::PlayClick() {
+    if (ColoringTouchControl* control = mainControl.get())
+        if (engine::AudioSource* s = control->sndButtonTouch.get()) s->PlayOneShot();
+}
+
 void SubPanelControl::OnYes() {
     ColoringTouchControl* control = mainControl.get();
     if (!control) return;
-    if (engine::AudioSource* s = control->sndButtonTouch.get()) s->PlayOneShot();
+    PlayClick();
     // Read before redo closes the dialog.
     switch (subPanelIndex) {
         case 0:
@@ -78,8 +83,7 @@ void SubPanelControl::OnYes() {
 }
 
 void SubPanelControl::OnNo() {
-    if (ColoringTouchControl* control = mainControl.get())
-        if (engine::AudioSource* s = control->sndButtonTouch.get()) s->PlayOneShot();
+    PlayClick();
     invoke("ActiveNo", kNoDelay);
 }
 

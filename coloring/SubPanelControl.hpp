@@ -30,4 +30,6 @@ public:
 
 private:
     void Close();
+    // The controller's button sound.
+    void PlayClick();
 };

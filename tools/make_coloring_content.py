@@ -151,20 +151,20 @@ def coloring_scene():
     button(s, "redo", c, "coloring_btn_redo", REDO_POS, (140, 140), "OnTouch_Redo", name="RedoButton")
 
     # The confirm dialog: the dim catches every touch behind it.
-    s.add("subPanel", c, [rect()], name="SubPanel")
+    panels = [f"panel{k}" for k in range(len(QUESTIONS))]
+    s.add("subPanel", c, [rect(), {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim",
+                                   "BasePanel": "basePanel"}], name="SubPanel")
     s.image("dim", "subPanel", "white", color=[0, 0, 0, 0.45], touch=True, name="Dim", active=False)
     s.image("basePanel", "subPanel", "menu_popup", size=(1000, 640), touch=True, name="BasePanel", active=False)
-    panels, texts = [], []
+    texts = []
     for k, name in enumerate(["Panel_Home", "Panel_Redo", "Panel_Back"]):
-        panels.append(s.add(f"panel{k}", "basePanel", [rect((0, 0), (1000, 640))], name=name, active=False))
+        s.add(panels[k], "basePanel", [rect((0, 0), (1000, 640))], name=name, active=False)
         texts.append(s.text(f"question{k}", f"panel{k}", QUESTIONS[k][0].replace("_", "\n"), (0, 90), (900, 280),
                             64, FONT_HANGUL, name="Question"))
     button(s, "yes", "basePanel", "menu_btn_yes", YES_POS, (170, 170), "OnYes", target="subPanel",
            component="SubPanelControl", name="Yes")
     button(s, "no", "basePanel", "menu_btn_no", NO_POS, (170, 170), "OnNo", target="subPanel",
            component="SubPanelControl", name="No")
-    s.objects[next(i for i, o in enumerate(s.objects) if o["id"] == "subPanel")]["components"].append(
-        {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim", "BasePanel": "basePanel"})
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],

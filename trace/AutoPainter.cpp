@@ -1,5 +1,7 @@
 #include "trace/AutoPainter.hpp"
 
+#include "common/ListEntry.hpp"
+
 #include "trace/WorkingTexture.hpp"
 #include <fmt/format.h>
 
@@ -12,27 +14,16 @@
 #include "trace/BrushStamp.hpp"
 #include "trace/GuidedPainter.hpp"
 
-namespace {
-
-// The scene's lists may be shorter than the indices its animation names; a missing entry reads empty.
-template <typename T>
-T entryOrNone(const std::vector<T>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return T{};
-    return list[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
 engine::Object* AutoPainter::currentPen() const {
-    return entryOrNone(GuidePen, penIndex).get();
+    return ListEntryOrNone(GuidePen, penIndex).get();
 }
 
 engine::Object* AutoPainter::currentPanel() const {
-    return entryOrNone(objectToBePainted, panelIndex).get();
+    return ListEntryOrNone(objectToBePainted, panelIndex).get();
 }
 
 std::shared_ptr<engine::Texture> AutoPainter::currentBrush() const {
-    return entryOrNone(brushTexture, panelIndex);
+    return ListEntryOrNone(brushTexture, panelIndex);
 }
 
 void AutoPainter::onFirstFrame() {
@@ -78,7 +69,7 @@ void AutoPainter::SetGuideEnd(bool isActviePanel) {
     GuideEnd = true;
     ActivePaintingSound(false);
     if (isShowCompleteImage)
-        if (engine::Object* image = entryOrNone(CompleteImages, penIndex).get())
+        if (engine::Object* image = ListEntryOrNone(CompleteImages, penIndex).get())
             image->transform().setPosition(image->transform().position() + CompleteImages_GapPosition);
     if (engine::Object* panel = currentPanel()) panel->setActive(isActviePanel);
 }
@@ -99,7 +90,7 @@ void AutoPainter::SetHintEnd(bool isActviePanel) {
 
 void AutoPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
-    const std::shared_ptr<engine::Texture> authored = entryOrNone(baseTexture_Tex, panelIndex);
+    const std::shared_ptr<engine::Texture> authored = ListEntryOrNone(baseTexture_Tex, panelIndex);
     baseTexture_Tex_Used = WorkingTexture::CopyOf(authored);
     BrushInit();
     if (!baseTexture_Tex_Used) return WorkingTexture::LogMissing();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "common/ListEntry.hpp"
 #include "common/TouchControl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -16,31 +17,13 @@
 #include "engine/render/Renderer.hpp"
 #include "trace/BrushStamp.hpp"
 
-namespace {
-
-
-// Scene-set lists may be shorter than the indices the animation uses; a missing entry reads empty.
-template <typename T>
-const T* entry(const std::vector<T>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return &list[static_cast<std::size_t>(index)];
-}
-
-std::shared_ptr<engine::Texture> textureAt(const std::vector<std::shared_ptr<engine::Texture>>& list,
-                                           std::int32_t index) {
-    const auto* t = entry(list, index);
-    return t ? *t : nullptr;
-}
-
-}  // namespace
-
 engine::Object* GuidedPainter::currentPen() const {
-    const auto* pen = entry(GuidePen, colorIndex);
+    const auto* pen = ListEntry(GuidePen, colorIndex);
     return pen ? pen->get() : nullptr;
 }
 
 engine::Object* GuidedPainter::currentPanel() const {
-    const auto* panel = entry(objectToBePainted, panelIndex);
+    const auto* panel = ListEntry(objectToBePainted, panelIndex);
     return panel ? panel->get() : nullptr;
 }
 
@@ -61,7 +44,7 @@ void GuidedPainter::onFrame() {
     } else if (GuideStart) {
         if (GuideEnd) GuideStart = GuideEnd = false;
     } else {
-        if (!paintable || !proceed || !textureAt(brushTexture, panelIndex)) return;
+        if (!paintable || !proceed || !ListEntryOrNone(brushTexture, panelIndex)) return;
         if (!isMove && TouchControl::IsTouchDown()) {
             const engine::Vec3 finger = TouchControl::GetScreenPoint();
             engine::RaycastHit hit;
@@ -94,7 +77,7 @@ void GuidedPainter::onFrame() {
 
 void GuidedPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
-    const std::shared_ptr<engine::Texture> authored = textureAt(baseTexture_Tex, panelIndex);
+    const std::shared_ptr<engine::Texture> authored = ListEntryOrNone(baseTexture_Tex, panelIndex);
     baseTexture_Tex_Used = WorkingTexture::CopyOf(authored);
     BrushInit();
     proceed = baseTexture_Tex_Used != nullptr;
@@ -170,7 +153,7 @@ void GuidedPainter::ChangeColor(int color) {
 }
 
 void GuidedPainter::BrushInit() {
-    const std::shared_ptr<engine::Texture> brush = textureAt(brushTexture, panelIndex);
+    const std::shared_ptr<engine::Texture> brush = ListEntryOrNone(brushTexture, panelIndex);
     BrushStamp::Allocate(brushUV_Col, brush.get());
     const engine::Texture* used = baseTexture_Tex_Used.get();
     engine::log(
@@ -191,10 +174,10 @@ int GuidedPainter::ToPixel(float v) {
 }
 
 bool GuidedPainter::CastFromCamera(const engine::Object& cameraHolder, const engine::Vec3& screen,
-                                   engine::RaycastHit& hit) {
+                                   engine::RaycastHit& hit, float maxDistance) {
     const engine::Camera* camera = cameraHolder.get<engine::Camera>();
     if (!camera) return false;
-    return engine::Physics::Raycast(camera->screenPointToRay(screen), engine::Physics::kInfinity, hit);
+    return engine::Physics::Raycast(camera->screenPointToRay(screen), maxDistance, hit);
 }
 
 engine::Vec3 GuidedPainter::PenScreenPoint(const engine::Object& cameraHolder, const engine::Vec3& world) {
@@ -232,11 +215,11 @@ bool GuidedPainter::DetectPaintableTex() {
 }
 
 void GuidedPainter::stamp() {
-    PaintBrushCol(ToPixel(pixelUV_Tex.x), ToPixel(pixelUV_Tex.y), textureAt(brushTexture, panelIndex));
+    PaintBrushCol(ToPixel(pixelUV_Tex.x), ToPixel(pixelUV_Tex.y), ListEntryOrNone(brushTexture, panelIndex));
 }
 
 void GuidedPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), entry(colour, colorIndex), brushOpacity, x, y,
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), ListEntry(colour, colorIndex), brushOpacity, x, y,
                       StampEdge::PerPixelClip, brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
@@ -244,7 +227,7 @@ void GuidedPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture>
 }
 
 void GuidedPainter::PaintBaseTextureAll() {
-    const engine::Color* paint = entry(colour, colorIndex);
+    const engine::Color* paint = ListEntry(colour, colorIndex);
     if (!baseTexture_Tex_Used || !paint) return;
     baseTexture_Tex_Used->fill(*paint);
     baseTexture_Tex_Used->apply();

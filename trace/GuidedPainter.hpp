@@ -15,6 +15,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/physics/RaycastHit.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -66,9 +67,10 @@ class GuidedPainter : public engine::Component {
     // Shared with the single-surface painters. A paint point's pixel, truncated toward zero; a point
     // far off the texture (or not a number) lands outside it instead of overflowing.
     static int ToPixel(float v);
-    // The ray from the camera on `cameraHolder` through a screen point, of unlimited length.
+    // The ray from the camera on `cameraHolder` through a screen point, of unlimited length unless
+    // `maxDistance` cuts it.
     static bool CastFromCamera(const engine::Object& cameraHolder, const engine::Vec3& screen,
-                               engine::RaycastHit& hit);
+                               engine::RaycastHit& hit, float maxDistance = engine::Physics::kInfinity);
     // A world point in screen pixels, z its depth in front of that camera.
     static engine::Vec3 PenScreenPoint(const engine::Object& cameraHolder, const engine::Vec3& world);
 

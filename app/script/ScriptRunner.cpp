@@ -179,8 +179,7 @@ Result ScriptRunner::execute(const Command& cmd) {
             engine::Object* o = rt_.findPath(a[0]);
             auto* rect = o ? o->get<engine::UiRect>() : nullptr;
             if (!rect) return error(cmd, o ? "'" + a[0] + "' is not a UI element" : "no object at '" + a[0] + "'");
-            const engine::Rect r = rect->localRect();
-            const engine::Vec4 c = rect->frameToScreen() * engine::Vec4(r.x + r.width / 2, r.y + r.height / 2, 0, 1);
+            const engine::Vec2 c = rect->screenCentre();
             x = c.x;
             y = c.y;
         } else {

@@ -77,6 +77,11 @@ void UiRect::screenCorners(Vec2 out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = Vec2(m * Vec4(local[i], 0, 1));
 }
 
+Vec2 UiRect::screenCentre() const {
+    const Rect r = localRect();
+    return Vec2(frameToScreen() * Vec4(r.x + r.width / 2, r.y + r.height / 2, 0, 1));
+}
+
 bool UiRect::containsScreenPoint(Vec2 screen) const {
     const glm::mat4 m = frameToScreen();
     const float det = glm::determinant(glm::mat2(Vec2(m[0]), Vec2(m[1])));

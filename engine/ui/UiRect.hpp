@@ -37,6 +37,8 @@ public:
     bool containsScreenPoint(Vec2 screen) const;
     // The four corners on screen, counter-clockwise from the lower left.
     void screenCorners(Vec2 out[4]) const;
+    // The rect's middle on screen.
+    Vec2 screenCentre() const;
 };
 
 }  // namespace engine

@@ -65,12 +65,7 @@ protected:
         if (!o) throw std::runtime_error("no " + path);
         return *o;
     }
-    static Vec2 centre(const Object& o) {
-        const auto* r = o.get<engine::UiRect>();
-        const engine::Rect local = r->localRect();
-        const engine::Vec4 c = r->frameToScreen() * engine::Vec4(local.x + local.width / 2, local.y + local.height / 2, 0, 1);
-        return {c.x, c.y};
-    }
+    static Vec2 centre(const Object& o) { return o.get<engine::UiRect>()->screenCentre(); }
     void pointer(Vec2 p, bool held) {
         rt.input().setPointer(p, held);
         frame();

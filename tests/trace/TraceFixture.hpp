@@ -239,9 +239,7 @@ private:
     void pointer(engine::Object& o, bool held) {
         auto* r = o.get<engine::UiRect>();
         ASSERT_NE(r, nullptr) << o.name();
-        const engine::Rect local = r->localRect();
-        const engine::Vec4 c = r->frameToScreen() * engine::Vec4(local.x + local.width / 2, local.y + local.height / 2, 0, 1);
-        rt.input().setPointer({c.x, c.y}, held);
+        rt.input().setPointer(r->screenCentre(), held);
         frames(1);
     }
 };
