@@ -142,18 +142,19 @@ def celebration_clip():
 
 
 def celebration_components(size):
-    """What the celebration effect on each touch point carries: its star's clip and a burst of sparks
-    that fly out and fall, measured in the effect's own size (canvas units) so they keep to it."""
+    """What the celebration effect on each touch point carries: its star's clip and a burst of little
+    gold stars that fly out and fall, measured in the effect's own size (canvas units) so they keep
+    to it. Alpha blended: added light would vanish on the pale paper."""
     u = size / 120
     scaled = lambda lo, hi: [round(lo * u, 2), round(hi * u, 2)]
     return [
         {"type": "Animation", "clips": [{"name": "Sparkle", "clip": "trace_celebration"}], "clip": "Sparkle"},
-        {"type": "ParticleSystem", "duration": 1.5, "looping": False, "emissionRate": 0, "bursts": [[0, 14]],
+        {"type": "ParticleSystem", "duration": 1.5, "looping": False, "emissionRate": 0, "bursts": [[0, 12]],
          "maxParticles": 40, "startLifetime": [0.6, 1.1], "startSpeed": scaled(120, 260),
-         "startSize": scaled(12, 26), "startRotation": [0, 360], "rotationSpeed": [-180, 180], "spreadAngle": 180,
-         "shapeRadius": round(10 * u, 2), "gravity": [0, round(-380 * u, 2), 0], "startColorMin": [1, 0.85, 0.25, 1], "startColorMax": [1, 0.55, 0.7, 1],
-         "colorOverLifetimeEnd": [1, 1, 1, 0], "sizeOverLifetimeEnd": 0.4, "sprite": "trace_sparkle",
-         "blend": "Additive"}]
+         "startSize": scaled(16, 32), "startRotation": [0, 360], "rotationSpeed": [-180, 180], "spreadAngle": 180,
+         "shapeRadius": round(10 * u, 2), "gravity": [0, round(-380 * u, 2), 0],
+         "startColorMin": [1, 1, 1, 1], "startColorMax": [1, 0.55, 0.7, 1],
+         "colorOverLifetimeEnd": [1, 1, 1, 0], "sizeOverLifetimeEnd": 0.5, "sprite": "trace_sparkle"}]
 
 
 # ---------------------------------------------------------------- colouring
@@ -166,15 +167,15 @@ def pen_sparkle_clip():
 
 
 def pen_sparkle_components():
-    """The crayon's sparkle while it paints: the twinkling star and sparks it leaves on the paper
-    (world units; they stay where they were shed)."""
+    """The crayon's sparkle while it paints: the twinkling star and coloured sparks it leaves on the
+    paper (world units; they stay where they were shed), alpha blended so they show on white."""
     return [
         {"type": "Animation", "clips": [{"name": "Twinkle", "clip": "coloring_sparkle"}], "clip": "Twinkle"},
-        {"type": "ParticleSystem", "emissionRate": 28, "maxParticles": 80, "startLifetime": [0.35, 0.7],
-         "startSpeed": [0.3, 0.9], "startSize": [0.1, 0.22], "startRotation": [0, 360], "rotationSpeed": [-240, 240],
+        {"type": "ParticleSystem", "emissionRate": 45, "maxParticles": 90, "startLifetime": [0.4, 0.8],
+         "startSpeed": [0.3, 0.9], "startSize": [0.16, 0.3], "startRotation": [0, 360], "rotationSpeed": [-240, 240],
          "spreadAngle": 180, "shapeRadius": 0.05, "gravity": [0, -1.2, 0], "simulationSpace": "World",
-         "startColorMin": [1, 0.95, 0.55, 1], "startColorMax": [1, 0.75, 0.9, 1], "colorOverLifetimeEnd": [1, 1, 1, 0],
-         "sizeOverLifetimeEnd": 0.3, "sprite": "coloring_sparkle", "blend": "Additive"}]
+         "startColorMin": [1, 0.6, 0.1, 1], "startColorMax": [0.6, 0.35, 1, 1], "colorOverLifetimeEnd": [1, 1, 1, 0],
+         "sizeOverLifetimeEnd": 0.3}]
 
 
 # ---------------------------------------------------------------- logo and menu

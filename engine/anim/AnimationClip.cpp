@@ -201,31 +201,6 @@ const std::array<const char*, AnimationClip::kPropertyCount>& AnimationClip::pro
     return names;
 }
 
-float AnimationClip::sample(const std::vector<Key>& keys, float time) {
-    if (keys.empty()) return 0;
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    // Clips have a handful of keys: a straight walk beats a binary search.
-    size_t i = 0;
-    while (keys[i + 1].time <= time) ++i;
-    const Key& a = keys[i];
-    const Key& b = keys[i + 1];
-    switch (a.tangent) {
-        case Tangent::Constant:
-            return a.value;
-        case Tangent::Linear:
-            return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
-        case Tangent::Smooth:
-            break;
-    }
-    const float span = b.time - a.time;
-    const float s = (time - a.time) / span;
-    const float s2 = s * s, s3 = s2 * s;
-    // Cubic Hermite between the two keys with their slopes.
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.slope +
-           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * span * b.slope;
-}
-
 std::shared_ptr<AnimationClip> AnimationClip::parse(const std::string& text, const std::string& where,
                                                     const SpriteResolver& sprites, std::string& error) {
     auto root = ContentReader::parse(text, where, kMaxBytes, kMaxDepth, error);

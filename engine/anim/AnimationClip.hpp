@@ -102,7 +102,8 @@ class AnimationClip final : public Asset {
     std::vector<KeyedEvent> events;  // sorted by time
 
     // The curve's value at `time` (seconds; no wrapping here).
-    static float sample(const std::vector<Key>& keys, float time);
+    static float sample(const std::vector<Key>& keys, float time) { return sample(keys.data(), keys.size(), time); }
+    static float sample(const Key* keys, size_t n, float time);
     // Of a step track: the last key at or before `time`, else the first.
     template <typename K>
     static const K& stepAt(const std::vector<K>& keys, float time) {
@@ -119,5 +120,28 @@ class AnimationClip final : public Asset {
     static std::shared_ptr<AnimationClip> load(const std::filesystem::path& file,
                                                const SpriteResolver& sprites, std::string& error);
 };
+
+// Inline: it is the inner loop of every clip shown.
+inline float AnimationClip::sample(const Key* keys, size_t n, float time) {
+    if (n == 0) return 0;
+    if (time <= keys[0].time) return keys[0].value;
+    if (time >= keys[n - 1].time) return keys[n - 1].value;
+    // Clips have a handful of keys: a straight walk beats a binary search.
+    size_t i = 0;
+    while (keys[i + 1].time <= time) ++i;
+    const Key& a = keys[i];
+    const Key& b = keys[i + 1];
+    switch (a.tangent) {
+        case Tangent::Constant: return a.value;
+        case Tangent::Linear: return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
+        case Tangent::Smooth: break;
+    }
+    const float span = b.time - a.time;
+    const float s = (time - a.time) / span;
+    const float s2 = s * s, s3 = s2 * s;
+    // Cubic Hermite between the two keys with their slopes.
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.slope + (-2 * s3 + 3 * s2) * b.value +
+           (s3 - s2) * span * b.slope;
+}
 
 }  // namespace engine

@@ -75,6 +75,7 @@ void ClipBinding::bind(Object& root, std::shared_ptr<const AnimationClip> clip) 
     clear();
     clip_ = std::move(clip);
     if (!clip_) return;
+    invLength_ = 1 / clip_->length;
     const std::string& name = clip_->name;
     // Curves grouped by target, so a frame touches each object once.
     std::vector<std::pair<size_t, BoundCurve>> grouped;
@@ -94,7 +95,18 @@ void ClipBinding::bind(Object& root, std::shared_ptr<const AnimationClip> clip) 
             continue;
         }
         if (isRotation(c.property)) targets_[t].rotates = true;
-        grouped.push_back({t, BoundCurve{&c, c.property}});
+        float* field = nullptr;
+        Transform& tr = o->transform();
+        switch (c.property) {
+            case Property::PositionX: field = &tr.localPosition.x; break;
+            case Property::PositionY: field = &tr.localPosition.y; break;
+            case Property::PositionZ: field = &tr.localPosition.z; break;
+            case Property::ScaleX: field = &tr.localScale.x; break;
+            case Property::ScaleY: field = &tr.localScale.y; break;
+            case Property::ScaleZ: field = &tr.localScale.z; break;
+            default: break;
+        }
+        grouped.push_back({t, BoundCurve{c.keys.data(), c.keys.size(), c.property, field}});
     }
     std::stable_sort(grouped.begin(), grouped.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -124,9 +136,12 @@ void ClipBinding::bind(Object& root, std::shared_ptr<const AnimationClip> clip) 
 void ClipBinding::apply(double seconds) {
     if (!clip_) return;
     const double len = clip_->length;
-    double t = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    // Far beyond any clip's time (and any number a truncation can hold) counts as its start.
+    double t = seconds > 0 && seconds < 1e12 ? seconds : 0.0;
     if (clip_->loop) {
-        t = std::fmod(t, len);
+        // fmod, at a fraction of its price: whole passes by a truncating multiply.
+        t -= len * static_cast<double>(static_cast<long long>(t * invLength_));
+        if (t >= len) t -= len;
     } else {
         t = std::min(t, len);
     }
@@ -141,7 +156,11 @@ void ClipBinding::apply(double seconds) {
         Color* color = nullptr;
         for (size_t i = target.firstCurve; i < target.firstCurve + target.curveCount; ++i) {
             const BoundCurve& c = curves_[i];
-            const float v = AnimationClip::sample(c.curve->keys, time);
+            const float v = AnimationClip::sample(c.keys, c.count, time);
+            if (c.field) {
+                *c.field = v;
+                continue;
+            }
             switch (c.property) {
                 case Property::PositionX:
                     tr.localPosition.x = v;

@@ -37,8 +37,12 @@ class ClipBinding {
         size_t firstCurve = 0, curveCount = 0;  // into curves_
     };
     struct BoundCurve {
-        const AnimationClip::Curve* curve;
+        const AnimationClip::Key* keys;  // the clip's own, held by clip_
+        size_t count;
         AnimationClip::Property property;
+        // For position and scale: the transform's own number, which lives as long as its object
+        // (checked through the target's reference before every use).
+        float* field;
     };
     struct BoundTrack {
         Ref<Object> object;
@@ -49,6 +53,7 @@ class ClipBinding {
     size_t targetFor(Object& o);
 
     std::shared_ptr<const AnimationClip> clip_;
+    double invLength_ = 1;
     std::vector<Target> targets_;
     std::vector<BoundCurve> curves_;
     std::vector<BoundTrack> sprites_, actives_;

@@ -83,24 +83,29 @@ void ClipPlayer::onDisable() {
 }
 
 void ClipPlayer::animate() {
-    if (playing_.empty() || shown_) return;
-    const ClipInfo* c = find(playing_);
-    if (!c || !c->clip) return;
-    if (pose_.clip() != c->clip.get()) pose_.bind(object(), c->clip);
+    if (shown_ || playing_.empty() || playingIndex_ >= clips.size()) return;
+    const ClipInfo& c = clips[playingIndex_];
+    // The entry Play chose, unless the list has changed under it since.
+    if (!c.clip || c.clip.get() != playingClip_) return;
+    if (pose_.clip() != c.clip.get()) pose_.bind(object(), c.clip);
     double at = now() - startedAt_;
-    if (!c->loop && at + kTimeEpsilon >= c->length) {
-        at = c->length;
+    if (!c.loop && at + kTimeEpsilon >= c.length) {
+        at = c.length;
         shown_ = true;  // the last pose stays; nothing more to do until the next Play
     }
     const double from = shownAt_;
     const bool inclusive = fresh_;
     fresh_ = false;
     shownAt_ = at;
-    const unsigned long play = plays_;
-    const std::string name = playing_;
-    EventTrack::fire(object(), c->clip->events, c->length, c->loop, from, at, inclusive, "Animation",
-                     [&] { return plays_ == play && playing_ == name && isActiveAndEnabled(); });
-    if (plays_ != play || playing_ != name || !isActiveAndEnabled()) return;
+    if (!c.clip->events.empty()) {
+        const unsigned long play = plays_;
+        const std::string name = playing_;
+        const auto clip = c.clip;  // a receiver may change the list of clips
+        EventTrack::fire(object(), clip->events, clip->length, c.loop, from, at, inclusive, "Animation",
+                         [&] { return plays_ == play && playing_ == name && isActiveAndEnabled(); });
+        if (plays_ != play || playing_ != name || !isActiveAndEnabled()) return;
+        if (playingIndex_ >= clips.size() || clips[playingIndex_].clip != clip) return;
+    }
     pose_.apply(at);
 }
 
@@ -113,6 +118,8 @@ bool ClipPlayer::Play(const std::string& clipName) {
     // A switched-off player plays nothing; on-enable starts the default clip again.
     if (!enabled() || !object().activeInHierarchy()) return false;
     playing_ = clipName;
+    playingIndex_ = static_cast<size_t>(find(clipName) - clips.data());
+    playingClip_ = clips[playingIndex_].clip.get();
     startedAt_ = now();
     shownAt_ = 0;
     fresh_ = true;

@@ -64,6 +64,8 @@ class ClipPlayer : public Component, public Animated {
 
     std::string playing_;
     double startedAt_ = 0;
+    size_t playingIndex_ = 0;  // into clips, checked against the clip and name before use
+    const AnimationClip* playingClip_ = nullptr;
     double shownAt_ = 0;  // clip time last shown
     bool fresh_ = false;  // started since the last frame: events at its start are due
     bool shown_ = true;   // the end of a finished clip has been shown
