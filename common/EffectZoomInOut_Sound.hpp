@@ -11,7 +11,8 @@
 
 class EffectZoomInOut_Sound : public engine::Component {
   public:
-    float zoomInRate = 1.2f;
+    // 1 and 1: a zoom the scene has not set up leaves the picture as it is.
+    float zoomInRate = 1;
     float zoomOutRate = 1;
     float playTime = 1;
     engine::Ease easeType = engine::Ease::OutExpo;

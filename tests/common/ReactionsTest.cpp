@@ -17,6 +17,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/reflect/TypeInfo.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneRegistry.hpp"
@@ -171,11 +172,11 @@ TEST_F(Reactions, AShaderSwapGivesEachObjectItsOwnMaterialWithTheNewShader) {
 
 TEST_F(Reactions, EffectObjectsRemoveThemselvesAtTheEndOfTheirAnimation) {
     load(R"({"id": "spring", "components": [{"type": "figure_spring"}]})");
-    auto* s = obj("spring")->get<figure_spring>();
-    s->FadeOuts();
+    // As the effect's animation calls them: by name.
+    EXPECT_EQ(engine::sendMessage(*obj("spring"), "FadeOuts"), 1);
     rt.frame(1.0 / 60);
     ASSERT_NE(obj("spring"), nullptr);
-    s->EndEffect();
+    EXPECT_EQ(engine::sendMessage(*obj("spring"), "EndEffect"), 1);
     rt.frame(1.0 / 60);
     EXPECT_EQ(obj("spring"), nullptr);
 }
