@@ -137,7 +137,7 @@ void BM_Clips_Baseline(benchmark::State& state) {
     }
     reportItems(state, state.range(0));
 }
-BENCHMARK(BM_Clips_Baseline)->Arg(1000);
+BENCHMARK(BM_Clips_Baseline)->Arg(100)->Arg(1000);
 
 // The animation stage of the frame over as many clip players, each showing the clip.
 void BM_Clips_Players(benchmark::State& state) {
@@ -159,7 +159,7 @@ void BM_Clips_Players(benchmark::State& state) {
     if (stage.count() != static_cast<size_t>(state.range(0))) state.SkipWithError("players missing");
     reportItems(state, state.range(0));
 }
-BENCHMARK(BM_Clips_Players)->Arg(1000);
+BENCHMARK(BM_Clips_Players)->Arg(100)->Arg(1000);
 
 }  // namespace
 

@@ -131,8 +131,19 @@ class ClipReader : public ContentReader {
     // Catmull-Rom slopes through the inner keys, flat at the ends, so a loop that starts and ends on
     // the same value turns round without a kink.
     static void slopes(std::vector<AnimationClip::Key>& k) {
+        using T = AnimationClip::Tangent;
         for (size_t i = 1; i + 1 < k.size(); ++i)
             k[i].slope = (k[i + 1].value - k[i - 1].value) / (k[i + 1].time - k[i - 1].time);
+        for (size_t i = 0; i + 1 < k.size(); ++i) {
+            AnimationClip::Key& a = k[i];
+            const AnimationClip::Key& b = k[i + 1];
+            const float straight = (b.value - a.value) / (b.time - a.time);
+            switch (a.tangent) {
+                case T::Constant: a.end = a.value, a.outSlope = 0, a.inSlope = 0; break;
+                case T::Linear: a.end = b.value, a.outSlope = straight, a.inSlope = straight; break;
+                case T::Smooth: a.end = b.value, a.outSlope = a.slope, a.inSlope = b.slope; break;
+            }
+        }
     }
 
     bool spriteTrack(const json& j, const std::string& path, AnimationClip& c) {

@@ -44,6 +44,10 @@ class AnimationClip final : public Asset {
         float value = 0;
         Tangent tangent = Tangent::Smooth;
         float slope = 0;  // for smooth keys, worked out on load
+        // The stretch to the next key as one cubic, worked out on load so sampling never branches on
+        // the tangent: the end value it runs to and its slopes at both ends (a straight line and a
+        // held value are cubics too).
+        float end = 0, outSlope = 0, inSlope = 0;
     };
 
     // What a curve drives. The colour channels act on the object's sprite renderer, else its UI
@@ -131,17 +135,12 @@ inline float AnimationClip::sample(const Key* keys, size_t n, float time) {
     while (keys[i + 1].time <= time) ++i;
     const Key& a = keys[i];
     const Key& b = keys[i + 1];
-    switch (a.tangent) {
-        case Tangent::Constant: return a.value;
-        case Tangent::Linear: return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
-        case Tangent::Smooth: break;
-    }
     const float span = b.time - a.time;
     const float s = (time - a.time) / span;
     const float s2 = s * s, s3 = s2 * s;
-    // Cubic Hermite between the two keys with their slopes.
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.slope + (-2 * s3 + 3 * s2) * b.value +
-           (s3 - s2) * span * b.slope;
+    // Cubic Hermite from this key to the end of its stretch.
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outSlope + (-2 * s3 + 3 * s2) * a.end +
+           (s3 - s2) * span * a.inSlope;
 }
 
 }  // namespace engine
