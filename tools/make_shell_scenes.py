@@ -8,6 +8,7 @@ goes. Run after changing a layout:  tools/make_shell_scenes.py
 import json
 from pathlib import Path
 
+import pack_scenes
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -18,11 +19,11 @@ ACTIVITIES = {
     "Game_01": "1",
     "Game_02": "2",
     "Game_03": "3",
-    "Final_Consonant_00": "받침",
 }
 
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
-# the colouring scene by tools/make_coloring_content.py.
+# the colouring scene by tools/make_coloring_content.py, the final-consonant scene by
+# tools/make_final_consonant_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
                "ColoringExercise", "Final_Consonant_00"]
 
@@ -79,6 +80,8 @@ def stand_in(name, caption):
     for id, sprite, x, op in [("back", "button_back", -840, "GoBack"), ("home", "button_home", 840, "GoHome")]:
         s.image(id, c, sprite, pos=(x, 420), size=(160, 160), touch=True, name=id.capitalize() + "Button",
                 components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": op}]}])
+    if name in pack_scenes.PACKS:
+        pack_scenes.add_scene_loader(s, name)
     s.overlay(c)
     s.write(name)
 
@@ -243,6 +246,7 @@ def main_menu():
     button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (450, 270), (110, 110), "PopUpBtn_Click", "KidsLock_Back")
 
     s.overlay(c)
+    packs = pack_scenes.add_menu_downloads(s, c, REFERENCE, "btnGame2", "btnFinal0")
 
     labels.sort()
     positions = [[p[0], p[1], 0] for _, _, p in labels]
@@ -256,7 +260,7 @@ def main_menu():
                           "TMtext": [id for _, id, _ in labels], "TMPosition": positions,
                           "En_TMPosition": positions, "Vit_TMPosition": positions,
                           "Apps_Icon": "appsIcon", "Site_Icon": "siteIcon", "NetWorkPanel": "netWorkPanel",
-                          "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5}],
+                          "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5, **packs}],
           name="MainTouchControl")
     assert [i for i, _, _ in labels] == list(range(len(LABELS))), "every label placed once"
     s.write("Main")
