@@ -37,9 +37,15 @@ void AssetBundleLoader::PathSetting() {
     path = base + "ZumzumHangul_And/";
 }
 
-void AssetBundleLoader::onFirstFrame() {
+void AssetBundleLoader::ApplyConfiguration() {
     // A configured content server is what makes packs come through the cache.
     if (!packs().serverBase.empty()) url = true;
+    if (path.empty()) PathSetting();
+}
+
+void AssetBundleLoader::onCreate() { ApplyConfiguration(); }
+
+void AssetBundleLoader::onFirstFrame() {
     log(std::to_string(Game3VersionCode));
     PathSetting();
     if (!BundleName.empty() && !BundleobjName.empty()) {
@@ -93,6 +99,8 @@ void AssetBundleLoader::DownloadFailed(const std::string& error) {
 }
 
 engine::Sequence AssetBundleLoader::DownLoadAssetBundle(std::string assetBundleName, std::string) {
+    // The menu's own check may run before this loader's creation step.
+    ApplyConfiguration();
     if (!url) {
         setActive(DownLoadPanel, false);
         ReportReady(assetBundleName);

@@ -34,6 +34,7 @@ public:
     std::string urlload;
     std::string urladdress;
 
+    void onCreate() override;
     void onFirstFrame() override;
 
     engine::Sequence DownLoadAssetBundle(std::string assetBundleName, std::string objectNameToLoad);
@@ -42,6 +43,7 @@ public:
 
 private:
     // Takes the request's version, saved key and bar for a pack name; false for other names.
+    void ApplyConfiguration();
     bool ChooseByName(const std::string& name, bool withBar);
     void ReportReady(const std::string& name);
     void DownloadFailed(const std::string& error);
