@@ -20,7 +20,7 @@ import scene_kit
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 NAME = "Final_Consonant_00"
-REF = [800, 450]
+REF = scene_kit.REFERENCE
 LETTER_SIZE = 40       # each letter's rect at scale 1; it rests at 2.4 times that
 IDLE_GUIDE_TIME = 8    # seconds without a tap before the letters invite one
 SOUNDS = ["Bomb", "ui_touchinduce_002", "event_obj_decresc", "event_bubblecrash_001", "ui_GameFeedback01"]
@@ -47,9 +47,7 @@ def pack_root():
     s.add("soundCtrl", sounds, [{"type": "Game03_SoundCtrl", "storageObject": "store", "EffectSound": channels}],
           name="SoundCtrl")
 
-    c = s.add("canvas", root, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REF,
-                                                   "matchWidthOrHeight": 1}, {"type": "UiRect", "size": REF}],
-              name="Canvas", tag="Canvas")
+    c = s.canvas("canvas", root)
     s.image("background", c, "fc_background", size=(1100, 450), name="Background")
     stars = [s.image(f"shine{i}", c, "fc_star_small", pos=p, size=(22, 22), name=f"ShiningStar{i}", active=False,
                      components=[{"type": "F_Consonant_StarAni"}]) for i, p in enumerate(STARS)]
@@ -63,13 +61,13 @@ def pack_root():
     s.add("word", c, [rect((0, 40), (300, 117)), {"type": "UiImage", "sprite": "fc_word_subak"}], name="AnswerSpriteObj",
           scale=[0, 0, 1])
 
-    # The six letters along the bottom, each on its plate; a tap on either is a tap on the letter.
+    # The six letters along the bottom, each on its plate; the letter at rest covers its plate, so it takes
+    # every tap on it.
     letters = []
     for i, entry in enumerate(final_consonant_words.LETTERS):
         x = -300 + i * 120
         call = [{"target": "ctrl", "component": "F_Consonant_Ctrl", "op": "TextClick", "arg": i}]
-        s.image(f"plate{i}", c, "fc_plate", pos=(x, -160), size=(104, 104), touch=True, name=f"Plate{i}",
-                components=[{"type": "Button", "onClick": call}])
+        s.image(f"plate{i}", c, "fc_plate", pos=(x, -160), size=(100, 100), name=f"Plate{i}")
         letters.append(s.add(f"letter{i}", c, [rect((x, -160), (LETTER_SIZE, LETTER_SIZE)),
                                                {"type": "UiText", "text": entry["letter"], "font": "NanumSquareRoundB",
                                                 "fontSize": 30, "color": [0.33, 0.25, 0.45, 1], "raycastTarget": True},
