@@ -116,7 +116,8 @@ MENU_TEXTS = [
     ("받침 글자를 골라요", "Pick a final consonant", "Chọn phụ âm cuối"),
     ("첫째 묶음", "Set 1", "Nhóm 1"),
     ("둘째 묶음", "Set 2", "Nhóm 2"),
-] + list(make_coloring_content.NAMES)
+] + list(make_coloring_content.NAMES) + [pack_scenes.NETWORK_TEXT]
+NETWORK_ROW = len(MENU_TEXTS) - 1
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
@@ -279,6 +280,7 @@ def main_menu():
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
     s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
+    label(NETWORK_ROW, "netWorkFrame", (0, 0), 22, (330, 150))
     kids = s.add("kidsLock", c, [{"type": "UiRect", "size": REFERENCE}], name="KidsLock", active=False)
     s.image("kidsLockFrame", kids, "menu_popup", size=(417, 267), touch=True, name="KidsLockFrame")
     button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "KidsLock_Back")

@@ -7,6 +7,10 @@ Positions are fractions of the canvas's reference size, so they follow it when i
 # Pack name -> the object template its scene places (the pack's root object).
 PACKS = {"Game_03": "Game_03", "Final_Consonant_00": "Final_Consonant_00"}
 DIMMED = [0.55, 0.55, 0.6, 1]
+# What the network popup says when a pack could not be fetched (a row of the menu's text table).
+NETWORK_TEXT = ("새 놀이를 받지 못했어요. 인터넷이 연결되었는지 어른께 여쭤 보세요.",
+                "The new game could not be downloaded. Ask a grown-up to check the internet connection.",
+                "Chưa tải được trò chơi mới. Hãy nhờ người lớn kiểm tra kết nối mạng nhé.")
 
 
 def _find(s, id):
