@@ -9,6 +9,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneDesc.hpp"
+#include "engine/ui/UiText.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
@@ -94,6 +95,10 @@ void AssetBundleLoader::DownloadFailed(const std::string& error) {
     if (MainTouchControl* menu = MainCtrl.get()) {
         setActive(menu->NetWorkPanel, true);
         menu->isActivePopup = true;
+        // The grown-up who helps gets the network's own words in small print under the message.
+        engine::Object* panel = menu->NetWorkPanel.get();
+        engine::Object* detail = panel ? panel->findChild("NetWorkFrame/NetWorkError") : nullptr;
+        if (auto* text = detail ? detail->get<engine::UiText>() : nullptr) text->text = error;
     }
     log(error);
 }

@@ -19,9 +19,13 @@ To serve the packs from any static HTTP server, copy content/AssetBundles/NAME t
 BASE/ZumzumHangul_And/NAME and start the game with --content-server BASE.
 
 Run after changing a pack's sources:  tools/make_packs.py
+`tools/make_packs.py --check` writes nothing and fails when the committed packs or digests differ from
+what their sources build (a test runs it).
 """
 import hashlib
+import io
 import json
+import sys
 import zipfile
 from pathlib import Path
 
@@ -56,24 +60,46 @@ def entry(name, data):
 
 
 def build(name):
+    """The pack's bytes, from its sources."""
     source = CONTENT / "packs" / name
     files = sorted(p for p in source.rglob("*") if p.is_file())
     entries = [entry("pack.json", (json.dumps({"name": name}) + "\n").encode())]
     entries += [entry(p.relative_to(source).as_posix(), p.read_bytes()) for p in files]
-    out = CONTENT / "AssetBundles" / name
-    out.parent.mkdir(parents=True, exist_ok=True)
+    out = io.BytesIO()
     with zipfile.ZipFile(out, "w") as z:
         for info, data in sorted(entries, key=lambda e: e[0].filename):
             z.writestr(info, data)
-    data = out.read_bytes()
+    return out.getvalue()
+
+
+def digest(name, data):
     return {"name": name, "version": VERSIONS[name], "size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
 
 
-def main():
-    game03_placeholder()
-    packs = [build(name) for name in VERSIONS]
-    (CONTENT / "packs.json").write_text(json.dumps({"packs": packs}, indent=1) + "\n", encoding="utf-8")
+def manifest_text(packs):
+    return json.dumps({"packs": packs}, indent=1) + "\n"
+
+
+def main(check):
+    if not check:
+        game03_placeholder()
+    built = {name: build(name) for name in VERSIONS}
+    text = manifest_text([digest(name, data) for name, data in built.items()])
+    if check:
+        # The committed packs and digests must be exactly what their sources build.
+        stale = [name for name, data in built.items()
+                 if not (CONTENT / "AssetBundles" / name).is_file() or (CONTENT / "AssetBundles" / name).read_bytes() != data]
+        if (CONTENT / "packs.json").read_text(encoding="utf-8") != text:
+            stale.append("packs.json")
+        if stale:
+            sys.exit("make_packs: out of date with their sources (run tools/make_packs.py): " + ", ".join(stale))
+        return
+    for name, data in built.items():
+        out = CONTENT / "AssetBundles" / name
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_bytes(data)
+    (CONTENT / "packs.json").write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":
-    main()
+    main("--check" in sys.argv[1:])

@@ -56,6 +56,11 @@ def add_menu_downloads(s, canvas, reference, game3_button, final_button):
             "AssetCtrl": "assetBundleLoader"}
 
 
+def add_network_detail(s, frame, font):
+    """A line of small print under the network popup's message: the download's own error text."""
+    s.text("netWorkError", frame, "", (0, -95), (360, 30), 11, font, colour=(0.45, 0.45, 0.5, 1), name="NetWorkError")
+
+
 def add_scene_loader(s, name):
     """A pack scene's loader: it places the pack's root object when the scene starts."""
     s.add("assetBundleLoader", None, [{"type": "AssetBundleLoader", "BundleName": name, "BundleobjName": PACKS[name],

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
 #include "final_consonant/F_Consonant_Ctrl.hpp"
 #include "shell/AssetBundleLoader.hpp"
 #include "shell/MainTouchControl.hpp"
@@ -199,6 +200,8 @@ TEST_P(PackFaults, EndWithThePopupNothingCachedAndARetryNextVisit) {
     EXPECT_EQ(prefs("FinalConSonantDownCheck"), -1);
     EXPECT_TRUE(cacheFiles().empty()) << cacheFiles().front();
     EXPECT_TRUE(logged(c.logText)) << c.logText;
+    EXPECT_NE(menu->NetWorkPanel->findChild("NetWorkFrame/NetWorkError")->get<engine::UiText>()->text.find(c.logText),
+              std::string::npos);
     EXPECT_FALSE(logged("No error"));
 
     // The next visit to the menu tries again.
