@@ -8,6 +8,7 @@ goes. Run after changing a layout:  tools/make_shell_scenes.py
 import json
 from pathlib import Path
 
+import make_kidslock
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -153,7 +154,9 @@ def main_menu():
                                                ("menu_btn_coloring", 3, 4), ("menu_btn_final", 8, 5)]):
         b = button(f"btnMain{i}", home, sprite, (-630 + i * 420, -60), (340, 340), "OnTouch_Main", target)
         label(lbl, b, (0, -225))
-    b = button("btnLinks", home, "menu_btn_links", (-830, 420), (130, 130), "OnTouch_Main", 4)
+    # The grown-ups' corner opens only through the picture check (tools/make_kidslock.py).
+    b = button("btnLinks", home, "menu_btn_links", (-830, 420), (130, 130), "ActivePopup", 0,
+               component="KidsLockPopupCtrl", target="kidsLockPicture")
     label(2, b, (0, -95), 30)
     b = button("btnGuide", home, "menu_btn_guide", (-650, 420), (130, 130), "OnTouch_Main", 5)
     label(3, b, (0, -95), 30)
@@ -238,9 +241,7 @@ def main_menu():
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
     s.image("netWorkFrame", network, "menu_popup", size=(1000, 640), touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (450, 270), (110, 110), "PopUpBtn_Click", "NetWork_Click")
-    kids = s.add("kidsLock", c, [{"type": "UiRect", "size": REFERENCE}], name="KidsLock", active=False)
-    s.image("kidsLockFrame", kids, "menu_popup", size=(1000, 640), touch=True, name="KidsLockFrame")
-    button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (450, 270), (110, 110), "PopUpBtn_Click", "KidsLock_Back")
+    kids = make_kidslock.add_grownup_checks(s, c, "menu", click, refuse)
 
     s.overlay(c)
 
