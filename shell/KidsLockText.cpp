@@ -41,13 +41,8 @@ void KidsLockText::onCreate() {
     }
     KidsLockPopupCtrl* popup = popupCtrl.get();
     if (!popup) return;
-    if (auto it = words.find("board"); it != words.end() && !popup->strBoardMessage.empty()) {
-        // The table keeps a line break as the two characters \n, as the game's texts are written.
-        std::string board = it->second;
-        for (size_t at = board.find("\\n"); at != std::string::npos; at = board.find("\\n", at + 1))
-            board.replace(at, 2, "\n");
-        popup->strBoardMessage[0] = board;
-    }
+    if (auto it = words.find("board"); it != words.end() && !popup->strBoardMessage.empty())
+        popup->strBoardMessage[0] = it->second;
     for (size_t i = 0; i < popup->selectNames.size(); ++i) {
         if (auto it = words.find(fmt::format("name_{:02}", i)); it != words.end())
             popup->selectNames[i] = it->second;

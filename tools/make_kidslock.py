@@ -20,14 +20,14 @@ FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.27, 0.27, 0.35, 1]
 
 # (key, Korean, English, Vietnamese). Texts are keyed by their object's name; "board" is the picture
-# question ({0} the picture, {1} the seconds; \n a line break), then the 24 picture names.
+# question ({0} the picture, {1} the seconds; the text box wraps it), then the 24 picture names.
 WORDS = [
     ("KidsLock_Title", "보호자 확인", "For grown-ups", "Dành cho người lớn"),
     ("KidsLock_Hint", "정답을 눌러 주세요", "Tap the right answer", "Hãy chạm vào đáp án đúng"),
     ("KidsLockPicture_Title", "보호자 확인", "For grown-ups", "Dành cho người lớn"),
     ("KidsLockPicture_Board", "", "", ""),
-    ("board", "{0} 그림을\\n{1}초 동안 꾹 누르세요.", "Press and hold the {0}\\nfor {1} seconds.",
-     "Hãy nhấn giữ hình {0}\\ntrong {1} giây."),
+    ("board", "{0} 그림을 {1}초 동안 꾹 누르세요.", "Press and hold the {0} for {1} seconds.",
+     "Hãy nhấn giữ hình {0} trong {1} giây."),
 ]
 NAMES = [
     ("샌드위치", "sandwich", "bánh mì kẹp"), ("도넛", "doughnut", "bánh donut"), ("시리얼", "cereal", "ngũ cốc"),
