@@ -58,7 +58,7 @@ def touch_test():
     for i, (x, picture) in enumerate([(-5.5, 12), (0, 0), (5.5, 21)]):
         targets.append(s.add(f"target{i}", None, [{"type": "SpriteRenderer", "sprite": f"kidslock_pic_{picture:02}"},
                                                   {"type": "BoxCollider", "size": [2.56, 2.56, 0.2]}],
-                             name=f"Target{i}", tag="TargetPoint", position=[x, 2.5, 0], scale=[0.6, 0.6, 1]))
+                             name=f"Target{i}", tag="TargetPoint", position=[x, 2.5, 0], scale=[0.8, 0.8, 1]))
     # Tagged like a picture but not one of the draggable list: it must not move.
     s.add("decoy", None, [{"type": "SpriteRenderer", "sprite": "menu_star"}, {"type": "BoxCollider", "size": [0.96, 0.96, 0.2]}],
           name="Decoy", tag="TargetPoint", position=[8, 4, 0])
@@ -75,7 +75,7 @@ def random_test():
     s = Scene()
     s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
     c = s.canvas()
-    s.image("background", c, "activity_panel", name="Background")
+    s.image("background", c, "menu_bg_5", name="Background")
     s.image("slot", c, "kidslock_slot", pos=u(0, 0), size=u(220, 220), name="Slot")
     letter = s.text("letter", "slot", "", (0, 0), u(200, 200), round(140 * K), FONT, INK, name="AppearText")
     s.objects[-1]["components"].append({"type": "Test_Random", "AlphabetList": CONSONANTS, "AppearText": letter})
