@@ -329,7 +329,7 @@ namespace {
 // The real menu under a child's random taps, short and long, anywhere on the screen. From time to
 // time a grown-up has opened the links panel, so the links themselves are tapped too. No link may
 // open unless the multiplication check was answered right just before.
-class MenuUnderRandomTaps : public Checks {
+class RealMenu : public Checks {
   protected:
     void SetUp() override {
         rt.setContentRoot(HANGUL_CONTENT_DIR);
@@ -359,7 +359,7 @@ class MenuUnderRandomTaps : public Checks {
     KidsLockControl* lock = nullptr;
 };
 
-TEST_F(MenuUnderRandomTaps, NoLinkOpensWithoutARightAnswer) {
+TEST_F(RealMenu, UnderRandomTapsNoLinkOpensWithoutARightAnswer) {
     engine::Random::shared().seed(5);
     std::mt19937 taps(20261225);
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(taps); };
@@ -403,6 +403,37 @@ TEST_F(MenuUnderRandomTaps, NoLinkOpensWithoutARightAnswer) {
     EXPECT_GT(checksShown, 0);
     std::cout << "link taps " << linkTaps << ", checks shown " << checksShown << ", right answers "
               << rightAnswers << ", links opened " << opened.size() << "\n";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealMenu, TheChecksSpeakTheDevicesLanguage) {
+    struct Case {
+        const char* device;
+        const char* title;
+        const char* font;
+        const char* firstName;
+        const char* boardStart;
+    };
+    const Case cases[] = {
+        {"Korean", "보호자 확인", "NanumSquareRoundB", "샌드위치", "{0} 그림을"},
+        {"English", "For grown-ups", "NanumSquareRoundB", "sandwich", "Press and hold the {0}"},
+        {"Vietnamese", "Dành cho người lớn", "DejaVuSans-Bold", "bánh mì kẹp", "Hãy nhấn giữ hình {0}"}};
+    for (const Case& c : cases) {
+        rt.app().systemLanguage = c.device;
+        loadMenu();
+        auto* title = rt.findPath("Canvas/KidsLock/KidsLockFrame/KidsLock_Title")->get<engine::UiText>();
+        EXPECT_EQ(title->text, c.title) << c.device;
+        EXPECT_EQ(title->font->name, c.font) << c.device;
+        auto* popup = rt.findComponent<KidsLockPopupCtrl>();
+        ASSERT_EQ(popup->selectNames.size(), 24u);
+        EXPECT_EQ(popup->selectNames[0], c.firstName) << c.device;
+        EXPECT_EQ(popup->strBoardMessage.at(0).rfind(c.boardStart, 0), 0u)
+            << c.device << ": " << popup->strBoardMessage[0];
+        EXPECT_EQ(popup->textBoard->font->name, c.font) << c.device;
+    }
 }
 
 }  // namespace
