@@ -6,15 +6,14 @@ words (content/tables/kidslock.csv, written here).
 - "KidsLockPicture": the picture check in front of the grown-ups' corner (the links panel): press
   and hold the named picture for three seconds; then the corner opens.
 
-Layout is authored in units of an 800 x 450 screen and scaled to the canvas's reference height.
-Pictures come from tools/make_kidslock_art.py.
+Layout in the canvas units of scene_kit (an 800 x 450 box); the veils cover the whole screen at
+every shape. Pictures come from tools/make_kidslock_art.py.
 """
 from pathlib import Path
 
 import scene_kit
 
 TABLES = Path(__file__).resolve().parent.parent / "content" / "tables"
-K = scene_kit.REFERENCE[1] / 450  # canvas units per layout unit
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.27, 0.27, 0.35, 1]
@@ -48,10 +47,6 @@ GAP_Y = [-4, 0, 0, 0, -4, 0, -4, -2,
          -2, -2, 4, 0, 4, 4, 2, 2]
 
 
-def u(*values):
-    return tuple(round(v * K, 1) for v in values)
-
-
 def write_table():
     rows = ["key,kidslock_korean,kidslock_english,kidslock_vitnam"]
     rows += [",".join(r) for r in WORDS]
@@ -60,25 +55,31 @@ def write_table():
 
 
 def text(s, id, parent, words, pos, size, font_size, **extra):
-    return s.text(id, parent, words, u(*pos), u(*size), round(font_size * K), FONT_HANGUL, tuple(INK), name=id, **extra)
+    return s.text(id, parent, words, pos, size, font_size, FONT_HANGUL, tuple(INK), name=id, **extra)
 
 
 def button(s, id, parent, sprite, pos, size, target, component, op, arg=None):
     call = {"target": target, "component": component, "op": op}
     if arg is not None:
         call["arg"] = arg
-    return s.image(id, parent, sprite, pos=u(*pos), size=u(*size), touch=True, name=id,
+    return s.image(id, parent, sprite, pos=pos, size=size, touch=True, name=id,
                    components=[{"type": "Button", "onClick": [call]}])
 
 
+def veil(s, id, parent):
+    # Over the whole screen, catching every touch: nothing of the menu behind can be pressed while a
+    # check is up.
+    return s.add(id, parent, [scene_kit.fill(), {"type": "UiImage", "sprite": "white", "color": [0, 0, 0, 0.55],
+                                                 "raycastTarget": True}], name=id)
+
+
 def add_multiplication(s, canvas, menu, click, refuse):
-    lock = s.add("kidsLock", canvas, [{"type": "UiRect", "size": scene_kit.REFERENCE}], name="KidsLock", active=False)
-    # The veil catches every touch, so nothing of the menu behind can be pressed while the check is up.
-    s.image("kidsLockDim", lock, "white", color=[0, 0, 0, 0.55], touch=True, name="KidsLockDim")
-    s.image("kidsLockFrame", lock, "menu_popup", size=u(540, 340), touch=True, name="KidsLockFrame")
+    lock = s.add("kidsLock", canvas, [scene_kit.fill()], name="KidsLock", active=False)
+    veil(s, "kidsLockDim", lock)
+    s.image("kidsLockFrame", lock, "menu_popup", size=(540, 340), touch=True, name="KidsLockFrame")
     text(s, "KidsLock_Title", "kidsLockFrame", WORDS[0][1], (0, 128), (420, 40), 26)
     text(s, "KidsLock_Hint", "kidsLockFrame", WORDS[1][1], (0, 92), (420, 30), 18)
-    s.text("kidsLockQuestion", "kidsLockFrame", "2 X 3 = ?", u(0, 30), u(420, 70), round(48 * K), FONT_HANGUL,
+    s.text("kidsLockQuestion", "kidsLockFrame", "2 X 3 = ?", (0, 30), (420, 70), 48, FONT_HANGUL,
            tuple(INK), name="KidsLock_Question")
     # A wrong answer pulses the question ("ActiveScale").
     s.objects[-1]["components"].append({"type": "ScaleObject", "objScale": "kidsLockQuestion", "scaleRate": 1.2,
@@ -87,7 +88,7 @@ def add_multiplication(s, canvas, menu, click, refuse):
     for i in range(ANSWER_BUTTONS):
         b = button(s, f"kidsLockAnswer{i}", "kidsLockFrame", "kidslock_answer", (-189 + i * 126, -70), (114, 74),
                    "kidsLock", "KidsLockControl", "OnTouchAnswer", i)
-        s.text(f"kidsLockAnswer{i}Text", b, "", (0, 0), u(114, 74), round(36 * K), FONT_HANGUL, (1, 1, 1, 1),
+        s.text(f"kidsLockAnswer{i}Text", b, "", (0, 0), (114, 74), 36, FONT_HANGUL, (1, 1, 1, 1),
                name="Txt_Name")
         answers.append(b)
     button(s, "kidsLockClose", "kidsLockFrame", "menu_btn_close", (240, 140), (54, 54), "kidsLock", "KidsLockControl",
@@ -99,26 +100,25 @@ def add_multiplication(s, canvas, menu, click, refuse):
 
 
 def add_picture_check(s, canvas, menu, right, wrong):
-    holder = s.add("kidsLockPicture", canvas, [{"type": "UiRect", "size": scene_kit.REFERENCE}], name="KidsLockPicture")
-    panel = s.add("kidsLockPicturePanel", holder, [{"type": "UiRect", "size": scene_kit.REFERENCE}],
-                  name="PanelMain", active=False)
-    s.image("kidsLockPictureDim", panel, "white", color=[0, 0, 0, 0.55], touch=True, name="KidsLockPictureDim")
-    s.image("kidsLockPictureFrame", panel, "menu_popup", size=u(560, 400), touch=True, name="KidsLockPictureFrame")
+    holder = s.add("kidsLockPicture", canvas, [scene_kit.fill()], name="KidsLockPicture")
+    panel = s.add("kidsLockPicturePanel", holder, [scene_kit.fill()], name="PanelMain", active=False)
+    veil(s, "kidsLockPictureDim", panel)
+    s.image("kidsLockPictureFrame", panel, "menu_popup", size=(560, 400), touch=True, name="KidsLockPictureFrame")
     text(s, "KidsLockPicture_Title", "kidsLockPictureFrame", WORDS[2][1], (0, 160), (420, 40), 26)
     board = text(s, "KidsLockPicture_Board", "kidsLockPictureFrame", "", (0, 102), (500, 64), 21)
     sub = text(s, "KidsLockPicture_Sub", "kidsLockPictureFrame", "", (0, -158), (500, 26), 16)
     pictures = []
     for i in range(3):
-        slot = s.image(f"kidsLockSlot{i}", "kidsLockPictureFrame", "kidslock_slot", pos=u(-160 + i * 160, -20),
-                       size=u(140, 140), name=f"Slot{i}")
-        pictures.append(s.image(f"kidsLockPic{i}", slot, "kidslock_pic_00", size=u(120, 120), touch=True,
+        slot = s.image(f"kidsLockSlot{i}", "kidsLockPictureFrame", "kidslock_slot", pos=(-160 + i * 160, -20),
+                       size=(140, 140), name=f"Slot{i}")
+        pictures.append(s.image(f"kidsLockPic{i}", slot, "kidslock_pic_00", size=(120, 120), touch=True,
                                 name=f"Select{i}",
                                 components=[{"type": "KidsLockPictureTouch", "popupCtrl": "kidsLockPicture",
                                              "index": i}]))
-    progress = s.add("kidsLockProgress", "kidsLockPictureFrame", [scene_kit.rect(u(0, -128), u(400, 24))],
+    progress = s.add("kidsLockProgress", "kidsLockPictureFrame", [scene_kit.rect((0, -128), (400, 24))],
                      name="PanelProgress")
-    s.image("kidsLockBarBack", progress, "kidslock_bar_back", size=u(400, 24), name="BarBack")
-    bar = s.image("kidsLockBar", progress, "kidslock_bar_fill", size=u(392, 18), name="ChangeBar")
+    s.image("kidsLockBarBack", progress, "kidslock_bar_back", size=(400, 24), name="BarBack")
+    bar = s.image("kidsLockBar", progress, "kidslock_bar_fill", size=(392, 18), name="ChangeBar")
     s.objects[-1]["components"][1]["fillAmount"] = 0
     button(s, "kidsLockPictureClose", "kidsLockPictureFrame", "menu_btn_close", (250, 170), (54, 54),
            "kidsLockPicture", "KidsLockPopupCtrl", "OnClose")
@@ -130,7 +130,7 @@ def add_picture_check(s, canvas, menu, right, wrong):
     s.objects[[o["id"] for o in s.objects].index(holder)]["components"] += [
         {"type": "KidsLockPopupCtrl", "textBoard": board, "textSubBoard": sub, "panelMain": panel,
          "objSelect": pictures, "selectImages": [f"kidslock_pic_{i:02}" for i in range(24)],
-         "selectImages_GapY": [round(g * K, 1) for g in GAP_Y],
+         "selectImages_GapY": GAP_Y,
          "selectNames": [n[1] for n in NAMES], "sndRight": right, "sndWrong": wrong, "touchSelect_WaitTime": 3,
          "panelProgress": progress, "changeBar": bar, "objGameController": menu, "btnSuccess": opens},
         {"type": "KidsLockText", "filename": "kidslock",

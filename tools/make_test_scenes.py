@@ -8,7 +8,7 @@ in a runner script.
 - "RandomTest": the slot-machine letter shuffle (Test_Random), with the smoothed frame time and
   frame rate in the top left corner (FPSTest).
 
-Layout in units of an 800 x 450 screen, scaled to the canvas's reference height.
+Layout in the canvas units of scene_kit (an 800 x 450 box).
 Run after changing a layout:  tools/make_test_scenes.py
 """
 from pathlib import Path
@@ -16,8 +16,6 @@ from pathlib import Path
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
-REFERENCE = scene_kit.REFERENCE
-K = REFERENCE[1] / 450
 FONT = "NanumSquareRoundB"
 INK = (0.27, 0.27, 0.35, 1)
 
@@ -25,16 +23,7 @@ INK = (0.27, 0.27, 0.35, 1)
 CONSONANTS = ["ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅅ", "ㅇ", "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ"]
 
 
-def u(*values):
-    return tuple(round(v * K, 1) for v in values)
-
-
 class Scene(scene_kit.Scene):
-    def canvas(self):
-        return self.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                        "matchWidthOrHeight": 1}, {"type": "UiRect", "size": REFERENCE}],
-                        name="Canvas", tag="Canvas")
-
     def overlay(self, parent):
         self.add("loading", parent, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
                  name="Loading", tag="Loading")
@@ -65,7 +54,7 @@ def touch_test():
     s.add("touchTest", None, [{"type": "TouchTest", "isInputUser": True, "GameCamera": "camera",
                                "targetObject": targets, "successObject": zones}], name="TouchTest")
     c = s.canvas()
-    s.text("caption", c, "TouchTest: drag a picture onto a plate", u(0, 200), u(700, 30), round(20 * K), FONT, INK,
+    s.text("caption", c, "TouchTest: drag a picture onto a plate", (0, 200), (700, 30), 20, FONT, INK,
            name="Caption")
     s.overlay(c)
     s.write("TouchTest")
@@ -75,12 +64,12 @@ def random_test():
     s = Scene()
     s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
     c = s.canvas()
-    s.image("background", c, "menu_bg_5", name="Background")
-    s.image("slot", c, "kidslock_slot", pos=u(0, 0), size=u(220, 220), name="Slot")
-    letter = s.text("letter", "slot", "", (0, 0), u(200, 200), round(140 * K), FONT, INK, name="AppearText")
+    s.add("background", c, [scene_kit.fill(), {"type": "UiImage", "sprite": "menu_bg_5"}], name="Background")
+    s.image("slot", c, "kidslock_slot", pos=(0, 0), size=(220, 220), name="Slot")
+    letter = s.text("letter", "slot", "", (0, 0), (200, 200), 140, FONT, INK, name="AppearText")
     s.objects[-1]["components"].append({"type": "Test_Random", "AlphabetList": CONSONANTS, "AppearText": letter})
-    s.text("caption", c, "Test_Random", u(0, 170), u(400, 30), round(20 * K), FONT, INK, name="Caption")
-    fps = s.text("fps", c, "", u(-200, 200), u(180, 30), round(16 * K), FONT, INK, name="FrameTime")
+    s.text("caption", c, "Test_Random", (0, 170), (400, 30), 20, FONT, INK, name="Caption")
+    fps = s.text("fps", c, "", (-200, 200), (180, 30), 16, FONT, INK, name="FrameTime")
     s.objects[-1]["components"].append({"type": "FPSTest", "TTT": fps})
     s.overlay(c)
     s.write("RandomTest")
