@@ -107,6 +107,10 @@ void KidsLockPopupCtrl::SetQandA() {
     const size_t type = static_cast<size_t>(kidsLockType);
     if (!board || type >= strBoardMessage.size()) return;
     const int right = RightPicture();
+    if (right < 0) {
+        board->text.clear();  // no question drawn: naming no picture beats naming a wrong one
+        return;
+    }
     const std::string name =
         right >= 0 && right < static_cast<int>(selectNames.size()) ? selectNames[right] : "";
     board->text = fillIn(strBoardMessage[type], name, std::to_string(static_cast<int>(touchSelect_WaitTime)));
