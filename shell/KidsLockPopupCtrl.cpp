@@ -111,8 +111,7 @@ void KidsLockPopupCtrl::SetQandA() {
         board->text.clear();  // no question drawn: naming no picture beats naming a wrong one
         return;
     }
-    const std::string name =
-        right >= 0 && right < static_cast<int>(selectNames.size()) ? selectNames[right] : "";
+    const std::string name = right < static_cast<int>(selectNames.size()) ? selectNames[right] : "";
     board->text = fillIn(strBoardMessage[type], name, std::to_string(static_cast<int>(touchSelect_WaitTime)));
 }
 
