@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -68,6 +69,11 @@ bool PackCache::prepare(std::string& error) const {
         error = "cannot write in the pack cache " + folder_.string() + ": " + lastError();
         return false;
     }
+    // A download cut short by a crash or a pulled battery leaves its temporary file; a day later no
+    // transfer can still be writing it.
+    const auto stale = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+        if (entry.path().extension() == ".part" && entry.last_write_time(ec) < stale) std::filesystem::remove(entry.path(), ec);
     return true;
 }
 

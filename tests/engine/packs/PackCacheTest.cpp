@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,14 @@ TEST(PackCache, KeepsOneVerifiedFilePerAddressAndVersion) {
     EXPECT_FALSE(fs::exists(part));
     EXPECT_FALSE(fs::exists(cache.fileFor(address, 1)));
     EXPECT_TRUE(fs::exists(cache.fileFor("http://other/", 1)));
+
+    // A temporary file left by a download a crash cut short goes once it is old; a fresh one stays.
+    const fs::path old = cache.temporaryFile(address, 3, error), fresh = cache.temporaryFile(address, 3, error);
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(25));
+    ASSERT_TRUE(cache.prepare(error)) << error;
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(fresh));
+    fs::remove(fresh);
 
     auto bytes = cache.read(address, 2, digestOf("new pack"), note);
     ASSERT_TRUE(bytes);
