@@ -1,9 +1,10 @@
 // hangul: the game in a desktop window.
 //
 //   hangul [--content DIR] [--prefs PATH|memory] [--seed N] [--size WxH] [--frame-stats]
-//          [--script FILE --screenshot-dir DIR]
+//          [--script FILE --screenshot-dir DIR] [--scene NAME] [--content-server URL] [--pack-cache DIR]
 //
-// Without a script it starts the build's first scene and plays until the window closes or the game
+// Without a script it starts the build's first scene (or the scene NAME: the developers' test
+// scenes, TouchTest and RandomTest, open only this way) and plays until the window closes or the game
 // quits. With one it plays the script as hangul-sim does, drawing every frame, and writes
 // DIR/NAME.png for each `screenshot NAME`; the exit status is hangul-sim's (0 passed, 1 an
 // expectation failed, 2 a script or content error).
@@ -37,6 +38,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 
@@ -96,13 +98,19 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::string shotDir;
     bool frameStats = false;
+    std::string contentServer;
+    std::string packCache = engine::PackCache::defaultFolder().string();
+    std::string startScene;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
     cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--size", size, "window size in pixels, WxH");
     cli.add_option("--script", scriptPath, "play this runner script instead of the game");
     cli.add_option("--screenshot-dir", shotDir, "folder for the script's screenshots");
+    cli.add_option("--scene", startScene, "start at this scene instead of the build's first");
     cli.add_flag("--frame-stats", frameStats, "print the mean and worst frame times at exit");
+    cli.add_option("--content-server", contentServer, "base address of the content server (packs come through the cache)");
+    cli.add_option("--pack-cache", packCache, "folder of downloaded packs (default: the user's cache folder)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -151,6 +159,9 @@ int main(int argc, char** argv) {
     {
         engine::Runtime runtime;
         runtime.setContentRoot(content);
+        auto& packs = runtime.system<engine::PackService>();
+        packs.serverBase = contentServer;
+        packs.cacheFolder = packCache;
         engine::Application& app = runtime.app();
         app.systemLanguage = deviceLanguage();
 
@@ -220,7 +231,7 @@ int main(int argc, char** argv) {
         } else {
             runtime.setPrefs(prefs == "memory" ? engine::PrefsStore::openMemory() : engine::PrefsStore::openFile(prefs));
             app.links.setOpener(&engine::LinkOpener::OpenWithDesktop);
-            const std::string first = runtime.scenes().firstScene(error);
+            const std::string first = startScene.empty() ? runtime.scenes().firstScene(error) : startScene;
             if (first.empty() || !runtime.loadSceneNow(first, &error)) {
                 std::fprintf(stderr, "hangul: %s\n", error.c_str());
                 status = 2;

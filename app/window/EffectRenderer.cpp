@@ -23,8 +23,8 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 
 SDL_Texture* pictureOf(TextureCache& textures, const std::shared_ptr<engine::Sprite>& sprite,
                        engine::MaterialLook look) {
-    if (!sprite || sprite->file.empty()) return nullptr;
-    return look == engine::MaterialLook::Greyed ? textures.greyed(sprite->file) : textures.get(sprite->file);
+    if (!sprite || (sprite->file.empty() && !sprite->bytes)) return nullptr;
+    return look == engine::MaterialLook::Greyed ? textures.greyed(*sprite) : textures.get(*sprite);
 }
 }  // namespace
 

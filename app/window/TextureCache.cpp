@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace window {
@@ -34,11 +35,14 @@ TextureCache::~TextureCache() {
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* TextureCache::greyed(const std::string& file) {
-    const std::string key = file + "\n(greyed)";
+SDL_Texture* TextureCache::greyed(const engine::Sprite& sprite) {
+    const std::string key = sprite.file + "\n(greyed)";
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+    const std::string* bytes = sprite.bytes.get();
+    SDL_Surface* loaded = bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                                : IMG_Load(sprite.file.c_str());
+    if (loaded) {
         if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
             for (int y = 0; y < rgba->h; ++y) {
                 auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
@@ -83,9 +87,16 @@ SDL_Texture* TextureCache::dot() {
     return dot_;
 }
 
-SDL_Texture* TextureCache::get(const std::string& file) {
+SDL_Texture* TextureCache::get(const std::string& file) { return load(file, nullptr); }
+
+SDL_Texture* TextureCache::get(const engine::Sprite& sprite) { return load(sprite.file, sprite.bytes.get()); }
+
+SDL_Texture* TextureCache::load(const std::string& file, const std::string* bytes) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    // A content pack's picture is in memory, never in a file.
+    SDL_Texture* texture =
+        bytes ? IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+              : IMG_LoadTexture(renderer_, file.c_str());
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
