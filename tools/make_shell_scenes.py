@@ -15,14 +15,13 @@ REFERENCE = scene_kit.REFERENCE
 
 ACTIVITIES = {
     # scene name: caption shown on the stand-in
-    "Game_01": "1",
     "Game_02": "2",
     "Game_03": "3",
     "Final_Consonant_00": "받침",
 }
 
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
-# the colouring scene by tools/make_coloring_content.py.
+# the colouring scene by tools/make_coloring_content.py, Game 1 by tools/make_game01_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
                "ColoringExercise", "Final_Consonant_00"]
 
