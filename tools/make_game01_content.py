@@ -231,7 +231,6 @@ def scene():
          "Fish": "fish", "Sound_Manager": "sound", "Waterdrop_pung": pops, "pung_Ani": pops, "ComboText": "combo"}])
 
     # The top bar.
-    s.button("back", c, "button_back", (-360, TOP), (64, 64), "Quit", 2, name="BackButton")
     s.image("clock", c, "game01_clock", pos=(-275, TOP), size=(64, 64), name="Clock")
     s.image("hand", "clock", "game01_hand", pos=(0, 0), size=(9, 27), name="Second_hand")
     s.objects[-1]["components"][0]["pivot"] = [0.5, 0.1]
@@ -242,7 +241,6 @@ def scene():
     s.image("scoreStar", c, "game01_star", pos=(150, TOP), size=(44, 44), name="ScoreStar")
     s.text("scoreText", c, "0", (215, TOP), (100, 50), 34, colour=INK, name="ScoreText")
     s.button("pause", c, "game01_pause", (290, TOP), (60, 60), "Pause", name="PauseButton")
-    s.button("home", c, "button_home", (360, TOP), (64, 64), "Quit", 1, name="HomeButton")
 
     tm = []  # ids of the localised texts, in table order
 
@@ -296,6 +294,10 @@ def scene():
                                       name=f"ResultMode_{i}"))
         localised(f"resultModeCaption{i}", f"resultMode{i}", 13 + i, (0, 0), (180, 60), 28)
     s.button("replay", rw, "game01_replay", (0, -150), (80, 80), "ReStart", name="Replay")
+
+    # Back and home stay above the level and result windows: a child can always leave.
+    s.button("back", c, "button_back", (-360, TOP), (64, 64), "Quit", 2, name="BackButton")
+    s.button("home", c, "button_home", (360, TOP), (64, 64), "Quit", 1, name="HomeButton")
 
     # The leave panel.
     qp = s.add("quitPanel", c, [rect((0, 0), REFERENCE)], name="Quit_Panel", active=False)
