@@ -257,7 +257,7 @@ def scene():
               name="Dim")
 
     # The level window.
-    lw = s.add("levelWindow", c, [rect((0, 0), REFERENCE)], name="Level_Window")
+    lw = s.add("levelWindow", c, [fill()], name="Level_Window")
     dim("levelDim", lw)
     s.image("levelPanel", lw, "game01_panel", size=(640, 380), name="Panel")
     localised("title", lw, 12, (0, 140), (600, 50), 30)
@@ -266,18 +266,20 @@ def scene():
         s.button(f"level{i}", lw, f"game01_level_{i}", (x, 45), (120, 120), "Level", i, name=f"Level_{i}")
         localised(f"levelCaption{i}", lw, 6 + i, (x, -35), (175, 40), 24)
     checks = []
+    # The marks sit on the pills' left ends; in Vietnamese the game puts them at x -88 and 88 on the
+    # same row, which here is over each pill's top edge, clear of its caption.
     for i in range(2):
-        x = -110 + i * 220
+        x = -125 + i * 250
         s.button(f"mode{i}", lw, "game01_mode_on", (x, -110), (190, 74), "difficulty", i, name=f"Mode_{i}")
         localised(f"modeCaption{i}", f"mode{i}", 4 + i, (0, 0), (180, 60), 28)
-        checks.append(s.image(f"check{i}", lw, "game01_check", pos=(x - 90, -85), size=(44, 44), name=f"Check_{i}"))
+        checks.append(s.image(f"check{i}", lw, "game01_check", pos=(x - 95, -72), size=(44, 44), name=f"Check_{i}"))
 
     # The ready countdown.
-    ready = s.add("ready", c, [rect((0, 0), REFERENCE)], name="Ready", active=False)
+    ready = s.add("ready", c, [fill()], name="Ready", active=False)
     s.image("readyCount", ready, "game01_ready_3", pos=(0, 40), size=(150, 150), name="Ready_Count")
 
     # The result window.
-    rw = s.add("resultWindow", c, [rect((0, 0), REFERENCE)], name="Result_Window", active=False)
+    rw = s.add("resultWindow", c, [fill()], name="Result_Window", active=False)
     dim("resultDim", rw)
     s.image("resultPanel", rw, "game01_panel", size=(640, 380), name="Panel")
     localised("scoreLabel", rw, 11, (0, 140), (300, 44), 30)
@@ -300,7 +302,7 @@ def scene():
     s.button("home", c, "button_home", (360, TOP), (64, 64), "Quit", 1, name="HomeButton")
 
     # The leave panel.
-    qp = s.add("quitPanel", c, [rect((0, 0), REFERENCE)], name="Quit_Panel", active=False)
+    qp = s.add("quitPanel", c, [fill()], name="Quit_Panel", active=False)
     dim("quitDim", qp)
     s.image("quitBox", qp, "game01_panel", size=(520, 260), name="Panel")
     s.text("quitText", qp, "", (0, 45), (480, 90), 30, name="Quit_Text")
