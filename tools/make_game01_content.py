@@ -161,12 +161,17 @@ def animators():
         states.append({"name": state, "length": 1, "loop": True, "events": [{"time": 0, "op": "Face", "arg": look}],
                        "transitions": go})
     controller("game01_fish", params, states, "Fish_Idle")
-    for name, trigger, shown, length in [("game01_pop", "pung", "Pop", 0.5), ("game01_star", "Start", "Shine", 2.8),
-                                         ("game01_combo", "On", "Show", 1.2)]:
+    for name, trigger, shown, length, events in [
+            ("game01_pop", "pung", "Pop", 0.5, []), ("game01_star", "Start", "Shine", 2.8, []),
+            # The caption comes into view when it is shown; the drop zone parks it.
+            ("game01_combo", "On", "Show", 1.2, [{"time": 0, "op": "Show"}])]:
+        shown_state = {"name": shown, "length": length, "transitions": [
+            {"to": "Idle", "conditions": [{"param": trigger}]}, {"to": "Idle", "exitTime": 1}]}
+        if events:
+            shown_state["events"] = events
         controller(name, [{"name": trigger, "type": "trigger"}], [
             {"name": "Idle", "length": 1, "loop": True, "transitions": [{"to": shown, "conditions": [{"param": trigger}]}]},
-            {"name": shown, "length": length, "transitions": [{"to": "Idle", "conditions": [{"param": trigger}]},
-                                                             {"to": "Idle", "exitTime": 1}]}], "Idle")
+            shown_state], "Idle")
 
 
 def scene():
@@ -220,7 +225,8 @@ def scene():
                         {"type": "Heart"}])
     s.add("combo", panel, [rect((2000, 0), (420, 90)),
                            {"type": "UiText", "text": "", "font": FONT_HANGUL, "fontSize": 56, "color": [1, 0.55, 0.1, 1]},
-                           {"type": "Animator", "controller": "game01_combo"}], name="ComboText")
+                           {"type": "Animator", "controller": "game01_combo"},
+                           {"type": "ComboCaption", "shownAt": [0, 60]}], name="ComboText")
 
     # The fish: the drop zone and its reactions.
     s.image("fish", c, "game01_fish_0", pos=FISH_POS, size=FISH_SIZE, touch=True, name="Fish", components=[

@@ -173,6 +173,9 @@ TEST_F(Game01, AWholeGameOfRightAnswersScoresByTheRulesInNormalAndHardMode) {
             expected.right(static_cast<int>(game->PlayTime));
             frame();
             captions.push_back(drop->ComboText.get()->get<engine::UiText>()->text);
+            // The caption shows from the second right answer in a row until the fish has eaten.
+            const auto& combo = drop->ComboText.get()->get<engine::UiRect>()->anchoredPosition;
+            EXPECT_EQ(combo.x < 1000, q == 2 || q == 3 || q == 6 || q == 7 || q == 10) << combo.x;
             if (q < 10) {
                 ASSERT_TRUE(untilOpen());
             }
