@@ -211,7 +211,7 @@ def scene():
             rect(HOME[i], (2 * rad, 2 * rad)),
             {"type": "UiImage", "sprite": "game01_tile_c_00", "raycastTarget": True},
             {"type": "CanvasGroup"},
-            {"type": "Rigidbody2D", "mass": 1, "linearDrag": 1.5, "gravityScale": 0, "freezeRotation": True},
+            {"type": "Rigidbody2D", "mass": 1, "linearDrag": 0.6, "gravityScale": 0, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": rad, "bounciness": 0.6, "friction": 0},
             {"type": "AudioSource", "clip": "game01_blub", "volume": 0.6},
             {"type": "objMove", "GManager": "game", "Fish": "fish", "TouchObj_DropZone": "fish",
