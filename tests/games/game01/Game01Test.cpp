@@ -381,6 +381,11 @@ TEST_F(Game01, TheCountUpTicksTheLastFiftyAndTheVoiceFollowsTheScore) {
         for (const auto& c : b.clips) played += count("SoundManager plays " + c);
         EXPECT_EQ(played, 1);
     }
+    // A stage kind outside the three says nothing.
+    const int voices = count("Sound :: WordSound plays");
+    game->Sound_Manager.get()->WordSound(3, 0);
+    game->Sound_Manager.get()->WordSound(-1, 0);
+    EXPECT_EQ(count("Sound :: WordSound plays"), voices);
 }
 
 TEST_F(Game01, PauseAndLeavingAreRefusedWhileATileIsHeldAndOtherwiseStopTheGame) {
