@@ -2,8 +2,10 @@
 
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -42,19 +44,35 @@ std::string_view ScreenRatio::Name(float r) {
 
 void ScreenRatio::Apply(const AspectClass& c, std::span<engine::Camera* const> cameras,
                         std::span<engine::CanvasScaler* const> scalers) {
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        if (!cameras[i]) continue;
-        if (c.setsViewport) cameras[i]->setViewport(c.viewport);
+    // A scene without a camera (all UI) still has its canvas fitted.
+    for (size_t i = 0; i < std::max(cameras.size(), scalers.size()); ++i) {
+        if (c.setsViewport && i < cameras.size() && cameras[i]) cameras[i]->setViewport(c.viewport);
         if (c.setsReference && i < scalers.size() && scalers[i]) scalers[i]->referenceResolution = c.referenceResolution;
     }
+}
+
+void ScreenRatio::Portrait(const engine::Application& app, std::span<engine::Camera* const> cameras,
+                           std::span<engine::CanvasScaler* const> scalers) {
+    const float band = app.screenWidth * (9.0f / 16.0f) / static_cast<float>(app.screenHeight);
+    for (engine::Camera* cam : cameras)
+        if (cam) cam->setViewport({0, (1 - band) / 2, 1, band});
+    // Matched on width, the reference's width is the screen's width; its 16:9 box is then the band.
+    for (engine::CanvasScaler* scaler : scalers)
+        if (scaler) scaler->matchWidthOrHeight = 0;
 }
 
 void ScreenRatio::Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler) {
     const std::string_view name = Name(rate);
     if (!name.empty()) engine::log(std::string(name));
-    if (const AspectClass* c = Classify(rate)) {
-        engine::Camera* cams[] = {camera};
-        engine::CanvasScaler* scalers[] = {scaler};
-        Apply(*c, cams, scalers);
+    engine::Camera* cams[] = {camera};
+    engine::CanvasScaler* scalers[] = {scaler};
+    const engine::Component* any = camera ? static_cast<engine::Component*>(camera) : scaler;
+    if (any) {
+        const engine::Application& app = any->runtime().app();
+        if (app.screenWidth < app.screenHeight) {
+            Portrait(app, cams, scalers);
+            return;
+        }
     }
+    if (const AspectClass* c = Classify(rate)) Apply(*c, cams, scalers);
 }

@@ -37,7 +37,13 @@ public:
     // resolution of the scaler with the same index (missing ones are skipped).
     static void Apply(const AspectClass& c, std::span<engine::Camera* const> cameras,
                       std::span<engine::CanvasScaler* const> scalers);
+    // A window taller than wide shows the landscape layout whole: the cameras see a 16:9 band across
+    // the middle and the canvases are matched on width, so the layout's box fills that band. The
+    // class values are made for bars at the sides or at top and bottom of a landscape screen, so they
+    // are not applied here.
+    static void Portrait(const engine::Application& app, std::span<engine::Camera* const> cameras,
+                         std::span<engine::CanvasScaler* const> scalers);
     // What a controller with one camera and one canvas does with a rate: logs the class's name and
-    // applies the class.
+    // applies the class (or, on a portrait screen, the band above).
     static void Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler);
 };

@@ -20,7 +20,9 @@ from scene_kit import rect
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
-REFERENCE = scene_kit.REFERENCE
+# The colouring layout is drawn in the units of a 1920 x 1080 box (the world camera sees 100 of them to a
+# world unit at 16:9) and placed on the canvas by scene_kit.place_on_canvas.
+REFERENCE = [1920, 1080]
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_coloring_content.py; do not edit."
@@ -124,9 +126,7 @@ def coloring_scene():
     preview = sound(s, "sndPreview", "sounds", "Preview", "coloring_preview")
     sizes = [sound(s, f"sndSize{j}", "sounds", f"Size_{j}", f"coloring_size_{j}") for j in range(3)]
 
-    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                   "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
-              name="Canvas", tag="Canvas")
+    c = s.canvas()
     s.image("outline", c, "coloring_outline_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="Outline")
     s.image("model", c, "coloring_model_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="ColoringModel", active=False)
     s.text("imageName", c, NAMES[0][0], NAME_POS, (900, 110), 72, FONT_HANGUL, name="ImageName")
@@ -152,9 +152,11 @@ def coloring_scene():
 
     # The confirm dialog: the dim catches every touch behind it.
     panels = [f"panel{k}" for k in range(len(QUESTIONS))]
-    s.add("subPanel", c, [rect(), {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim",
-                                   "BasePanel": "basePanel"}], name="SubPanel")
-    s.image("dim", "subPanel", "white", color=[0, 0, 0, 0.45], touch=True, name="Dim", active=False)
+    s.add("subPanel", c, [rect(size=REFERENCE), {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim",
+                                                 "BasePanel": "basePanel"}], name="SubPanel")
+    # Larger than any screen shape shows (a portrait canvas is 1.8 times as high as the box), so the dim
+    # covers the whole screen.
+    s.image("dim", "subPanel", "white", size=(4000, 4000), color=[0, 0, 0, 0.45], touch=True, name="Dim", active=False)
     s.image("basePanel", "subPanel", "menu_popup", size=(1000, 640), touch=True, name="BasePanel", active=False)
     texts = []
     for k, name in enumerate(["Panel_Home", "Panel_Redo", "Panel_Back"]):
@@ -181,7 +183,7 @@ def coloring_scene():
         "textPro_ImageName": "imageName", "sndButtonTouch": click, "sndColorTouch": pick,
         "sndColorPreview": preview, "sndBrushesTouch": sizes, "PopupTextObj": texts, "MCam": "camera"}],
           name="ColoringTouchControl", tag="TouchUIControl")
-    return s.objects
+    return scene_kit.place_on_canvas(s.objects, c, REFERENCE)
 
 
 def table():
@@ -221,8 +223,8 @@ def line(a, b, steps):
 
 
 PAINTED = "call ColoringPainter.PaintedPixels"
-# The menu's colouring pictures lie in a strip 320 apart from x = 160, at y = 520.
-MENU_PICTURE = [(160 + 320 * i, 520) for i in range(len(NAMES))]
+# The menu's colouring pictures on a 1920 x 1080 screen: a strip 319 pixels apart from x = 161, at y = 504.
+MENU_PICTURE = [(161 + 319 * i, 504) for i in range(len(NAMES))]
 
 
 def open_from_menu(i):

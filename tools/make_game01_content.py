@@ -15,14 +15,15 @@ tools/make_game01_art.py, sounds from tools/make_game01_voices.sh.  Run:  tools/
 """
 import csv
 import io
-import json
-import re
 from pathlib import Path
+
+import scene_kit
+from scene_kit import dumps, fill, rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
-REFERENCE = [800, 450]
+REFERENCE = scene_kit.REFERENCE
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.2, 0.23, 0.38, 1]
@@ -71,51 +72,9 @@ CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "gam
 FISH_PARAMETERS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]
 
 
-def dumps(doc):
-    text = json.dumps(doc, ensure_ascii=False, indent=1)
-    return re.sub(r"\[\s+(-?[\d.]+(?:,\s+-?[\d.]+)*)\s+\]",
-                  lambda m: "[" + ", ".join(re.findall(r"-?[\d.]+", m.group(1))) + "]", text) + "\n"
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
-
-
-def rect(pos=(0, 0), size=REFERENCE, **extra):
-    r = {"type": "UiRect", "anchoredPosition": [round(pos[0], 2), round(pos[1], 2), 0],
-         "size": [round(size[0], 2), round(size[1], 2)]}
-    r.update(extra)
-    return r
-
-
-def fill():
-    return {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
-
-
-class Scene:
-    def __init__(self):
-        self.objects = []
-
-    def add(self, id, parent=None, components=(), **extra):
-        obj = {"id": id}
-        obj.update(extra)
-        if parent:
-            obj["parent"] = parent
-        if components:
-            obj["components"] = list(components)
-        self.objects.append(obj)
-        return id
-
-    def image(self, id, parent, sprite, pos=(0, 0), size=(100, 100), touch=False, color=None, components=(), **extra):
-        img = {"type": "UiImage", "sprite": sprite, "raycastTarget": touch}
-        if color is not None:
-            img["color"] = color
-        return self.add(id, parent, [rect(pos, size), img] + list(components), **extra)
-
+class Scene(scene_kit.Scene):
     def text(self, id, parent, text, pos, size, font_size, colour=INK, **extra):
-        return self.add(id, parent, [rect(pos, size), {"type": "UiText", "text": text, "font": FONT_HANGUL,
-                                                       "fontSize": font_size, "color": colour}], **extra)
+        return super().text(id, parent, text, pos, size, font_size, FONT_HANGUL, colour, **extra)
 
     def button(self, id, parent, sprite, pos, size, op, arg=None, **extra):
         call = {"target": "game", "component": "GameManager", "op": op}
@@ -123,6 +82,10 @@ class Scene:
             call["arg"] = arg
         return self.image(id, parent, sprite, pos, size, touch=True, components=[{"type": "Button", "onClick": [call]}],
                           **extra)
+
+
+def write(path, text):
+    scene_kit.write_text(path, text)
 
 
 def letter_table():
@@ -182,9 +145,8 @@ def scene():
           name="LocalizeControl", tag="LocalizeControl")
     # The tiles float: no gravity in the pond.
     s.add("physics", None, [{"type": "Physics2DSettings", "gravity": [0, 0]}], name="Physics2D")
-    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                   "matchWidthOrHeight": 1}, rect((0, 0), REFERENCE)],
-              name="Canvas", tag="Canvas")
+    c = s.canvas()
+    s.add("fit", None, [{"type": "ScreenFitControl"}], name="ScreenFit")
     s.add("water", c, [fill(), {"type": "UiImage", "sprite": "white", "color": [0.16, 0.47, 0.7, 1],
                                 "raycastTarget": False}], name="Water")
     s.image("bg", c, "game01_bg", size=(1200, 450), name="Background")
@@ -223,8 +185,7 @@ def scene():
     s.image("heart", panel, "game01_heart", pos=HEART_POS[0], size=(110, 110), touch=True, name="Heart", active=False,
             components=[{"type": "Button", "onClick": [{"target": "game", "component": "GameManager", "op": "HeartSkill"}]},
                         {"type": "Heart"}])
-    s.add("combo", panel, [rect((2000, 0), (420, 90)),
-                           {"type": "UiText", "text": "", "font": FONT_HANGUL, "fontSize": 56, "color": [1, 0.55, 0.1, 1]},
+    s.add("combo", panel, [rect((2000, 0), (420, 90)), scene_kit.text_component("", 56, FONT_HANGUL, (1, 0.55, 0.1, 1)),
                            {"type": "Animator", "controller": "game01_combo"},
                            {"type": "ComboCaption", "shownAt": [0, 60]}], name="ComboText")
 
@@ -358,8 +319,8 @@ def scene():
         "Heart_Grape": "grapes", "Grape_Image": [f"game01_grape_{k}" for k in range(4)], "Quit_Text": "quitText",
         "LocalizeCtrl": "localize", "TMtext": tm, "En_TMPosition": positions, "Vit_TMPosition": positions,
         "SelectCheck": checks}], name="GameManager", tag="MainControl")
-    write(CONTENT / "scenes" / "Game_01.json", dumps({
-        "comment": "Written by tools/make_game01_content.py; do not edit.", "objects": s.objects}))
+    scene_kit.write_json(CONTENT / "scenes" / "Game_01.json", s.objects,
+                         comment="Written by tools/make_game01_content.py; do not edit.")
 
 
 def timeouts_script():

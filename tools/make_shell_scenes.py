@@ -2,22 +2,25 @@
 """Writes the start-up scene ("Logo"), the menu scene ("Main") and the small activity scenes that stand
 in until each activity is built, into content/scenes, plus content/build.json.
 
-Every scene carries the loading overlay (the object tagged "Loading"), through which every scene switch
+Also writes the menu's text table, content/tables/main_menu.csv (the colouring pictures' names come
+from tools/make_coloring_content.py, where they are kept). Every scene carries the loading overlay (the object tagged "Loading"), through which every scene switch
 goes. Run after changing a layout:  tools/make_shell_scenes.py
 """
 import json
 from pathlib import Path
 
+import make_coloring_content
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 REFERENCE = scene_kit.REFERENCE
 
+# The stand-ins' captions are rows of the menu's table (the activity's name there), so a name is
+# written once. scene name: row of MENU_TEXTS
 ACTIVITIES = {
-    # scene name: caption shown on the stand-in
-    "Game_02": "2",
-    "Game_03": "3",
-    "Final_Consonant_00": "받침",
+    "Game_02": 11,
+    "Game_03": 12,
+    "Final_Consonant_00": 5,
 }
 
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
@@ -27,11 +30,6 @@ BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_
 
 
 class Scene(scene_kit.Scene):
-    def canvas(self):
-        return self.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                        "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
-                        name="Canvas", tag="Canvas")
-
     def overlay(self, parent):
         # The overlay's parts are children of the object that carries LoadingCtrl, so hiding them never
         # stops the overlay's own wait.
@@ -49,11 +47,12 @@ def logo():
     s = Scene()
     c = s.canvas()
     s.image("background", c, "logo_background", name="Background")
-    s.image("title", c, "logo_title_vi", pos=(0, 250), size=(1100, 280), name="Title")
+    s.image("title", c, "logo_title_vi", pos=(0, 104), size=(458, 117), name="Title",
+            keep_aspect=True)
     s.add("trainSound", c, [{"type": "AudioSource", "clip": "chime"}], name="TrainSound")
-    s.image("train", c, "logo_train", pos=(-1300, -160), size=(640, 320), name="Train",
+    s.image("train", c, "logo_train", pos=(-542, -67), size=(267, 133), name="Train",
             components=[{"type": "AppearUIObject", "isActiveAwake": False, "axisType": "x",
-                         "posArrival": [0, -160, 0], "gapMove": 24, "shakeGapRate": 0.1, "shakeCount": 1,
+                         "posArrival": [0, -67, 0], "gapMove": 10, "shakeGapRate": 0.1, "shakeCount": 1,
                          "sndAppear": "trainSound"}])
     s.image("fade", c, "white", color=[0, 0, 0, 0], name="FadeOut")
     s.add("voice", c, [{"type": "AudioSource", "clip": "logo_voice"}], name="LogoVoice")
@@ -67,30 +66,63 @@ def logo():
 
 
 def stand_in(name, caption):
+    # Until its activity lands, a scene says so in the child's language under the activity's name.
     s = Scene()
     s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
-    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                   "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
-              name="Canvas", tag="Canvas")
+    s.add("localize", None, [{"type": "MainLocalizeControl", "filename": "main_menu", "SceneName": "main",
+                              "NationFont": NATION_FONT}], name="LocalizeControl", tag="LocalizeControl")
+    c = s.canvas()
+    s.add("fit", None, [{"type": "ScreenFitControl"}], name="ScreenFit")
     s.image("background", c, "activity_panel", name="Background")
-    s.add("caption", c, [{"type": "UiRect", "anchoredPosition": [0, 0, 0], "size": [800, 300]},
-                         {"type": "UiText", "text": caption, "font": "NanumSquareRoundB", "fontSize": 120}], name="Caption")
-    for id, sprite, x, op in [("back", "button_back", -840, "GoBack"), ("home", "button_home", 840, "GoHome")]:
-        s.image(id, c, sprite, pos=(x, 420), size=(160, 160), touch=True, name=id.capitalize() + "Button",
+    for id, row, pos, size, font_size in [("caption", caption, (0, 40), (560, 80), 46),
+                                          ("comingSoon", COMING_SOON, (0, -50), (560, 60), 30)]:
+        s.text(id, c, MENU_TEXTS[row][0], pos, size, font_size, FONT_HANGUL, name=id[0].upper() + id[1:],
+               components=[{"type": "LocalizedText", "row": row}])
+    for id, sprite, x, op in [("back", "button_back", -350, "GoBack"), ("home", "button_home", 350, "GoHome")]:
+        s.image(id, c, sprite, pos=(x, 175), size=(66, 66), touch=True, name=id.capitalize() + "Button",
                 components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": op}]}])
     s.overlay(c)
     s.write(name)
 
 
-# The menu's labels, in the order of content/tables/main_menu.csv (row a is label a).
-LABELS = [
-    "글자 따라 쓰기", "놀이", "다른 앱", "도움말", "색칠하기", "받침", "자음", "모음", "네", "쌍자음과 겹모음",
-    "물고기 밥 주기", "불덩이 낱말 놀이", "비눗방울 터뜨리기", "다른 앱도 만나 보세요", "이렇게 놀아요", "그만 놀까요?",
-    "학습지 가게", "곧 만나요!", "아니요", "받침 글자를 골라요", "첫째 묶음", "둘째 묶음",
-    "사과", "물고기", "집", "꽃", "자동차", "나비",
-]
+# The menu's labels in Korean, English and Vietnamese, in label order: row a of content/tables/main_menu.csv
+# is label a. One word for one idea on every screen: "trace" for writing over a letter, "letters" for
+# consonants and vowels together, the activity names as the sub-menus give them.
+COMING_SOON = 17
+MENU_TEXTS = [
+    ("글자 따라 쓰기", "Trace Letters", "Tập viết chữ"),
+    ("놀이", "Games", "Trò chơi"),
+    ("다른 앱", "More Apps", "App khác"),
+    ("도움말", "How to Play", "Hướng dẫn"),
+    ("색칠하기", "Coloring", "Tô màu"),
+    ("받침", "Final Consonants", "받침"),
+    ("자음", "Consonants", "Phụ âm"),
+    ("모음", "Vowels", "Nguyên âm"),
+    ("네", "Yes", "Có"),
+    ("쌍자음과 겹모음", "Double Consonants & Compound Vowels", "Phụ âm đôi và nguyên âm ghép"),
+    ("물고기 밥 주기", "Feed the Fish", "Cho cá ăn"),
+    ("불덩이 낱말 놀이", "Fireball Words", "Từ trên quả cầu lửa"),
+    ("비눗방울 터뜨리기", "Bubble Pop", "Chọc bong bóng"),
+    ("다른 앱도 만나 보세요", "Try our other apps", "Khám phá các ứng dụng khác"),
+    ("도움말", "How to Play", "Hướng dẫn"),
+    ("그만 놀까요?", "Stop playing?", "Mình dừng chơi nhé?"),
+    ("학습지 가게", "Worksheet Shop", "Cửa hàng phiếu học tập"),
+    ("곧 열려요!", "Coming soon!", "Sắp ra mắt!"),
+    ("아니요", "No", "Không"),
+    ("받침 글자를 골라요", "Pick a final consonant", "Chọn phụ âm cuối"),
+    ("첫째 묶음", "Set 1", "Nhóm 1"),
+    ("둘째 묶음", "Set 2", "Nhóm 2"),
+] + list(make_coloring_content.NAMES)
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
+NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
+
+
+def menu_table():
+    def cell(t):
+        return '"' + t.replace('"', '""') + '"' if any(ch in t for ch in ',"\n') else t
+    lines = ["main_korean,main_english,main_vitnam"] + [",".join(cell(t) for t in row) for row in MENU_TEXTS]
+    return "\n".join(lines) + "\n"
 
 
 def main_menu():
@@ -99,7 +131,7 @@ def main_menu():
           tag="MainCamera", position=[0, 0, -10])
     s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
     s.add("localize", None, [{"type": "MainLocalizeControl", "filename": "main_menu", "SceneName": "main",
-                              "NationFont": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
+                              "NationFont": NATION_FONT,
                               "ChangeObject": ["title"], "KorSprite": ["logo_title_ko"],
                               "EngSprite": ["logo_title_en"], "VitSprite": ["logo_title_vi"]}],
           name="LocalizeControl", tag="LocalizeControl")
@@ -115,22 +147,22 @@ def main_menu():
            [sound(f"sndColoring{i}", f"menu_voice_coloring_{i:02}") for i in range(6)],
            [sound(f"sndFinal{i}", f"menu_voice_final_{i:02}") for i in range(2)]]
 
-    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                   "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
-              name="Canvas", tag="Canvas")
+    c = s.canvas()
     s.image("background", c, "menu_bg_0", name="PanelBackground")
-    s.image("title", c, "logo_title_ko", pos=(0, 390), size=(760, 190), name="Title")
+    # The menu sets the title's local position and size per language in units of a layout 2.4 times
+    # finer than ours (Vietnamese: (14, 242), 425 x 205), so the title sits in a holder of that scale.
+    s.add("titleHolder", c, [{"type": "UiRect", "anchoredPosition": [0, 61.2, 0], "size": [0, 0]}],
+          name="TitleHolder", scale=[TITLE_SCALE, TITLE_SCALE, 1])
+    s.image("title", "titleHolder", "logo_title_ko", pos=(0, 242), size=(760, 190), name="Title", keep_aspect=True)
     stars = []
-    for i, (x, y) in enumerate([(-520, 430), (-440, 330), (470, 440), (540, 320), (-700, 250), (700, 240),
-                                (-300, 470), (320, 480)]):
-        stars.append(s.image(f"star{i}", c, "menu_star", pos=(x, y), size=(72, 72), name=f"Star{i}", active=False))
+    for i, (x, y) in enumerate([(-217, 179), (-183, 137), (196, 183), (225, 133), (-292, 104), (292, 100),
+                                (-125, 196), (133, 200)]):
+        stars.append(s.image(f"star{i}", c, "menu_star", pos=(x, y), size=(30, 30), name=f"Star{i}", active=False))
 
     labels = []  # (id, position) in label order
-    def label(index, parent, pos, size=44):
+    def label(index, parent, pos, size=18, box=(160, 30)):
         id = f"label{index:02}"
-        s.add(id, parent, [{"type": "UiRect", "anchoredPosition": [pos[0], pos[1], 0], "size": [420, 80]},
-                           {"type": "UiText", "text": LABELS[index], "font": FONT_HANGUL, "fontSize": size,
-                            "color": [0.27, 0.27, 0.35, 1]}], name=f"Label{index:02}")
+        s.text(id, parent, MENU_TEXTS[index][0], pos, box, size, FONT_HANGUL, name=f"Label{index:02}")
         labels.append((index, id, pos))
 
     def button(id, parent, sprite, pos, size, op, arg=None, component="MainTouchControl", target="menu", **extra):
@@ -144,80 +176,86 @@ def main_menu():
         return s.add(id, c, [{"type": "UiRect", "size": REFERENCE}], name=name, active=active)
 
     def back(parent, op="OnBack"):
-        button(parent + "Back", parent, "button_back", (-840, 420), (150, 150), op)
+        button(parent + "Back", parent, "button_back", (-350, 175), (62, 62), op)
 
     # 0: the main buttons.
     home = panel("panelHome", "Panel_Home", active=True)
     for i, (sprite, target, lbl) in enumerate([("menu_btn_trace", 1, 0), ("menu_btn_games", 2, 1),
                                                ("menu_btn_coloring", 3, 4), ("menu_btn_final", 8, 5)]):
-        b = button(f"btnMain{i}", home, sprite, (-630 + i * 420, -60), (340, 340), "OnTouch_Main", target)
-        label(lbl, b, (0, -225))
-    b = button("btnLinks", home, "menu_btn_links", (-830, 420), (130, 130), "OnTouch_Main", 4)
-    label(2, b, (0, -95), 30)
-    b = button("btnGuide", home, "menu_btn_guide", (-650, 420), (130, 130), "OnTouch_Main", 5)
-    label(3, b, (0, -95), 30)
-    button("btnQuit", home, "menu_btn_quit", (840, 420), (130, 130), "OnQuit")
+        b = button(f"btnMain{i}", home, sprite, (-262 + i * 175, -30), (140, 140), "OnTouch_Main", target)
+        label(lbl, b, (0, -92))
+    # Links and guide side by side at the top left, each label no wider than its share of the corner.
+    b = button("btnLinks", home, "menu_btn_links", (-355, 180), (52, 52), "OnTouch_Main", 4)
+    label(2, b, (0, -38), 12, (84, 22))
+    b = button("btnGuide", home, "menu_btn_guide", (-265, 180), (52, 52), "OnTouch_Main", 5)
+    label(3, b, (0, -38), 12, (84, 22))
+    button("btnQuit", home, "menu_btn_quit", (350, 180), (54, 54), "OnQuit")
 
     # 1: letter tracing.
     trace = panel("panelTrace", "Panel_Trace")
     for i, lbl in enumerate([6, 7, 9]):
-        b = button(f"btnTrace{i}", trace, f"menu_btn_trace_{i:02}", (-520 + i * 520, -20), (300, 300),
+        b = button(f"btnTrace{i}", trace, f"menu_btn_trace_{i:02}", (-217 + i * 217, -15), (125, 125),
                    "OnTouch_SubHangulTrace", i)
-        label(lbl, b, (0, -200))
+        label(lbl, b, (0, -90), 18, (200, 46))
     back(trace)
 
     # 2: games.
     games = panel("panelGames", "Panel_Games")
     for i, lbl in enumerate([10, 11, 12]):
-        b = button(f"btnGame{i}", games, f"menu_btn_game_{i + 1:02}", (-520 + i * 520, -20), (300, 300),
+        b = button(f"btnGame{i}", games, f"menu_btn_game_{i + 1:02}", (-217 + i * 217, -15), (125, 125),
                    "OnTouch_SubGame", i)
-        label(lbl, b, (0, -200))
+        label(lbl, b, (0, -90), 18, (200, 46))
     back(games)
 
-    # 3: colouring. The strip of pictures sits at x = 558 and its pictures are placed from there.
+    # 3: colouring. The menu puts the strip of pictures at x = 558 whenever the main buttons show, so
+    # its pictures are placed from there.
     coloring = panel("panelColoring", "Panel_Coloring")
-    strip = s.add("coloringStrip", coloring, [{"type": "UiRect", "anchoredPosition": [558, -20, 0], "size": [1900, 400]}],
+    strip = s.add("coloringStrip", coloring, [{"type": "UiRect", "anchoredPosition": [558, -15, 0], "size": [800, 170]}],
                   name="ColoringContent")
     for i in range(6):
-        b = button(f"btnColoring{i}", strip, f"menu_coloring_{i:02}", (-800 + i * 320 - 558, 0), (260, 260),
+        b = button(f"btnColoring{i}", strip, f"menu_coloring_{i:02}", (-333 + i * 133 - 558, 0), (108, 108),
                    "OnTouch_SubColoring", i)
-        label(22 + i, b, (0, -170), 40)
+        label(22 + i, b, (0, -72), 16, (126, 28))
     back(coloring)
 
-    # 8: final consonants.
+    # 8: final consonants. The caption sits under the title, clear of it in every language.
     final = panel("panelFinal", "Panel_FinalConsonant")
-    s.add("finalCaption", final, [{"type": "UiRect", "anchoredPosition": [0, 250, 0], "size": [1000, 100]}], name="FinalCaption")
-    label(19, "finalCaption", (0, 0), 52)
+    s.add("finalCaption", final, [{"type": "UiRect", "anchoredPosition": [0, 96, 0], "size": [420, 36]}], name="FinalCaption")
+    label(19, "finalCaption", (0, 0), 22, (420, 36))
     for i in range(2):
-        b = button(f"btnFinal{i}", final, f"menu_btn_final_{i:02}", (-300 + i * 600, -60), (300, 300), "OnTouch_SubFinal", i)
-        label(20 + i, b, (0, -200))
+        b = button(f"btnFinal{i}", final, f"menu_btn_final_{i:02}", (-125 + i * 250, -30), (125, 125), "OnTouch_SubFinal", i)
+        label(20 + i, b, (0, -90))
     back(final)
 
-    # Popups open over the main buttons, behind a dim veil that also keeps touches off them.
-    s.image("dim", c, "white", color=[0, 0, 0, 0.45], touch=True, name="SubPanel_DimBk", active=False)
+    # Popups open over the main buttons, behind a dim veil over the whole screen that also keeps
+    # touches off them.
+    s.add("dim", c, [scene_kit.fill(), {"type": "UiImage", "sprite": "white", "color": [0, 0, 0, 0.45],
+                                        "raycastTarget": True}], name="SubPanel_DimBk", active=False)
 
     def popup(id, name, caption=None, close=True):
         p = panel(id, name)
-        s.image(id + "Frame", p, "menu_popup", size=(1000, 640), touch=True, name=id + "Frame")
+        s.image(id + "Frame", p, "menu_popup", size=(417, 267), touch=True, name=id + "Frame")
         if caption is not None:
-            label(caption, id + "Frame", (0, 240), 48)
+            label(caption, id + "Frame", (0, 98), 20, (300, 52))
         if close:
-            button(id + "Close", id + "Frame", "menu_btn_close", (450, 270), (110, 110), "OnBack")
+            button(id + "Close", id + "Frame", "menu_btn_close", (188, 113), (46, 46), "OnBack")
         return p
 
     links = popup("panelLinks", "Panel_Links", caption=13)
     for i in range(7):
-        b = button(f"btnLink{i}", "panelLinksFrame", f"menu_link_{i}", (-390 + i * 130, 40), (110, 110), "OnTouch_SubTown", i)
+        b = button(f"btnLink{i}", "panelLinksFrame", f"menu_link_{i}", (-162 + i * 54, 17), (46, 46), "OnTouch_SubTown", i)
         if i == 6:
-            label(16, b, (0, -95), 30)
-    s.image("appsIcon", "panelLinksFrame", "menu_btn_links", pos=(-330, -190), size=(120, 120), name="Apps_Icon")
-    s.image("siteIcon", "panelLinksFrame", "menu_btn_guide", pos=(330, -190), size=(120, 120), name="Site_Icon")
+            # The shop's name is the longest label of the panel: it gets a box under the row, wide
+            # enough for it in every language and clear of the icons below.
+            label(16, b, (-135, -44), 12, (200, 34))
+    s.image("appsIcon", "panelLinksFrame", "menu_btn_links", pos=(-137, -79), size=(50, 50), name="Apps_Icon")
+    s.image("siteIcon", "panelLinksFrame", "menu_btn_guide", pos=(137, -79), size=(50, 50), name="Site_Icon")
 
     guide = popup("panelGuide", "Panel_Guide", caption=14)
-    s.image("guideImage", "panelGuideFrame", "menu_guide_0", pos=(0, -40), size=(700, 420), name="GuideImage")
-    button("guideLeft", "panelGuideFrame", "menu_btn_left", (-430, -40), (110, 110), "OnTouchLeft",
+    s.image("guideImage", "panelGuideFrame", "menu_guide_0", pos=(0, -17), size=(292, 175), name="GuideImage")
+    button("guideLeft", "panelGuideFrame", "menu_btn_left", (-179, -17), (46, 46), "OnTouchLeft",
            component="SubGuideControl", target="panelGuide")
-    button("guideRight", "panelGuideFrame", "menu_btn_right", (430, -40), (110, 110), "ONTouchRight",
+    button("guideRight", "panelGuideFrame", "menu_btn_right", (179, -17), (46, 46), "ONTouchRight",
            component="SubGuideControl", target="panelGuide")
     pages = [f"menu_guide_{i}" for i in range(3)]
     s.objects[[o["id"] for o in s.objects].index(guide)].setdefault("components", []).append(
@@ -225,21 +263,21 @@ def main_menu():
          "btnRight": "guideRight", "sndButtonTouch": click, "KoreaGuide": pages, "VitnamGuide": pages,
          "LocalizeCtrl": "localize"})
 
-    shop = popup("panelShop", "Panel_Shop", caption=17)
+    shop = popup("panelShop", "Panel_Shop", caption=COMING_SOON)
 
     quit_ = popup("panelQuit", "Panel_Quit", close=False)
-    label(15, "panelQuitFrame", (0, 140), 56)
-    b = button("quitYes", "panelQuitFrame", "menu_btn_yes", (-220, -110), (160, 160), "OnQuitYes")
-    label(8, b, (0, -120), 44)
-    b = button("quitNo", "panelQuitFrame", "menu_btn_no", (220, -110), (160, 160), "OnQuitNo")
-    label(18, b, (0, -120), 44)
+    label(15, "panelQuitFrame", (0, 62), 24, (360, 56))
+    b = button("quitYes", "panelQuitFrame", "menu_btn_yes", (-92, -38), (66, 66), "OnQuitYes")
+    label(8, b, (0, -50), 18, (120, 30))
+    b = button("quitNo", "panelQuitFrame", "menu_btn_no", (92, -38), (66, 66), "OnQuitNo")
+    label(18, b, (0, -50), 18, (120, 30))
 
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
-    s.image("netWorkFrame", network, "menu_popup", size=(1000, 640), touch=True, name="NetWorkFrame")
-    button("netWorkClose", "netWorkFrame", "menu_btn_close", (450, 270), (110, 110), "PopUpBtn_Click", "NetWork_Click")
+    s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
+    button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
     kids = s.add("kidsLock", c, [{"type": "UiRect", "size": REFERENCE}], name="KidsLock", active=False)
-    s.image("kidsLockFrame", kids, "menu_popup", size=(1000, 640), touch=True, name="KidsLockFrame")
-    button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (450, 270), (110, 110), "PopUpBtn_Click", "KidsLock_Back")
+    s.image("kidsLockFrame", kids, "menu_popup", size=(417, 267), touch=True, name="KidsLockFrame")
+    button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "KidsLock_Back")
 
     s.overlay(c)
 
@@ -257,8 +295,11 @@ def main_menu():
                           "Apps_Icon": "appsIcon", "Site_Icon": "siteIcon", "NetWorkPanel": "netWorkPanel",
                           "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5}],
           name="MainTouchControl")
-    assert [i for i, _, _ in labels] == list(range(len(LABELS))), "every label placed once"
+    assert [i for i, _, _ in labels] == list(range(len(MENU_TEXTS))), "every label placed once"
     s.write("Main")
+
+
+TITLE_SCALE = round(REFERENCE[1] / 1080, 4)
 
 
 if __name__ == "__main__":
@@ -266,4 +307,5 @@ if __name__ == "__main__":
     main_menu()
     for name, caption in ACTIVITIES.items():
         stand_in(name, caption)
+    scene_kit.write_text(CONTENT / "tables" / "main_menu.csv", menu_table())
     (CONTENT / "build.json").write_text(json.dumps({"scenes": BUILD_ORDER}, indent=1) + "\n", encoding="utf-8")

@@ -49,6 +49,8 @@ MAX_POINTS = 12
 CENTRE_MARGIN = 4         # canvas units a centre keeps clear of every later square of its stroke
 
 # ---------------------------------------------------------------- layout (canvas 1920 x 1080)
+# The trace layout is drawn in the units of a 1920 x 1080 box (the letter area, the points' spacing and
+# the pictures are made for it) and placed on the canvas by scene_kit.place_on_canvas.
 REFERENCE = [1920, 1080]
 LETTER_AREA = (0, -10)
 ROW_Y = -455
@@ -98,7 +100,7 @@ SCENES = {
         ],
     },
 }
-TEXT_POSITIONS = [(0, -362), (0, 352), (-700, -262)]
+TEXT_POSITIONS = [(0, -355), (0, 352), (-700, -262)]
 TEXT_SIZES = [36, 40, 30]
 TITLE_Y = 462
 
@@ -288,17 +290,15 @@ def trace_scene(scene, scene_index, letters):
     rewards = [s.add(f"sndResult{i}", "resultSounds", [{"type": "AudioSource", "clip": f"trace_reward_{i:02}"}],
                      name=f"Result_{i:02}") for i in range(3)]
 
-    c = s.add("canvas", None, [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": REFERENCE,
-                                                   "matchWidthOrHeight": 0.5}, {"type": "UiRect", "size": REFERENCE}],
-              name="Canvas", tag="Canvas")
-    s.image("background", c, "trace_bg", name="Background")
+    c = s.canvas()
+    s.image("background", c, "trace_bg", size=REFERENCE, name="Background")
     ko_size, other_size = title_sizes(scene)
     s.image("title", c, titles["ko"], pos=(0, TITLE_Y), size=ko_size, name="Title")
     s.add("titleSize", None, [{"type": "TraceTitleSizeControl", "TitleObj": "title", "KorTitleSize": ko_size,
                                "EngTitleSize": other_size}], name="TraceTitleSizeControl")
     texts = []
     for i, ((ko, _, _), pos, size) in enumerate(zip(info["texts"], TEXT_POSITIONS, TEXT_SIZES)):
-        box = (1600, 70) if i < 2 else (260, 50)
+        box = (1600, 60) if i < 2 else (260, 50)
         texts.append(s.text(f"text{i}", c, ko, pos, box, size, name=f"Text_{i:02}"))
     s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
 
@@ -332,7 +332,10 @@ def trace_scene(scene, scene_index, letters):
           name="Loading", tag="Loading")
     s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
 
-    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
+    # The controller moves its texts to these in English and Vietnamese: canvas positions, as the texts
+    # end up after place_on_canvas.
+    k = scene_kit.REFERENCE[1] / REFERENCE[1]
+    positions = [[round(p[0] * k, 2), round(p[1] * k, 2), 0] for p in TEXT_POSITIONS]
     controller = next(o for o in s.objects if o["id"] == "controller")
     controller["components"].append({
         "type": "TraceButtonControl", "pointTrace": "tracePoint",
@@ -340,7 +343,7 @@ def trace_scene(scene, scene_index, letters):
         "aniResult": "character", "sndsResult": rewards, "sceneIndex": scene_index, "MCam": "camera",
         "LocalizeCtrl": "localize", "TMtext": texts, "TMPosition": positions, "Vit_TMPosition": positions,
         "En_TMPosition": positions})
-    return s.objects
+    return scene_kit.place_on_canvas(s.objects, c, REFERENCE)
 
 
 def table(scene):

@@ -1,10 +1,21 @@
 """What the scene generators share: a scene as a flat list of objects with ids, UI rects, images and
-texts in the shape the engine's scene files take (docs/architecture.md, "Scene and template files")."""
+texts in the shape the engine's scene files take (docs/architecture.md, "Scene and template files").
+
+Layout convention (docs/architecture.md, "Screen shapes"): every canvas is authored at a reference of
+800 x 450 matched on height, and every layout coordinate and size of a generator is in those units, the
+whole layout inside that 16:9 box (centre (0, 0), x from -400 to 400, y from -225 to 225). The screen
+fitting of the menu and the activities then shows the whole box on every screen shape: on 16:10 and
+4:3 it changes the reference to 800 x 665 and 1200 x 800 (still matched on height), which leaves the
+box whole with bars; on the wide shapes the box keeps the full height; on a portrait screen the canvas
+is matched on width instead. Use Scene.canvas() so every scene says this the same way, and fill() for
+what must cover the whole screen whatever its shape (a dim veil, a backdrop colour).
+"""
 
 import json
 import re
 
-REFERENCE = [1920, 1080]
+REFERENCE = [800, 450]
+MATCH_HEIGHT = 1
 
 
 def dumps(doc):
@@ -30,6 +41,11 @@ def rect(pos=(0, 0), size=REFERENCE):
             "size": [round(size[0], 1), round(size[1], 1)]}
 
 
+def fill():
+    """A rect stretched over its whole parent: on the canvas, the whole screen at every shape."""
+    return {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
 class Scene:
     def __init__(self):
         self.objects = []
@@ -44,12 +60,57 @@ class Scene:
         self.objects.append(obj)
         return id
 
-    def image(self, id, parent, sprite, pos=(0, 0), size=REFERENCE, color=None, touch=False, components=(), **extra):
+    def canvas(self, id="canvas", parent=None, components=(), **extra):
+        """The UI root (tag "Canvas"), authored at REFERENCE matched on height."""
+        extra.setdefault("name", "Canvas")
+        extra.setdefault("tag", "Canvas")
+        return self.add(id, parent, [{"type": "Canvas"},
+                                     {"type": "CanvasScaler", "referenceResolution": list(REFERENCE),
+                                      "matchWidthOrHeight": MATCH_HEIGHT},
+                                     {"type": "UiRect", "size": list(REFERENCE)}] + list(components), **extra)
+
+    def image(self, id, parent, sprite, pos=(0, 0), size=REFERENCE, color=None, touch=False, components=(),
+              keep_aspect=False, **extra):
+        """keep_aspect: the picture is drawn as large as fits the rect with its own proportions (for
+        pictures that change with the language and so have no one shape)."""
         img = {"type": "UiImage", "sprite": sprite, "raycastTarget": touch}
         if color is not None:
             img["color"] = color
+        if keep_aspect:
+            img["preserveAspect"] = True
         return self.add(id, parent, [rect(pos, size), img] + list(components), **extra)
 
-    def text(self, id, parent, text, pos, size, font_size, font, colour=(0.27, 0.27, 0.35, 1), **extra):
-        return self.add(id, parent, [rect(pos, size), {"type": "UiText", "text": text, "font": font,
-                                                       "fontSize": font_size, "color": list(colour)}], **extra)
+    def text(self, id, parent, text, pos, size, font_size, font, colour=(0.27, 0.27, 0.35, 1), min_size=None,
+             components=(), **extra):
+        return self.add(id, parent, [rect(pos, size), text_component(text, font_size, font, colour, min_size)]
+                        + list(components), **extra)
+
+
+# The smallest size a UI text may shrink to, in canvas units: about 20 pixels on a phone 1080 high.
+MIN_TEXT = 9
+
+
+def text_component(text, font_size, font, colour=(0.27, 0.27, 0.35, 1), min_size=None):
+    """A UI text that wraps at its rect's width and, where a translation is longer than the box, shrinks
+    from font_size down to min_size (MIN_TEXT unless given) until it fits."""
+    return {"type": "UiText", "text": text, "font": font, "fontSize": font_size, "color": list(colour),
+            "resizeTextForBestFit": True, "resizeTextMinSize": min(font_size, min_size or MIN_TEXT)}
+
+
+def place_on_canvas(objects, canvas, drawn_at):
+    """Puts a layout drawn in the units of a larger reference (drawn_at, for example the 1920 x 1080 of
+    the trace and colouring scenes) on a canvas of REFERENCE: each element directly on the canvas is
+    moved and scaled by REFERENCE's height over drawn_at's, so what lies inside drawn_at's box lies
+    inside ours and everything below keeps its own numbers."""
+    k = REFERENCE[1] / drawn_at[1]
+    assert abs(REFERENCE[0] / drawn_at[0] - k) < 1e-9, "both references are 16:9"
+    for obj in objects:
+        if obj.get("parent") != canvas:
+            continue
+        for comp in obj.get("components", []):
+            if comp.get("type") == "UiRect" and comp.get("anchorMin", [0.5, 0.5]) == comp.get("anchorMax", [0.5, 0.5]):
+                x, y, z = comp.get("anchoredPosition", [0, 0, 0])
+                comp["anchoredPosition"] = [round(x * k, 2), round(y * k, 2), z]
+                sx, sy, sz = obj.get("scale", [1, 1, 1])
+                obj["scale"] = [round(sx * k, 6), round(sy * k, 6), sz]
+    return objects

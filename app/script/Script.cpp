@@ -109,6 +109,8 @@ const std::vector<Shape>& shapes() {
         {"expect", {Arg::Target, Arg::Text}, {}, false, "expect Type.field VALUE"},
         {"expect-prefs", {Arg::Text, Arg::Text}, {}, false, "expect-prefs KEY VALUE | expect-prefs KEY absent"},
         {"screenshot", {Arg::Text}, {}, false, "screenshot NAME"},
+        {"expect-on-screen", {Arg::Text}, {}, false, "expect-on-screen path/to/object"},
+        {"expect-layout", {}, {}, false, "expect-layout"},
     };
     return s;
 }

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Codec.hpp"
 #include "engine/reflect/TypeInfo.hpp"
+#include "engine/ui/ScreenCheck.hpp"
 #include "engine/ui/UiRect.hpp"
 
 namespace script {
@@ -250,6 +251,20 @@ Result ScriptRunner::execute(const Command& cmd) {
             if (!has) return fail(cmd, a[0] + " is absent");
             if (rt_.prefs().getInt(a[0]) != static_cast<int>(want))
                 return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
+        }
+    } else if (name == "expect-on-screen") {
+        engine::Object* o = rt_.findPath(a[0]);
+        if (!o) return error(cmd, "no object at '" + a[0] + "'");
+        std::string why;
+        if (!engine::ScreenCheck::OnScreen(rt_, *o, why)) return fail(cmd, why);
+    } else if (name == "expect-layout") {
+        std::vector<std::string> faults;
+        engine::ScreenCheck::Layout(rt_, faults);
+        if (!faults.empty()) {
+            std::string all;
+            for (const std::string& f : faults) all += "\n    " + f;
+            return fail(cmd, std::to_string(faults.size()) + " fault(s) at " + std::to_string(rt_.app().screenWidth) + " x " +
+                                 std::to_string(rt_.app().screenHeight) + ":" + all);
         }
     } else if (name == "screenshot") {
         if (!options_.screenshot) {

@@ -167,7 +167,14 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
             const SDL_Color colour{channel(img->color.r), channel(img->color.g), channel(img->color.b), channel(img->color.a * alpha)};
             if (tex && fill > 0 && colour.a > 0) {
                 engine::Vec2 c[4];
-                rect->screenCorners(c);
+                if (img->preserveAspect) {
+                    const engine::Rect r = img->drawnRect();
+                    const glm::mat4 m = rect->frameToScreen();
+                    const engine::Vec2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+                    for (int i = 0; i < 4; ++i) c[i] = engine::Vec2(m * engine::Vec4(local[i], 0, 1));
+                } else {
+                    rect->screenCorners(c);
+                }
                 if (fill < 1) {
                     c[1] = c[0] + (c[1] - c[0]) * fill;
                     c[2] = c[3] + (c[2] - c[3]) * fill;

@@ -77,9 +77,9 @@ TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
 }
 
 const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, const std::string& file,
-                                                   float canvasScale, float maxWidth) {
+                                                   float canvasScale, float maxWidth, int fontSize) {
     const int wrapAt = static_cast<int>(std::floor(maxWidth));
-    auto key = std::make_tuple(text.text, text.richText, file, text.fontSize, canvasScale, wrapAt);
+    auto key = std::make_tuple(text.text, text.richText, file, fontSize, canvasScale, wrapAt);
     if (auto it = layouts_.find(key); it != layouts_.end()) {
         it->second.lastUsed = frame_;
         return it->second;
@@ -99,8 +99,9 @@ const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, c
         l.descent = std::max(l.descent, -TTF_FontDescent(f));
         l.skip = std::max(l.skip, TTF_FontLineSkip(f));
     };
+    const float runScale = text.fontSize > 0 ? static_cast<float>(fontSize) / static_cast<float>(text.fontSize) : 1.0f;
     for (const engine::UiText::Run& run : text.runs()) {
-        const int px = std::clamp(static_cast<int>(std::lround(run.size * canvasScale)), 1, kMaxPixelSize);
+        const int px = std::clamp(static_cast<int>(std::lround(run.size * runScale * canvasScale)), 1, kMaxPixelSize);
         TTF_Font* f = font(file, px);
         if (!f) continue;
         for (const std::string& tok : tokens(run.text)) {
@@ -180,10 +181,32 @@ const TextRenderer::Texture* TextRenderer::render(const Placed& p, SDL_Color col
     return stored.texture ? &stored : nullptr;
 }
 
+int TextRenderer::fittedSize(const engine::UiText& text, const std::string& file, float canvasScale, float width,
+                             float height) {
+    const int w = static_cast<int>(std::floor(width)), h = static_cast<int>(std::floor(height));
+    auto key = std::make_tuple(text.text, file, text.fontSize, text.resizeTextMinSize, canvasScale, w, h);
+    if (auto it = fitted_.find(key); it != fitted_.end()) {
+        it->second.second = frame_;
+        return it->second.first;
+    }
+    // The largest size whose wrapped block fits both ways; a word longer than the width never fits
+    // by wrapping, so width counts as much as height. Sizes are tried from the top down, once.
+    const int lowest = std::max(1, std::min(text.resizeTextMinSize, text.fontSize));
+    int size = text.fontSize;
+    for (; size > lowest; --size) {
+        const Layout& l = layoutOf(text, file, canvasScale, width, size);
+        if (l.width <= static_cast<float>(w) && l.height <= static_cast<float>(h)) break;
+    }
+    fitted_.emplace(std::move(key), std::make_pair(size, frame_));
+    return size;
+}
+
 void TextRenderer::layout(const engine::UiText& text, const engine::Rect& rect, float canvasScale, std::vector<Piece>& out) {
     if (!ttfReady_ || text.text.empty() || !(canvasScale > 0)) return;
     const std::string& file = text.font && !text.font->file.empty() ? text.font->file : fallback_;
-    const Layout& l = layoutOf(text, file, canvasScale, rect.width * canvasScale);
+    const float width = rect.width * canvasScale;
+    const int size = text.resizeTextForBestFit ? fittedSize(text, file, canvasScale, width, rect.height * canvasScale) : text.fontSize;
+    const Layout& l = layoutOf(text, file, canvasScale, width, size);
     const SDL_Color colour{channel(text.color.r), channel(text.color.g), channel(text.color.b), 255};
 
     const float s = canvasScale;
@@ -230,6 +253,7 @@ void TextRenderer::endFrame() {
             if (t.texture) SDL_DestroyTexture(t.texture);
         pieces_.clear();
         layouts_.clear();
+        fitted_.clear();
         for (auto& [key, f] : fonts_)
             if (f) TTF_CloseFont(f);
         fonts_.clear();
@@ -237,6 +261,7 @@ void TextRenderer::endFrame() {
     }
     const long oldest = frame_ - kKeepFrames;
     std::erase_if(layouts_, [&](const auto& kv) { return kv.second.lastUsed < oldest; });
+    std::erase_if(fitted_, [&](const auto& kv) { return kv.second.second < oldest; });
     for (auto it = pieces_.begin(); it != pieces_.end();) {
         if (it->second.lastUsed < oldest) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

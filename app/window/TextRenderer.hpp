@@ -71,7 +71,10 @@ private:
     };
 
     TTF_Font* font(const std::string& file, int pixelSize);
-    const Layout& layoutOf(const engine::UiText& text, const std::string& file, float canvasScale, float maxWidth);
+    // `fontSize` stands in for the text's own size (the runs' sizes scale with it), for best fit.
+    const Layout& layoutOf(const engine::UiText& text, const std::string& file, float canvasScale, float maxWidth, int fontSize);
+    // The size a best-fit text is drawn at in a rect of `width` x `height` pixels.
+    int fittedSize(const engine::UiText& text, const std::string& file, float canvasScale, float width, float height);
     const Texture* render(const Placed& p, SDL_Color colour);
 
     SDL_Renderer* renderer_;
@@ -80,6 +83,7 @@ private:
     long frame_ = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr for fonts that failed to open
     std::map<std::tuple<std::string, bool, std::string, int, float, int>, Layout> layouts_;
+    std::map<std::tuple<std::string, std::string, int, int, float, int, int>, std::pair<int, long>> fitted_;  // size, last used
     std::map<std::tuple<std::string, TTF_Font*, Uint32>, Texture> pieces_;
 };
 

@@ -54,10 +54,10 @@ bool takesPointer(const Object& o) {
     return false;
 }
 
-void collect(Object& o, std::vector<Object*>& out) {
-    if (!o.activeSelf() || !CanvasGroup::effectiveBlocksRaycasts(o)) return;
-    if (o.get<UiRect>() && takesPointer(o)) out.push_back(&o);
-    for (Object* c : o.children()) collect(*c, out);
+void collect(Object& o, std::vector<Object*>& out, bool targetsOnly) {
+    if (!o.activeSelf() || (targetsOnly && !CanvasGroup::effectiveBlocksRaycasts(o))) return;
+    if (o.get<UiRect>() && (!targetsOnly || takesPointer(o))) out.push_back(&o);
+    for (Object* c : o.children()) collect(*c, out, targetsOnly);
 }
 
 bool within(const Object* o, const Object* ancestor) {
@@ -73,7 +73,11 @@ int PointerEventSystem::dragThreshold() const {
     return es ? es->pixelDragThreshold : 10;
 }
 
-std::vector<Object*> PointerEventSystem::targets() const {
+std::vector<Object*> PointerEventSystem::targets() const { return walk(true); }
+
+std::vector<Object*> PointerEventSystem::drawn() const { return walk(false); }
+
+std::vector<Object*> PointerEventSystem::walk(bool targetsOnly) const {
     std::vector<Canvas*> canvases;
     for (Object* root : runtime_.roots()) {
         if (!root->activeInHierarchy()) continue;
@@ -92,7 +96,7 @@ std::vector<Object*> PointerEventSystem::targets() const {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Object*> out;
-    for (Canvas* c : canvases) collect(c->object(), out);
+    for (Canvas* c : canvases) collect(c->object(), out, targetsOnly);
     return out;
 }
 

@@ -33,6 +33,8 @@ public:
     Object* raycast(Vec2 screen) const;
     // Every element that takes pointer events, bottom first (drawing order).
     std::vector<Object*> targets() const;
+    // Every active UI element of the canvases, bottom first (drawing order).
+    std::vector<Object*> drawn() const;
     int dragThreshold() const;
 
 private:
@@ -40,6 +42,7 @@ private:
         PointerEventData data;
         bool down = false;
     };
+    std::vector<Object*> walk(bool targetsOnly) const;
     void process(int id, Vec2 position, bool pressed, bool released, bool isTouch);
     void updateHover(PointerEventData& data, Object* hit);
 

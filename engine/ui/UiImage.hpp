@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/ui/UiRect.hpp"
 
 namespace engine {
 
@@ -15,6 +16,12 @@ public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     float fillAmount = 1;  // 0..1, for filled images (meters, progress)
+    // Draw the sprite as large as fits the rect with the sprite's own proportions, centred, instead
+    // of stretched over the rect: a picture that changes with the language has no single shape.
+    bool preserveAspect = false;
+
+    // The part of the rect (in its own frame, see UiRect::localRect) that the picture covers.
+    Rect drawnRect() const;
 };
 
 }  // namespace engine

@@ -85,5 +85,7 @@ HANGUL_REGISTER(UiText) {
         .field("color", &UiText::color)
         .field("alignment", &UiText::alignment)
         .field("richText", &UiText::richText)
-        .field("raycastTarget", &UiText::raycastTarget);
+        .field("raycastTarget", &UiText::raycastTarget)
+        .field("resizeTextForBestFit", &UiText::resizeTextForBestFit)
+        .field("resizeTextMinSize", &UiText::resizeTextMinSize);
 }

@@ -23,6 +23,11 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     bool richText = true;
     bool raycastTarget = false;
+    // Best fit: where the text, wrapped at the rect's width, would not fit the rect at `fontSize`, it
+    // is drawn at the largest size down to `resizeTextMinSize` at which it does (at the minimum it may
+    // still overflow).
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 
     // One stretch of text drawn at one size, the markup taken out.
     struct Run {

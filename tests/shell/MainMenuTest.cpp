@@ -48,7 +48,7 @@ TEST_F(MenuLanguage, EachLanguageGetsItsTextsFontsAndTitleAndFrenchFallsBackToEn
         int size9;
         const char* font5;
     };
-    const Case cases[] = {{"Korean", "글자 따라 쓰기", "NanumSquareRoundB", 44, "NanumSquareRoundB"},
+    const Case cases[] = {{"Korean", "글자 따라 쓰기", "NanumSquareRoundB", 18, "NanumSquareRoundB"},
                           {"French", "Trace Letters", "NanumSquareRoundB", 35, "NanumSquareRoundB"},
                           {"Vietnamese", "Tập viết chữ", "DejaVuSans-Bold", 34, "NanumSquareRoundB"}};
     for (const Case& c : cases) {

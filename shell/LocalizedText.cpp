@@ -1,0 +1,25 @@
+#include "shell/LocalizedText.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/ui/UiText.hpp"
+#include "shell/MainLocalizeControl.hpp"
+
+void LocalizedText::onFirstFrame() {
+    engine::Object* holder = runtime().findWithTag("LocalizeControl");
+    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* text = object().get<engine::UiText>();
+    if (!localize || !text || row < 0) {
+        engine::log("LocalizedText :: " + object().name() + " has no text, no row or no LocalizeControl........");
+        return;
+    }
+    localize->TextBend.assign(static_cast<size_t>(row) + 1, std::string());
+    localize->TextSetting();
+    // A table without the row keeps the scene's own text rather than showing nothing.
+    if (!localize->TextBend[static_cast<size_t>(row)].empty()) text->text = localize->TextBend[static_cast<size_t>(row)];
+    if (localize->CurrentFont) text->font = localize->CurrentFont;
+}
+
+HANGUL_REGISTER(LocalizedText) { type.field("row", &LocalizedText::row); }
