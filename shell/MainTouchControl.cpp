@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/CSVParser.hpp"
+#include "shell/KidsLockControl.hpp"
 #include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
@@ -283,11 +284,22 @@ engine::Sequence MainTouchControl::OpenLink(int index) {
         log("MainTouchControl::OnTouch_SubTown - no address for link " + std::to_string(index) + "........");
         co_return;
     }
-    runtime().app().links.Open(links[index]);
+    // Every link leaves the app, so none opens from here: the grown-up check opens it once answered.
+    engine::Object* lock = KidsLock.get();
+    auto* check = lock ? lock->get<KidsLockControl>() : nullptr;
+    if (!check) {
+        log("MainTouchControl::OnTouch_SubTown - KidsLock is null, link " + std::to_string(index) + " stays closed........");
+        co_return;
+    }
+    check->textLinkURL = links[index];
+    isActivePopup = true;
+    lock->setActive(true);
 }
 
 void MainTouchControl::OnTouch_SubTown(int index) {
     if (!isActiveMain) return;
+    // One link at a time: a second tap before the check is answered must not change the link it opens.
+    if (isSequenceRunning("OpenLink") || (KidsLock && KidsLock->activeSelf())) return;
     log("MainTouchControl::OnTouch_SubTown - index=" + std::to_string(index));
     if (index < 0 || index > 6) {
         PlayOnce(sndButtonFail);

@@ -2,7 +2,8 @@
 // The menu ("Main"): one panel at a time (main buttons, the four activity sub-menus, the links panel,
 // the guide pages, the quit dialog), the panel and button voices, starting an activity behind the
 // loading overlay after saving the selection, the device's back key, the shining stars, and the
-// fitting and localisation of the menu itself.
+// fitting and localisation of the menu itself. Outside links open only through the grown-up check
+// (KidsLock), never from a tap on the links panel.
 
 #include <memory>
 #include <string>

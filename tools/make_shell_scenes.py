@@ -10,6 +10,7 @@ import json
 from pathlib import Path
 
 import make_coloring_content
+import make_kidslock
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -185,7 +186,9 @@ def main_menu():
         b = button(f"btnMain{i}", home, sprite, (-262 + i * 175, -30), (140, 140), "OnTouch_Main", target)
         label(lbl, b, (0, -92))
     # Links and guide side by side at the top left, each label no wider than its share of the corner.
-    b = button("btnLinks", home, "menu_btn_links", (-355, 180), (52, 52), "OnTouch_Main", 4)
+    # The grown-ups' corner opens only through the picture check (tools/make_kidslock.py).
+    b = button("btnLinks", home, "menu_btn_links", (-355, 180), (52, 52), "ActivePopup", 0,
+               component="KidsLockPopupCtrl", target="kidsLockPicture")
     label(2, b, (0, -38), 12, (84, 22))
     b = button("btnGuide", home, "menu_btn_guide", (-265, 180), (52, 52), "OnTouch_Main", 5)
     label(3, b, (0, -38), 12, (84, 22))
@@ -275,9 +278,7 @@ def main_menu():
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
     s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
-    kids = s.add("kidsLock", c, [{"type": "UiRect", "size": REFERENCE}], name="KidsLock", active=False)
-    s.image("kidsLockFrame", kids, "menu_popup", size=(417, 267), touch=True, name="KidsLockFrame")
-    button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "KidsLock_Back")
+    kids = make_kidslock.add_grownup_checks(s, c, "menu", click, refuse)
 
     s.overlay(c)
 

@@ -130,3 +130,9 @@ sox -D "$tmp"/sparkle_[0-3].wav "$out/coloring_preview.wav" tremolo 24 30
 tone "$out/coloring_size_0.wav" 0.1 988 0.35
 tone "$out/coloring_size_1.wav" 0.1 740 0.35
 tone "$out/coloring_size_2.wav" 0.1 523 0.35
+
+# The picture check: a bright two-note "yes" when the right picture is pressed, a low soft "no" for a wrong one.
+sox -D -n -r 22050 -c 1 -b 16 "$tmp/k1.wav" synth 0.12 sine 784 fade q 0.005 0.12 0.05 vol 0.5
+sox -D -n -r 22050 -c 1 -b 16 "$tmp/k2.wav" synth 0.22 sine 1175 fade q 0.005 0.22 0.15 vol 0.5
+sox -D "$tmp/k1.wav" "$tmp/k2.wav" "$out/kidslock_right.wav"
+sox -D -n -r 22050 -c 1 -b 16 "$out/kidslock_wrong.wav" synth 0.3 sine 260:180 fade q 0.01 0.3 0.2 vol 0.4

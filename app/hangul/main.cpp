@@ -1,9 +1,10 @@
 // hangul: the game in a desktop window.
 //
 //   hangul [--content DIR] [--prefs PATH|memory] [--seed N] [--size WxH] [--frame-stats]
-//          [--script FILE --screenshot-dir DIR]
+//          [--script FILE --screenshot-dir DIR] [--scene NAME]
 //
-// Without a script it starts the build's first scene and plays until the window closes or the game
+// Without a script it starts the build's first scene (or the scene NAME: the developers' test
+// scenes, TouchTest and RandomTest, open only this way) and plays until the window closes or the game
 // quits. With one it plays the script as hangul-sim does, drawing every frame, and writes
 // DIR/NAME.png for each `screenshot NAME`; the exit status is hangul-sim's (0 passed, 1 an
 // expectation failed, 2 a script or content error).
@@ -96,12 +97,14 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::string shotDir;
     bool frameStats = false;
+    std::string startScene;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
     cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--size", size, "window size in pixels, WxH");
     cli.add_option("--script", scriptPath, "play this runner script instead of the game");
     cli.add_option("--screenshot-dir", shotDir, "folder for the script's screenshots");
+    cli.add_option("--scene", startScene, "start at this scene instead of the build's first");
     cli.add_flag("--frame-stats", frameStats, "print the mean and worst frame times at exit");
     try {
         cli.parse(argc, argv);
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
         } else {
             runtime.setPrefs(prefs == "memory" ? engine::PrefsStore::openMemory() : engine::PrefsStore::openFile(prefs));
             app.links.setOpener(&engine::LinkOpener::OpenWithDesktop);
-            const std::string first = runtime.scenes().firstScene(error);
+            const std::string first = startScene.empty() ? runtime.scenes().firstScene(error) : startScene;
             if (first.empty() || !runtime.loadSceneNow(first, &error)) {
                 std::fprintf(stderr, "hangul: %s\n", error.c_str());
                 status = 2;

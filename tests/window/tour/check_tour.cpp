@@ -366,6 +366,23 @@ int main(int argc, char** argv) {
         c.colour(0, -100, {255, 255, 255}, 10, "the unpainted apple below the stroke");
     }
 
+    // The grown-up checks, laid out in units of an 800 x 450 screen (tools/make_kidslock.py).
+    constexpr float kU = 1080.0f / 450;
+    if (c.open("kidslock_picture")) {
+        c.size(1280, 720);
+        // Held for half of the three seconds: the bar is green on its left half only.
+        c.colour(-150 * kU, -128 * kU, {120, 200, 110}, 25, "the filled half of the hold bar");
+        c.colour(150 * kU, -128 * kU, {235, 230, 245}, 25, "the empty half of the hold bar");
+        for (int i = 0; i < 3; ++i)
+            c.colour((-160 + i * 160 - 64) * kU, -20 * kU, {255, 255, 255}, 12, "the white of picture slot " + std::to_string(i));
+    }
+    if (c.open("kidslock_math")) {
+        c.size(1280, 720);
+        for (int i = 0; i < 4; ++i)
+            c.colour((-189 + i * 126 + 45) * kU, -70 * kU, {120, 170, 240}, 25, "answer button " + std::to_string(i));
+        c.lettersIn({"menu_popup", 0, 0, 540 * kU, 340 * kU}, 0, 30 * kU, 420 * kU, 70 * kU, "the question");
+    }
+
     IMG_Quit();
     const int status = c.status();
     if (status == 0) std::printf("check_tour: every screenshot shows what it should\n");
