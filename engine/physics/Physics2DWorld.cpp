@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -52,7 +54,9 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<std::unique_ptr<Body>> bodies;
+    std::unordered_map<const Rigidbody2D*, Body*> byRigidbody;  // every push and read finds its body at once
     std::vector<Shape> shapes;
+    std::unordered_set<const Collider2D*> inWorld;  // the colliders that have a shape now
     std::vector<Touch> touches;
 
     Impl() { world.SetContactListener(this); }
@@ -64,9 +68,8 @@ struct Physics2DWorld::Impl : b2ContactListener {
     }
 
     Body* bodyOf(const Rigidbody2D& rb) {
-        for (auto& b : bodies)
-            if (b->rigidbody == &rb) return b.get();
-        return nullptr;
+        auto it = byRigidbody.find(&rb);
+        return it == byRigidbody.end() ? nullptr : it->second;
     }
     const Body* bodyOf(const Rigidbody2D& rb) const { return const_cast<Impl*>(this)->bodyOf(rb); }
 
@@ -88,6 +91,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
             apply(*rec);
             rec->body->SetLinearVelocity(toMetres(rb->storedVelocity));
         }
+        if (rb) byRigidbody[rb] = rec.get();
         bodies.push_back(std::move(rec));
         return *bodies.back();
     }
@@ -110,9 +114,16 @@ struct Physics2DWorld::Impl : b2ContactListener {
     }
 
     void destroyBody(Body* rec) {
-        for (auto it = shapes.begin(); it != shapes.end();)
-            it = it->owner == rec ? shapes.erase(it) : it + 1;
+        for (auto it = shapes.begin(); it != shapes.end();) {
+            if (it->owner != rec) {
+                ++it;
+                continue;
+            }
+            inWorld.erase(it->collider);
+            it = shapes.erase(it);
+        }
         world.DestroyBody(rec->body);
+        if (rec->rigidbody) byRigidbody.erase(rec->rigidbody);
         bodies.erase(std::remove_if(bodies.begin(), bodies.end(), [&](auto& b) { return b.get() == rec; }), bodies.end());
     }
 
@@ -138,6 +149,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         b2Fixture* f = owner.body->CreateFixture(&def);
         shapes.push_back({&c, f, &owner});
+        inWorld.insert(&c);
         if (owner.rigidbody) apply(owner);  // adding a shape recomputes the mass from density
     }
 
@@ -147,6 +159,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
             Body* owner = it->owner;
             owner->body->DestroyFixture(it->fixture);
             shapes.erase(it);
+            inWorld.erase(&c);
             if (owner->wall == &c) destroyBody(owner);
             else if (owner->rigidbody) apply(*owner);
             break;
@@ -244,8 +257,7 @@ void Physics2DWorld::removeBody(Rigidbody2D& rb) {
 }
 
 void Physics2DWorld::addCollider(Collider2D& c) {
-    for (auto& s : impl_->shapes)
-        if (s.collider == &c) return;
+    if (impl_->inWorld.count(&c)) return;
     impl_->place(c);
 }
 
@@ -299,11 +311,7 @@ void Physics2DWorld::step(Runtime& runtime) {
     for (size_t i = 0; i < touches.size(); ++i) {
         Collider2D* a = touches[i].a;
         Collider2D* b = touches[i].b;
-        auto live = [&](Collider2D* c) {
-            for (auto& s : w.shapes)
-                if (s.collider == c) return true;
-            return false;
-        };
+        auto live = [&](Collider2D* c) { return w.inWorld.count(c) > 0; };
         if (live(a) && live(b)) Impl::tell(*a, *b);
         if (live(a) && live(b)) Impl::tell(*b, *a);
     }
