@@ -474,3 +474,34 @@ TEST_F(Game01, TheAnswerLandsInEverySlotAlikeAndFewerLettersThanTilesNeverHangs)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Game01, ReplayStartsOverInTheModeChosenOnTheResultWindow) {
+    load();
+    start(0, false);
+    drag(answerTile()->object(), fish());
+    game->Question_Count = 10;
+    ASSERT_TRUE(until([&] { return game->isGameOver && game->EventSystem.get()->activeSelf(); }, 15));
+    EXPECT_GT(game->Score, 0);
+    // The result window's hard pill: its looks swap and the caption says hard.
+    tap(game->Result_Check[1].get()->object());
+    EXPECT_TRUE(game->HardMode);
+    EXPECT_EQ(sprite(game->Result_Check[0].get()->object()), "game01_mode");
+    EXPECT_EQ(sprite(game->Result_Check[1].get()->object()), "game01_mode_on");
+    EXPECT_FALSE(game->TMtext[2].get()->object().activeSelf());
+    EXPECT_TRUE(game->TMtext[3].get()->object().activeSelf());
+    tap(*rt.findPath("Canvas/Result_Window/Replay"));
+    EXPECT_FALSE(game->Result_Window.get()->activeSelf());
+    EXPECT_EQ(game->Score, 0);
+    EXPECT_EQ(game->Question_Count, 1);
+    EXPECT_EQ(game->HeartCount, 2);
+    EXPECT_EQ(drop->Combo, 0);
+    EXPECT_EQ(text(game->Time_Text), "5");
+    ASSERT_TRUE(untilOpen());
+    EXPECT_EQ(tilesInPlay().size(), 5u);
+    EXPECT_EQ(drop->Nomal_Score, 70);
+    EXPECT_TRUE(game->isGameOver) << "never cleared within the scene";
+}
+
+}  // namespace
