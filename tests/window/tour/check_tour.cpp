@@ -332,16 +332,18 @@ int main(int argc, char** argv) {
         c.size(1280, 720);
         for (auto [x, y] : {std::pair{880.0f, 150.0f}, {840, 420}, {-880, -150}, {0, 200}, {420, -420}})
             c.shows(kTraceBackground, x, y, "the warm sky (the quit button gone with the main panel)");
-        const Placed buttons[] = {{"menu_btn_trace_00", -520.8f, -36, 300, 300}, {"menu_btn_trace_01", 0, -36, 300, 300},
-                                  {"menu_btn_trace_02", 520.8f, -36, 300, 300}};
+        // The letters are smaller than a pixel of their sprite apart at this size, so the face is read above them.
+        const Placed buttons[] = {{"menu_btn_trace_00", -520, -36, 300, 300}, {"menu_btn_trace_01", 0, -36, 300, 300},
+                                  {"menu_btn_trace_02", 520, -36, 300, 300}};
         for (const Placed& b : buttons) {
-            c.shows(b, b.x, b.y, std::string(b.sprite) + "'s centre");
+            c.shows(b, b.x, b.y + 100, std::string(b.sprite) + "'s face above its letter");
             c.shows(b, b.x - 100, b.y - 90, std::string(b.sprite) + "'s face");
         }
         c.shows({"button_back", -840, 420, 150, 150}, -840, 420, "the back button");
         c.lettersIn(kTraceBackground, -520.8f, -252, 480, 110, "자음");
         c.lettersIn(kTraceBackground, 520.8f, -252, 480, 110, "쌍자음과 겹모음");
-        c.plain(kTraceBackground, 630, -290, 160, 40, "the main panel's label 받침");
+        // The lower half of where the main panel's 받침 was, below the sub-menu's own label.
+        c.plain(kTraceBackground, 631, -300, 80, 26, "the main panel's label 받침");
     }
     // The activity is whatever HangulTrace_00 now holds: its background and first text are read
     // from the scene file, the back and home buttons sit where every activity has them.
