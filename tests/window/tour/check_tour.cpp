@@ -332,7 +332,7 @@ int main(int argc, char** argv) {
         c.size(1280, 720);
         for (auto [x, y] : {std::pair{880.0f, 150.0f}, {840, 420}, {-880, -150}, {0, 200}, {420, -420}})
             c.shows(kTraceBackground, x, y, "the warm sky (the quit button gone with the main panel)");
-        // The letters are smaller than a pixel of their sprite apart at this size, so the face is read above them.
+        // The centre of ㄲ falls in the gap between its two strokes, so each face is read above its letter.
         const Placed buttons[] = {{"menu_btn_trace_00", -520, -36, 300, 300}, {"menu_btn_trace_01", 0, -36, 300, 300},
                                   {"menu_btn_trace_02", 520, -36, 300, 300}};
         for (const Placed& b : buttons) {
