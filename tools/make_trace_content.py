@@ -15,17 +15,20 @@ the pictures. Run after changing strokes.json or a layout:  tools/make_trace_con
 Look at a scene's layout:  tools/make_trace_content.py --preview HangulTrace_00 OUT.png
 
 Touch points. A letter is drawn in a 100 x 100 writing box (y downward, as on paper) that fills the
-square letter area of BOX canvas units; canvas y points up, so y flips. Each stroke is a polyline and
-gets n evenly spaced points along it, the first on its start; the last on its end, or, for a closed
-stroke (a circle: first point = last point), one spacing short of the start, so the start is never
-covered by the end. n is the count nearest to one point every TARGET_SPACING canvas units, at most
-MAX_POINTS (a stroke has one rising sound per point) and at least 2 (3 for a circle). Each point is a
-square of SIZE_FACTOR x the spacing: at least the spacing, so neighbouring squares touch or overlap
-along the path and a finger sliding along the stroke passes over every point in turn; and less than
-twice the spacing, so a point's centre is its own. Where a sharp corner brings two points of a stroke
-close, the centre of an earlier point could fall inside a later one (later points are drawn, and hit,
-on top); then the next count (n + 1, n - 1, n + 2, ...) that keeps every centre CENTRE_MARGIN units
-clear of every later square is taken. The tool also slides a finger along every stroke and stops with
+square letter area of BOX canvas units; canvas y points up, so y flips. A letter reaching nearer than
+BOARD_MARGIN to the box's edge is first scaled about the box's centre, the same both ways, until it is
+inside (fit_to_board), so its points stay on the board with the letter's own proportions. Each stroke
+is a polyline and gets n evenly spaced points along it, the first on its start; the last on its end,
+or, for a closed stroke (a circle: first point = last point), one spacing short of the start, so the
+start is never covered by the end. All points of a letter are squares of one size S, first
+SIZE_FACTOR x TARGET_SPACING. n is the count nearest to one point every TARGET_SPACING canvas units,
+at most MAX_POINTS (a stroke has one rising sound per point) and at least 2 (3 for a circle), taken
+in the order n, n + 1, n - 1, n + 2, ... until the spacing is at most S, so neighbouring squares touch
+or overlap along the path and a finger sliding along the stroke passes over every point in turn, and
+more than S / 2, so a point's centre is its own, and every centre keeps CENTRE_MARGIN units clear of
+every later square of its stroke (a sharp corner brings two points close; later points are drawn,
+and hit, on top). When some stroke has no such count, S shrinks by SIZE_STEP and every stroke is
+placed again. The tool also slides a finger along every stroke and stops with
 an error if it would skip a point or leave the squares. tests/trace/TraceTemplateTest.cpp re-derives
 the points with this same rule and fails when the committed templates drift from strokes.json.
 """
@@ -47,6 +50,10 @@ TARGET_SPACING = 92       # canvas units between two points of a stroke, aimed a
 SIZE_FACTOR = 1.25        # a point's square over the spacing
 MAX_POINTS = 12
 CENTRE_MARGIN = 4         # canvas units a centre keeps clear of every later square of its stroke
+BOARD_MARGIN = 12         # writing-box units every point keeps from the board's edge (a square's half is
+                          # at most 115 / 2 canvas units, 9.6 of these)
+SIZE_STEP = 0.95          # a letter whose points cannot all take the size tries one this much smaller
+MIN_POINT_SIZE = 60       # canvas units; a point smaller than this is hard for a small finger
 
 # ---------------------------------------------------------------- layout (canvas 1920 x 1080)
 # The trace layout is drawn in the units of a 1920 x 1080 box (the letter area, the points' spacing and
@@ -116,9 +123,17 @@ SCRIPT_FRAMERATE = 20
 SLACK = 0.5                                   # seconds of waiting beyond the computed end of a phase
 
 
+def fit_to_board(strokes):
+    """The strokes scaled about the writing box's centre, the same both ways, just enough that every
+    point lies inside the board's margins; a letter already inside is left as it is."""
+    reach = max(abs(c - 50) for stroke in strokes for p in stroke for c in p)
+    s = min(1.0, (50 - BOARD_MARGIN) / reach) if reach > 0 else 1.0
+    return [[[round(50 + (c - 50) * s, 3) for c in p] for p in stroke] for stroke in strokes]
+
+
 def load_letters():
     data = json.loads((CONTENT / "letters" / "strokes.json").read_text(encoding="utf-8"))
-    by_letter = {entry["letter"]: entry for entry in data["letters"]}
+    by_letter = {entry["letter"]: dict(entry, strokes=fit_to_board(entry["strokes"])) for entry in data["letters"]}
     return {scene: [by_letter[ch] for ch in letters] for scene, letters in data["scenes"].items()}
 
 
@@ -153,8 +168,8 @@ def centres_clear(points, half):
                for k in range(len(points)) for j in range(k + 1, len(points)))
 
 
-def stroke_points(stroke):
-    """The stroke's touch points in canvas units and their square's size."""
+def stroke_points(stroke, size):
+    """The stroke's touch points in canvas units for squares of `size`, or None when no count fits."""
     path = [to_canvas(p) for p in stroke]
     closed = stroke[0] == stroke[-1]
     lowest = 3 if closed else 2
@@ -165,9 +180,20 @@ def stroke_points(stroke):
         if not lowest <= n <= MAX_POINTS:
             continue
         points, spacing = place(path, n, closed)
-        if centres_clear(points, spacing * SIZE_FACTOR / 2):
-            return points, spacing * SIZE_FACTOR
-    raise SystemExit(f"no even spacing keeps the points of stroke {stroke} apart")
+        if size / 2 < spacing <= size and centres_clear(points, size / 2):
+            return points
+    return None
+
+
+def letter_points(letter):
+    """Every stroke's touch points and the one square size of the letter's points."""
+    size = SIZE_FACTOR * TARGET_SPACING
+    while size >= MIN_POINT_SIZE:
+        strokes = [stroke_points(stroke, size) for stroke in letter["strokes"]]
+        if all(points is not None for points in strokes):
+            return strokes, size
+        size = round(size * SIZE_STEP, 6)
+    raise SystemExit(f"no square size gives every stroke of {letter['letter']} evenly spaced points")
 
 
 def check_slide(letter, k, stroke, points, size):
@@ -226,8 +252,8 @@ def trace_template(scene_index, index, letter):
             rect(), {"type": "UiImage", "sprite": outline_name(scene_index, index, False), "raycastTarget": False}]},
         {"id": "strokes", "name": "Strokes", "parent": "trace", "components": [rect()]},
     ]
-    for k, stroke in enumerate(letter["strokes"]):
-        points, size = stroke_points(stroke)
+    strokes, size = letter_points(letter)
+    for k, (stroke, points) in enumerate(zip(letter["strokes"], strokes)):
         check_slide(letter["letter"], k, stroke, points, size)
         sid = f"s{k:02}"
         objects.append({"id": sid, "name": f"Touch_{k:02}", "tag": "TargetPoint", "parent": "strokes",
@@ -370,7 +396,7 @@ def reward_animator():
 # ---------------------------------------------------------------- scripts
 
 def stroke_counts(letter):
-    return [len(stroke_points(stroke)[0]) for stroke in letter["strokes"]]
+    return [len(points) for points in letter_points(letter)[0]]
 
 
 def open_time(counts):
