@@ -74,6 +74,11 @@ SOUND_NAMES = {
     "ㅝ": "wo", "ㅞ": "we", "ㅟ": "wi", "ㅢ": "ui",
 }
 
+# The hint under the letter, with the verb of the activity's name in each language (따라 쓰기, Trace,
+# Tập viết).
+INSTRUCTION = ("첫 점을 누르고 선을 따라 써요", "Touch the first dot, then trace the line",
+               "Chạm vào chấm đầu tiên rồi viết theo nét nhé")
+
 # Per scene: the table's scene name, the title picture's texts and the three localised texts
 # (0 the hint under the letter, 1 the caption under the title, 2 the guide button's label).
 SCENES = {
@@ -81,7 +86,7 @@ SCENES = {
         "table": "trace1",
         "title": {"ko": "자음 따라 쓰기", "en": "Trace the Consonants", "vi": "Tập viết phụ âm"},
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("기본 자음 열네 자", "14 basic consonants", "14 phụ âm cơ bản"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
@@ -90,18 +95,18 @@ SCENES = {
         "table": "trace2",
         "title": {"ko": "모음 따라 쓰기", "en": "Trace the Vowels", "vi": "Tập viết nguyên âm"},
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("기본 모음 열 자", "10 basic vowels", "10 nguyên âm cơ bản"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
     },
     "HangulTrace_02": {
         "table": "trace3",
-        "title": {"ko": "쌍자음과 겹모음 따라 쓰기", "en": "Trace Double & Compound Letters",
-                  "vi": "Tập viết phụ âm đôi, nguyên âm ghép"},
+        "title": {"ko": "쌍자음과 겹모음 따라 쓰기", "en": "Trace Double Consonants & Compound Vowels",
+                  "vi": "Tập viết phụ âm đôi và nguyên âm ghép"},
         # In Vietnamese the caption keeps the Korean names of the two groups (drawn in the Hangul font).
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("쌍자음 다섯 자와 겹모음 열한 자", "5 double consonants and 11 compound vowels", "쌍자음 · 겹모음"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
@@ -376,8 +381,10 @@ def table(scene):
     name = SCENES[scene]["table"]
     lines = [f"{name}_korean,{name}_english,{name}_vitnam"]
     for row in SCENES[scene]["texts"]:
-        assert not any("," in cell or '"' in cell for cell in row), "the tables are written without quoting"
-        lines.append(",".join(row))
+        # The table reader keeps a comma inside double quotes and trims the quotes; a quote inside a
+        # cell it cannot keep.
+        assert not any('"' in cell for cell in row), "a text with a double quote cannot be in the table"
+        lines.append(",".join(f'"{cell}"' if "," in cell else cell for cell in row))
     return "\n".join(lines) + "\n"
 
 
