@@ -47,6 +47,7 @@ class Scene(scene_kit.Scene):
 def logo():
     s = Scene()
     c = s.canvas()
+    s.add("fit", None, [{"type": "ScreenFitControl"}], name="ScreenFit")
     s.image("background", c, "logo_background", name="Background")
     s.image("title", c, "logo_title_vi", pos=(0, 104), size=(458, 117), name="Title",
             keep_aspect=True)

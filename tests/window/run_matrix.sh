@@ -8,6 +8,8 @@ hangul=$1 content=$2 shots=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
+# As for the window tour: no sound device, X under xvfb, and Mesa's and X's own leaks are not ours.
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 scenes=("$@")
 if [ ${#scenes[@]} -eq 0 ]; then
     mapfile -t scenes < <(sed -n 's/^ *"\([A-Za-z0-9_]*\)",\{0,1\}$/\1/p' "$content/build.json")
