@@ -56,11 +56,15 @@ SIZE_STEP = 0.95          # a letter whose points cannot all take the size tries
 MIN_POINT_SIZE = 60       # canvas units; a point smaller than this is hard for a small finger
 
 # ---------------------------------------------------------------- layout (canvas 1920 x 1080)
-# The trace layout is drawn in the units of a 1920 x 1080 box (the letter area, the points' spacing and
-# the pictures are made for it) and placed on the canvas by scene_kit.place_on_canvas.
-REFERENCE = [1920, 1080]
-LETTER_AREA = (0, -10)
-ROW_Y = -455
+# The scene is laid out on the 800 x 450 canvas of scene_kit. The letter area (TracePoint) holds the
+# letter templates in its own units, BOX to its side, and is scaled onto the canvas; so is the reward
+# character's holder, whose dance the controller moves by fixed amounts.
+REFERENCE = scene_kit.REFERENCE
+PICTURE = [1920, 1080]     # pixel size of the full-screen pictures (a 1080-high screen shows them 1:1)
+PIXELS = PICTURE[1] / REFERENCE[1]
+LETTER_AREA, LETTER_SIDE = (0, -4.2), 250
+HOLDER_SCALE = round(LETTER_SIDE / BOX, 6)  # the letter area's and the reward holder's units to the canvas's
+ROW_Y = -189.6
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
@@ -112,9 +116,9 @@ SCENES = {
         ],
     },
 }
-TEXT_POSITIONS = [(0, -355), (0, 352), (-700, -262)]
-TEXT_SIZES = [36, 40, 30]
-TITLE_Y = 462
+TEXT_POSITIONS = [(0, -147.9), (0, 146.7), (-291.7, -109.2)]
+TEXT_SIZES = [15, 17, 13]
+TITLE_Y = 192.5
 
 # ---------------------------------------------------------------- timings the scripts follow
 # The template defaults of TouchUI_MainControl and TraceButtonControl.
@@ -294,7 +298,9 @@ class Scene(scene_kit.Scene):
 def title_sizes(scene):
     """The title picture's size in Korean, and in English and Vietnamese (both drawn at one size)."""
     texts = SCENES[scene]["title"]
-    return [max(560, 90 + 62 * len(texts["ko"])), 130], [max(760, 120 + 34 * max(len(texts["en"]), len(texts["vi"]))), 130]
+    ko = round(max(233.3, 37.5 + 25.8 * len(texts["ko"])), 1)
+    other = round(max(316.7, 50 + 14.2 * max(len(texts["en"]), len(texts["vi"]))), 1)
+    return [ko, 54.2], [other, 54.2]
 
 
 def trace_scene(scene, scene_index, letters):
@@ -329,32 +335,32 @@ def trace_scene(scene, scene_index, letters):
                                "EngTitleSize": other_size}], name="TraceTitleSizeControl")
     texts = []
     for i, ((ko, _, _), pos, size) in enumerate(zip(info["texts"], TEXT_POSITIONS, TEXT_SIZES)):
-        box = (1600, 60) if i < 2 else (260, 50)
+        box = (666.7, 25) if i < 2 else (108.3, 20.8)
         texts.append(s.text(f"text{i}", c, ko, pos, box, size, name=f"Text_{i:02}"))
     s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
 
     n = len(letters)
-    spacing = min(130, 1800 / n)
-    s.add("controller", c, [rect((0, ROW_Y), (1900, 140))], name="TraceButtonControl", tag="MainControl")
+    spacing = min(54.2, 750 / n)
+    s.add("controller", c, [rect((0, ROW_Y), (791.7, 58.3))], name="TraceButtonControl", tag="MainControl")
     for i, letter in enumerate(letters):
         b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
-                    size=(spacing - 12, spacing - 12), touch=True, name=f"Btn_{i:02}",
+                    size=(spacing - 5, spacing - 5), touch=True, name=f"Btn_{i:02}",
                     components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
                                                                  "op": "OnTouch", "arg": i}]}])
-        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 12, spacing - 12), 64, colour=(0, 0, 0, 1),
+        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 5, spacing - 5), 27, colour=(0, 0, 0, 1),
                name="Label")
 
     def button(id, name, sprite, pos, size, op):
         return s.image(id, c, sprite, pos=pos, size=size, touch=True, name=name,
                        components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
                                                                     "op": op}]}])
-    button("back", "BackButton", "button_back", (-840, 420), (150, 150), "OnBack")
-    button("home", "HomeButton", "button_home", (840, 420), (150, 150), "OnHome")
-    button("sound", "SoundButton", "trace_btn_sound", (-700, 60), (180, 180), "OnSound")
-    button("guide", "GuideButton", "trace_btn_guide", (-700, -150), (150, 150), "OnGuide")
+    button("back", "BackButton", "button_back", (-350, 175), (62.5, 62.5), "OnBack")
+    button("home", "HomeButton", "button_home", (350, 175), (62.5, 62.5), "OnHome")
+    button("sound", "SoundButton", "trace_btn_sound", (-291.7, 25), (75, 75), "OnSound")
+    button("guide", "GuideButton", "trace_btn_guide", (-291.7, -62.5), (62.5, 62.5), "OnGuide")
     # The guide button's label is text 2, placed under it.
 
-    s.add("resultPoint", c, [rect((690, -40), (400, 400))], name="ResultPoint")
+    s.add("resultPoint", c, [rect((287.5, -16.7), (400, 400))], name="ResultPoint")
     s.image("character", "resultPoint", "trace_reward", size=(360, 360), name="ResultCharacter", active=False,
             components=[{"type": "Animator", "controller": "trace_reward"}])
 
@@ -363,10 +369,7 @@ def trace_scene(scene, scene_index, letters):
           name="Loading", tag="Loading")
     s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
 
-    # The controller moves its texts to these in English and Vietnamese: canvas positions, as the texts
-    # end up after place_on_canvas.
-    k = scene_kit.REFERENCE[1] / REFERENCE[1]
-    positions = [[round(p[0] * k, 2), round(p[1] * k, 2), 0] for p in TEXT_POSITIONS]
+    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
     controller = next(o for o in s.objects if o["id"] == "controller")
     controller["components"].append({
         "type": "TraceButtonControl", "pointTrace": "tracePoint",
@@ -374,7 +377,10 @@ def trace_scene(scene, scene_index, letters):
         "aniResult": "character", "sndsResult": rewards, "sceneIndex": scene_index, "MCam": "camera",
         "LocalizeCtrl": "localize", "TMtext": texts, "TMPosition": positions, "Vit_TMPosition": positions,
         "En_TMPosition": positions})
-    return scene_kit.place_on_canvas(s.objects, c, REFERENCE)
+    for o in s.objects:
+        if o["id"] in ("tracePoint", "resultPoint"):
+            o["scale"] = [HOLDER_SCALE, HOLDER_SCALE, 1]
+    return s.objects
 
 
 def table(scene):
@@ -480,13 +486,13 @@ def canvas_image(w, h, fill=(0, 0, 0, 0)):
 
 def draw_background():
     from PIL import Image
-    img, d = canvas_image(*REFERENCE)
+    img, d = canvas_image(*PICTURE)
     top, bottom = (214, 240, 250), (255, 247, 228)
-    for y in range(REFERENCE[1]):
-        t = y / (REFERENCE[1] - 1)
-        d.line([(0, y), (REFERENCE[0], y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    for y in range(PICTURE[1]):
+        t = y / (PICTURE[1] - 1)
+        d.line([(0, y), (PICTURE[0], y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
     # A few soft bubbles, clear of the letter and of every button, laid over the sky (not cut into it).
-    bubbles, b = canvas_image(*REFERENCE)
+    bubbles, b = canvas_image(*PICTURE)
     for x, y, r in [(1560, 230, 70), (1820, 330, 45), (1480, 820, 50), (470, 250, 45), (420, 820, 60), (1750, 850, 35)]:
         b.ellipse([x - r, y - r, x + r, y + r], fill=(255, 255, 255, 110))
     save(Image.alpha_composite(img, bubbles), "trace_bg")
@@ -609,7 +615,8 @@ def draw_art(scenes):
         ko_size, other_size = title_sizes(scene)
         colour = SCENE_COLOURS[scene_index]
         for lang, text in SCENES[scene]["title"].items():
-            draw_title(f"trace_title_{scene_index:02}_{lang}", text, ko_size if lang == "ko" else other_size, colour,
+            size = ko_size if lang == "ko" else other_size
+            draw_title(f"trace_title_{scene_index:02}_{lang}", text, [round(v * PIXELS) for v in size], colour,
                        lang == "vi")
         for i, letter in enumerate(scenes[scene]):
             draw_outline(outline_name(scene_index, i, False), letter["strokes"], (212, 214, 226, 255))
@@ -624,20 +631,26 @@ def preview(scene, out):
     letter = json.loads((CONTENT / "templates" / f"Trace_{scene_index:02}_00.json").read_text(encoding="utf-8"))["objects"]
     for o in letter:
         o.setdefault("parent", "tracePoint")
-    img = Image.new("RGBA", tuple(REFERENCE), (255, 255, 255, 255))
+    img = Image.new("RGBA", tuple(PICTURE), (255, 255, 255, 255))
     d = ImageDraw.Draw(img)
     by_id = {}
     for o in objects + letter:
         by_id[o["id"]] = o
-    def centre(o):
-        x = y = 0
+    def placed(o):
+        """Screen pixels of the object's centre, and pixels to one of its own units."""
+        chain = []
         while o:
+            chain.append(o)
+            o = by_id.get(o.get("parent"))
+        x = y = 0
+        k = PIXELS
+        for o in reversed(chain):
             r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
             if r and "anchoredPosition" in r:
-                x += r["anchoredPosition"][0]
-                y += r["anchoredPosition"][1]
-            o = by_id.get(o.get("parent"))
-        return REFERENCE[0] / 2 + x, REFERENCE[1] / 2 - y
+                x += r["anchoredPosition"][0] * k
+                y += r["anchoredPosition"][1] * k
+            k *= o.get("scale", [1, 1, 1])[0]
+        return (PICTURE[0] / 2 + x, PICTURE[1] / 2 - y), k
     def hidden(o):
         while o:
             if o.get("active") is False or o.get("id") == "loading":
@@ -649,8 +662,8 @@ def preview(scene, out):
         r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
         if not r or "size" not in r or hidden(o) or o["id"] == "canvas":
             continue
-        cx, cy = centre(o)
-        w, h = r["size"]
+        (cx, cy), k = placed(o)
+        w, h = r["size"][0] * k, r["size"][1] * k
         box = [cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2]
         image = next((c for c in o.get("components", []) if c["type"] == "UiImage"), None)
         text = next((c for c in o.get("components", []) if c["type"] == "UiText"), None)
@@ -658,7 +671,7 @@ def preview(scene, out):
             sprite = Image.open(CONTENT / "sprites" / f"{image['sprite']}.png").convert("RGBA").resize((int(w), int(h)))
             img.alpha_composite(sprite, (int(box[0]), int(box[1])))
         if text:
-            f = font(text["fontSize"])
+            f = font(round(text["fontSize"] * k))
             tb = d.textbbox((0, 0), text["text"], font=f)
             d.text((cx - (tb[2] - tb[0]) / 2 - tb[0], cy - (tb[3] - tb[1]) / 2 - tb[1]), text["text"], font=f, fill=INK)
         if o.get("tag") == "TargetInPoint":
