@@ -236,7 +236,7 @@ def main_menu():
 
     def popup(id, name, caption=None, close=True):
         p = panel(id, name)
-        s.image(id + "Frame", p, "menu_popup", size=(417, 267), touch=True, name=id + "Frame")
+        s.image(id + "Frame", p, "menu_popup", pos=POPUP_POS, size=POPUP_SIZE, touch=True, name=id + "Frame")
         if caption is not None:
             label(caption, id + "Frame", (0, 98), 20, (300, 52))
         if close:
@@ -275,10 +275,10 @@ def main_menu():
     label(18, b, (0, -50), 18, (120, 30))
 
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
-    s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
+    s.image("netWorkFrame", network, "menu_popup", pos=POPUP_POS, size=POPUP_SIZE, touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
     kids = s.add("kidsLock", c, [{"type": "UiRect", "size": REFERENCE}], name="KidsLock", active=False)
-    s.image("kidsLockFrame", kids, "menu_popup", size=(417, 267), touch=True, name="KidsLockFrame")
+    s.image("kidsLockFrame", kids, "menu_popup", pos=POPUP_POS, size=POPUP_SIZE, touch=True, name="KidsLockFrame")
     button("kidsLockBack", "kidsLockFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "KidsLock_Back")
 
     s.overlay(c)
@@ -302,6 +302,9 @@ def main_menu():
 
 
 TITLE_SCALE = round(REFERENCE[1] / 1080, 4)
+# Popups sit a little low, so their top stays under the title (whose lowest edge, the two-line
+# Vietnamese one, is at y = 120).
+POPUP_POS, POPUP_SIZE = (0, -15), (417, 267)
 
 
 if __name__ == "__main__":
