@@ -78,8 +78,11 @@ def stand_in(name, caption):
     s.image("background", c, "activity_panel", name="Background")
     for id, row, pos, size, font_size in [("caption", caption, (0, 40), (560, 80), 46),
                                           ("comingSoon", COMING_SOON, (0, -50), (560, 60), 30)]:
+        # A name the Vietnamese table writes in Hangul keeps the Hangul font (the other languages use it
+        # anyway).
+        hangul = any(0xAC00 <= ord(ch) <= 0xD7A3 for ch in MENU_TEXTS[row][2])
         s.text(id, c, MENU_TEXTS[row][0], pos, size, font_size, FONT_HANGUL, name=id[0].upper() + id[1:],
-               components=[{"type": "LocalizedText", "row": row}])
+               components=[dict({"type": "LocalizedText", "row": row}, **({"keepFont": True} if hangul else {}))])
     for id, sprite, x, op in [("back", "button_back", -350, "GoBack"), ("home", "button_home", 350, "GoHome")]:
         s.image(id, c, sprite, pos=(x, 175), size=(66, 66), touch=True, name=id.capitalize() + "Button",
                 components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": op}]}])

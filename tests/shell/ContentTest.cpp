@@ -74,6 +74,15 @@ TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {
             EXPECT_EQ(label->font->name, font) << scene << " " << device;
         }
     }
+    // The final consonants are 받침 in Vietnamese too: the caption keeps the Hangul font.
+    MainTouchControl::ResetStaticFields();
+    rt.app().systemLanguage = "Vietnamese";
+    ASSERT_TRUE(rt.loadSceneNow("Final_Consonant_00"));
+    if (engine::Object* caption = rt.findPath("Canvas/Caption")) {
+        frames(1);
+        EXPECT_EQ(caption->get<engine::UiText>()->text, "받침");
+        EXPECT_EQ(caption->get<engine::UiText>()->font->name, "NanumSquareRoundB");
+    }
 }
 
 }  // namespace
