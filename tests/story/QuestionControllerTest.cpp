@@ -10,7 +10,7 @@ using Loop = GameController_000_c1_game1::SCENE_TYPE;
 using Twin = GameController_e000_w1_game1::SCENE_TYPE;
 
 class QuestionLoopTest : public StoryTest {
-protected:
+  protected:
     void SetUp() override {
         root = &makeRoot();
         control = &root->add<GameController_000_c1_game1>();
@@ -47,10 +47,11 @@ TEST_F(QuestionLoopTest, ThreeRepliesClearAndEndWhicheverReplyEachUsed) {
     run(1.2);
     EXPECT_EQ(control->SuccessCount, 3);
     EXPECT_EQ(control->sceneType, Loop::TheEnd);
-    EXPECT_TRUE(logsInOrder({"ActiveDialog type=Start01", "ActiveDialog type=Question01", "EffHandTouch Enable index=0",
-                             "EffHandTouch Disable Index=0", "ActiveDialog type=Success02", "ActiveDialog type=Question01",
-                             "ActiveDialog type=Success01", "ActiveDialog type=Question01", "ActiveDialog type=Success02",
-                             "ActiveDialog type=Clear", "ActiveDialog type=GameEnd"}));
+    EXPECT_TRUE(logsInOrder(
+        {"ActiveDialog type=Start01", "ActiveDialog type=Question01", "EffHandTouch Enable index=0",
+         "EffHandTouch Disable Index=0", "ActiveDialog type=Success02", "ActiveDialog type=Question01",
+         "ActiveDialog type=Success01", "ActiveDialog type=Question01", "ActiveDialog type=Success02",
+         "ActiveDialog type=Clear", "ActiveDialog type=GameEnd"}));
     EXPECT_EQ(count("StoryDialog :: Dialog_9 finished"), 1);
     EXPECT_FALSE(control->isStart_WaitTime);
     control->ActiveDialog(Loop::TheEnd);
@@ -90,7 +91,7 @@ TEST_F(QuestionLoopTest, AnActiveChildNeverGetsTheAutoAnswerAndFailsChangeNothin
 }
 
 class QuestionTwinTest : public StoryTest {
-protected:
+  protected:
     void SetUp() override {
         root = &makeRoot();
         right = &target(*root, "Right", {0, 0, 0});
