@@ -24,5 +24,8 @@ void StoryCall::Call() {
 
 HANGUL_REGISTER(StoryCall) {
     using T = StoryCall;
-    type.field("target", &T::target).field("op", &T::op).field("isAtFirstFrame", &T::isAtFirstFrame).op("Call", &T::Call);
+    type.field("target", &T::target)
+        .field("op", &T::op)
+        .field("isAtFirstFrame", &T::isAtFirstFrame)
+        .op("Call", &T::Call);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Component.hpp"
 
 class StoryCall : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Object> target;
     std::string op;
     // Once at the first frame instead of at every showing.

@@ -107,11 +107,13 @@ void StoryQuiz::Choose(engine::Object& card) {
 void StoryQuiz::LoopFrame(GameController_000_c1_game1& quiz) {
     if (quiz.sceneType == Loop::Question01 && roundIndex != quiz.SuccessCount) ShowRound(quiz.SuccessCount);
     if (quiz.sceneType == Loop::Question01 && handShown(quiz) && !isAnswered)
-        if (engine::Object* card = CardOfRound(story::touchedObject(runtime(), GameCamera.get()))) Choose(*card);
+        if (engine::Object* card = CardOfRound(story::touchedObject(runtime(), GameCamera.get())))
+            Choose(*card);
     // The auto-answer dialog has played: the right card is chosen for the child.
     if (quiz.sceneType == Loop::AutoWait01 && quiz.isActiveStart && !isAnswered)
         if (engine::Object* card = RightCard()) Choose(*card);
-    if (quiz.sceneType == Loop::Clear) story::show(rounds[static_cast<size_t>(std::max(roundIndex, 0))], false);
+    if (quiz.sceneType == Loop::Clear)
+        story::show(rounds[static_cast<size_t>(std::max(roundIndex, 0))], false);
 }
 
 void StoryQuiz::TwinFrame(GameController_e000_w1_game1& quiz) {

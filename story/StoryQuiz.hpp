@@ -15,7 +15,7 @@
 #include "story/GameController_e000_w1_game1.hpp"
 
 class StoryQuiz : public engine::Component {
-public:
+  public:
     engine::Ref<GameController_000_c1_game1> quizLoop;
     engine::Ref<GameController_e000_w1_game1> quizTwin;
     engine::Ref<engine::Camera> GameCamera;
@@ -35,7 +35,7 @@ public:
     // A card of the current round was chosen (by the child or by the auto-answer).
     void Choose(engine::Object& card);
 
-private:
+  private:
     void LoopFrame(GameController_000_c1_game1& quiz);
     void TwinFrame(GameController_e000_w1_game1& quiz);
     void ShowRound(int index);

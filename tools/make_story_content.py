@@ -327,9 +327,11 @@ def story_script(name, info, lang, idle):
              f"language {'Korean' if lang == 'ko' else 'English'}", "scene HangulTrace_00", "run 0.5",
              f"story {name}", f"expect-log StoryStage :: {name} begins"]
 
-    def idle_hint(auto_dialog):
-        return ["run 10.2", "expect-log ActiveDialog type=Wait01", f"expect {controller}.isSwiperHint true",
-                "run 5", f"expect-log ActiveDialog type={auto_dialog}"]
+    def idle_hint(auto_dialog, counted):
+        """The reminder 10 s after the idle timer began counting (`counted` seconds ago), the auto hint
+        5 s after the reminder."""
+        return [f"run {max(10.2 - counted, 0.1):.2f}", "expect-log ActiveDialog type=Wait01",
+                f"expect {controller}.isSwiperHint true", "run 5", f"expect-log ActiveDialog type={auto_dialog}"]
 
     if controller.startswith("Witch"):
         multi = controller == "WitchMultiTouchController"
@@ -338,16 +340,20 @@ def story_script(name, info, lang, idle):
         for i, (picture, pos) in enumerate(reversed(items) if multi else items):
             index = len(items) - 1 - i if multi else i
             before = (t("00") if i == 0 else 0) + (t("01") if request else 0)
+            # WitchTouchController counts idle time from the opening on, the others from the request on.
+            counted = (t("01") if request else t("00")) + 0.3
             lines += [f"run {before + 0.3:.2f}", "expect-log EffHandTouch Enable", f"expect {controller}.isInputUser true"]
             item = f"CheckBox_{index}" if multi else "CheckBox"
             if idle:
-                lines += idle_hint("AutoWait01") + ["expect-log EffHandTouch Disable", "run 2.2",
-                                                    "expect-log MoveHand" if False else f"expect {controller}.sceneType Success"]
+                lines += idle_hint("AutoWait01", counted) + ["expect-log EffHandTouch Disable", "run 2.2",
+                                                             f"expect {controller}.sceneType Success"]
             else:
                 lines += [f"tap {pixel(pos)}", f"expect-log CheckTouchInput :: Ray hit object={item}",
                           "expect-log Game End :: effectSelected....Position is effectSelected-Position"]
             reply = f"reply{index}" if multi else ("02" if request else "01")
-            lines += [f"run {0.9 + t(reply):.2f}", "expect-log Success~~~~~~~~~~~~~~~"]
+            # The auto hint picks either item: wait for the longer reply.
+            longest = max(t(f"reply{k}") for k in range(len(items))) if multi and idle else t(reply)
+            lines += [f"run {(0.8 if idle else 0.9) + longest:.2f}", "expect-log Success~~~~~~~~~~~~~~~"]
             if multi:
                 lines.append(f"expect {controller}.successCount {i + 1}")
         lines += ["run 0.3", "expect-log Game End~~~~~~~~~~~~~~~", f"expect {controller}.sceneType GameEnd"]
@@ -360,11 +366,12 @@ def story_script(name, info, lang, idle):
             lines += [f"run {(0.1 + t('00') if r == 0 else 0) + t('01') + 0.3:.2f}",
                       "expect-log EffHandTouch Enable index=0"]
             if idle and r == 0:
-                lines += idle_hint("AutoWait01") + [f"run {t('07') + 0.2:.2f}", "expect-log StoryQuiz :: right card"]
+                lines += idle_hint("AutoWait01", t("01") + 0.3) + [f"run {t('07') + 0.2:.2f}",
+                                                                   "expect-log StoryQuiz :: right card"]
             else:
                 if r == 0:
                     lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card",
-                              "expect-log ActiveDialog type=fail01", "expect-log EffHandTouch Enable index=0",
+                              "expect-log ActiveDialog type=fail01", "frames 2", "expect-log EffHandTouch Enable index=0",
                               f"expect {controller}.sceneType Question01"]
                 lines += [f"tap {pixel(x(right_at))}", "expect-log StoryQuiz :: right card",
                           "expect-log EffHandTouch Disable Index=0"]
@@ -380,7 +387,7 @@ def story_script(name, info, lang, idle):
         lines += [f"run {0.3 + t('01') + 0.2:.2f}", "expect-log ActiveDialog type=Start01", "expect-log EffHandTouch Enable",
                   f"expect {controller}.isInputUser true"]
         if idle:
-            lines += idle_hint("AutoWait") + ["expect-log EffHandTouch Disable", f"run {t('09') + 0.2:.2f}",
+            lines += idle_hint("AutoWait", 0.2) + ["expect-log EffHandTouch Disable", f"run {t('09') + 0.2:.2f}",
                                               "expect-log StoryQuiz :: right card"]
         else:
             wrong = 0 if right_at != 0 else 1
