@@ -421,14 +421,16 @@ def draw_art():
         img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         return img, ImageDraw.Draw(img)
 
-    # Background: a warm room with a window and a shelf line.
-    img, d = new(1600, 900)
-    d.rectangle((0, 0, 1600, 900), fill=(253, 238, 206, 255))
-    d.rectangle((0, 640, 1600, 900), fill=(236, 205, 160, 255))
-    d.rounded_rectangle((980, 80, 1420, 420), 40, fill=(190, 225, 245, 255), outline=INK, width=8)
-    d.line((1200, 80, 1200, 420), fill=INK, width=8)
-    d.line((980, 250, 1420, 250), fill=INK, width=8)
-    d.ellipse((1030, 110, 1110, 190), fill=(255, 245, 170, 255))
+    # Background: a warm room with a window. Wider and taller than the 16:9 box (1600 x 900 of it, drawn
+    # at 2x), so the wall and floor go on to the edges of any screen shape.
+    img, d = new(2400, 1400)
+    ox, oy = 400, 250
+    d.rectangle((0, 0, 2400, 1400), fill=(253, 238, 206, 255))
+    d.rectangle((0, oy + 640, 2400, 1400), fill=(236, 205, 160, 255))
+    d.rounded_rectangle((ox + 980, oy + 80, ox + 1420, oy + 420), 40, fill=(190, 225, 245, 255), outline=INK, width=8)
+    d.line((ox + 1200, oy + 80, ox + 1200, oy + 420), fill=INK, width=8)
+    d.line((ox + 980, oy + 250, ox + 1420, oy + 250), fill=INK, width=8)
+    d.ellipse((ox + 1030, oy + 110, ox + 1110, oy + 190), fill=(255, 245, 170, 255))
     save(img, "story_bg")
 
     # The witch: a purple dress, a round face, a pointed hat.
