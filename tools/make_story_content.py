@@ -271,7 +271,9 @@ def story_template(name, info):
                 card(s, f"round{r}_card{k}", rid, glyph, (x, -0.55), twin)
             rounds.append(rid)
             rights.append(f"round{r}_card{right_at}")
-        hand(s, "hand", "Hand", root, (1.0 + 0.5, -1.5), 0.5, shown=False)
+        # Under the cards, between two of them: it says "touch a card", not which.
+        n = len(info["rounds"][0])
+        hand(s, "hand", "Hand", root, (1.0 + (0.8 if n % 2 else 0) + 0.15, -1.55), 0.5, shown=False)
         star = sprite("story_star", (0, 0), 0.8)
         star["components"].append(STAR_POP)
         add(s, "star", root, star, name="eff_starstamp_scale")
