@@ -1,4 +1,4 @@
-#include "StoryFixture.hpp"
+#include "MoverFixture.hpp"
 #include "engine/anim/ClipPlayer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/reflect/Registration.hpp"
@@ -24,7 +24,7 @@ HANGUL_REGISTER(EndListener) {
 
 namespace {
 
-class HintHand : public StoryFixture {
+class HintHand : public MoverFixture {
   protected:
     // The hand at rest at (-3, -2), with its tapping clip and tap effect, and a target at (4, 1).
     MoveTouchHand& hand(bool withController) {
@@ -91,7 +91,7 @@ TEST_F(HintHand, GlidesToWhereTheTargetWasTapsAndEndsHiddenAtRest) {
     }
 }
 
-class Items : public StoryFixture {
+class Items : public MoverFixture {
   protected:
     MoveToItems& items(int n, int places) {
         engine::Object& o = rt.createObject("items");

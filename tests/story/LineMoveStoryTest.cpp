@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "StoryFixture.hpp"
+#include "MoverFixture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "story/CycleMove_008.hpp"
 #include "story/LineMoveController_008_c2_game.hpp"
@@ -13,7 +13,7 @@ namespace {
 using engine::Vec3;
 using S = LineMoveStory::SCENE_TYPE;
 
-class LineMoveStories : public StoryFixture {
+class LineMoveStories : public MoverFixture {
   protected:
     // Ten hidden dialogs in the slots; a dialog "plays" until the test hides it.
     void dialogs(LineMoveStory& c) {

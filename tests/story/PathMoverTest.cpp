@@ -1,7 +1,7 @@
 #include <cmath>
 #include <functional>
 
-#include "StoryFixture.hpp"
+#include "MoverFixture.hpp"
 #include "story/CycleMove_008.hpp"
 #include "story/DotMove_008.hpp"
 #include "story/DotMove_009.hpp"
@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec3;
 
-class PathMovers : public StoryFixture {};
+class PathMovers : public MoverFixture {};
 
 float angleGap(float a, float b) {
     const float d = std::fmod(std::fabs(a - b), 360.0f);
