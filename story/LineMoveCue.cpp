@@ -1,0 +1,142 @@
+#include "story/LineMoveCue.hpp"
+
+#include <string>
+
+#include "common/TouchControl.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "shell/MainTouchControl.hpp"
+#include "shell/ScreenRatio.hpp"
+#include "story/LineMoveStory.hpp"
+#include "story/MoveTouchHand.hpp"
+
+using S = LineMoveStory::SCENE_TYPE;
+
+void LineMoveCue::onCreate() {
+    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
+    engine::Object* cam = storyCamera.get();
+    engine::Object* canvas = storyCanvas.get();
+    ScreenRatio::Fit(MainTouchControl::screenRate, cam ? cam->get<engine::Camera>() : nullptr,
+                     canvas ? canvas->get<engine::CanvasScaler>() : nullptr);
+}
+
+LineMoveStory* LineMoveCue::Controller() const {
+    engine::Object* o = controller.get();
+    return o ? o->get<LineMoveStory>() : nullptr;
+}
+
+void LineMoveCue::onFirstFrame() {
+    for (auto& a : answers)
+        if (engine::Object* o = a.get()) o->setActive(false);
+    idleTime = 0;
+    isAsking = isAnswered = isAutoHint = false;
+    startSequence("PlayStory", PlayStory());
+}
+
+engine::Sequence LineMoveCue::PlayStory() {
+    co_await wait(startDelay);
+    if (LineMoveStory* story = Controller()) story->ActiveDialog(S::Start01);
+    co_await wait(questionTime);
+    Ask();
+}
+
+void LineMoveCue::Ask() {
+    LineMoveStory* story = Controller();
+    if (!story) {
+        engine::log("LineMoveCue :: Ask - no story controller");
+        return;
+    }
+    story->ActiveDialog(S::Question01);
+    for (auto& a : answers)
+        if (engine::Object* o = a.get()) o->setActive(true);
+    story->startSequence("ActiveEffHand_Touch", story->ActiveEffHand_Touch(0.5f));
+    isAsking = true;
+    idleTime = 0;
+}
+
+void LineMoveCue::onFrame() {
+    if (!isAsking || isAnswered) return;
+    idleTime += static_cast<float>(runtime().time().deltaTime);
+    if (!isAutoHint && idleTime >= autoHintTime) {
+        isAutoHint = true;
+        engine::log("LineMoveCue :: AutoHint - the hand shows the answer");
+        if (engine::Object* h = hand.get())
+            if (auto* glide = h->get<MoveTouchHand>()) glide->MoveHand();
+    }
+    const int touched = TouchedAnswer();
+    if (touched >= 0) Answer(touched);
+}
+
+int LineMoveCue::TouchedAnswer() {
+    engine::Object* cam = storyCamera.get();
+    const auto* camera = cam ? cam->get<engine::Camera>() : nullptr;
+    if (!camera || !TouchControl::IsTouchDown() || runtime().time().timeScale == 0) return -1;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->screenPointToRay(TouchControl::GetScreenPoint()),
+                                  engine::Physics::kInfinity, hit))
+        return -1;
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (answers[i] && hit.object.get() == answers[i].get()) return static_cast<int>(i);
+    return -1;
+}
+
+void LineMoveCue::Answer(int index) {
+    LineMoveStory* story = Controller();
+    if (!story || !isAsking || isAnswered || index < 0 || index >= static_cast<int>(answers.size())) return;
+    engine::log("LineMoveCue :: Answer index=" + std::to_string(index) + (index == rightAnswer ? " right" : " wrong"));
+    engine::Object* picked = answers[static_cast<size_t>(index)].get();
+    if (picked) {
+        engine::stopTweens(*picked);
+        picked->transform().localScale = {1, 1, 1};
+        engine::scaleTo(*picked, {1.2f, 1.2f, 1}, 0.25f).ease(engine::Ease::OutQuad).loop(engine::TweenLoop::PingPong, 2);
+    }
+    if (index != rightAnswer) {
+        story->ActiveDialog(S::Fail01);
+        story->ResetWaitTime();
+        idleTime = 0;
+        return;
+    }
+    isAnswered = true;
+    if (!isAutoHint) story->DeActiveEffHand_Touch();
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (engine::Object* o = answers[i].get(); o && static_cast<int>(i) != rightAnswer) o->setActive(false);
+    story->ActiveDialog(S::Success01);
+    startSequence("CloseStory", CloseStory());
+}
+
+void LineMoveCue::EndAutoMoveHand() { Answer(rightAnswer); }
+
+engine::Sequence LineMoveCue::CloseStory() {
+    co_await nextFrame();
+    co_await until([this] {
+        const LineMoveStory* story = Controller();
+        return !story || story->isActiveStart;
+    });
+    co_await wait(endDelay);
+    if (LineMoveStory* story = Controller()) story->ActiveDialog(S::GameEnd);
+}
+
+HANGUL_REGISTER(LineMoveCue) {
+    type.field("controller", &LineMoveCue::controller)
+        .field("storyCamera", &LineMoveCue::storyCamera)
+        .field("storyCanvas", &LineMoveCue::storyCanvas)
+        .field("answers", &LineMoveCue::answers)
+        .field("rightAnswer", &LineMoveCue::rightAnswer)
+        .field("hand", &LineMoveCue::hand)
+        .field("startDelay", &LineMoveCue::startDelay)
+        .field("questionTime", &LineMoveCue::questionTime)
+        .field("autoHintTime", &LineMoveCue::autoHintTime)
+        .field("endDelay", &LineMoveCue::endDelay)
+        .field("idleTime", &LineMoveCue::idleTime)
+        .field("isAsking", &LineMoveCue::isAsking)
+        .field("isAnswered", &LineMoveCue::isAnswered)
+        .field("isAutoHint", &LineMoveCue::isAutoHint)
+        .op("Answer", &LineMoveCue::Answer)
+        .op("EndAutoMoveHand", &LineMoveCue::EndAutoMoveHand);
+}
