@@ -1,17 +1,45 @@
 #include "story/StoryStage.hpp"
 
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiRect.hpp"
 
 using engine::log;
 
+namespace {
+
+// The picture's box: 800 x 450 canvas units, 8 x 4.5 world units.
+constexpr float kBoxWidth = 800, kBoxHeight = 450, kUnitsPerWorld = 100;
+
+}  // namespace
+
 void StoryStage::onEnable() {
     log("StoryStage :: " + object().name() + " begins");
+    FitToScreen();
     HideScene();
+}
+
+void StoryStage::onLateFrame() {
+    FitToScreen();
+}
+
+void StoryStage::FitToScreen() {
+    const engine::Application& app = runtime().app();
+    if (app.screenWidth <= 0 || app.screenHeight <= 0) return;
+    const float aspect = static_cast<float>(app.screenWidth) / static_cast<float>(app.screenHeight);
+    const float height = aspect < kBoxWidth / kBoxHeight ? kBoxWidth / aspect : kBoxHeight;
+    if (auto* camera = object().get<engine::Camera>(); camera && camera->orthographic)
+        camera->orthographicSize = height / 2 / kUnitsPerWorld;
+    if (auto* scaler = object().getInChildren<engine::CanvasScaler>(true)) {
+        scaler->referenceResolution = {kBoxWidth, height};
+        scaler->matchWidthOrHeight = 1;
+    }
 }
 
 void StoryStage::onDisable() {

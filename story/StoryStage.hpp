@@ -20,6 +20,7 @@ class StoryStage : public engine::Component {
 
     void onEnable() override;
     void onFrame() override;
+    void onLateFrame() override;
     void onDisable() override;
 
     // Removes the story now (its closing dialog need not have played).
@@ -32,6 +33,9 @@ class StoryStage : public engine::Component {
         bool blocksRaycasts;
         bool interactable;
     };
+    // The story's 16:9 picture stays whole on a narrower screen: its camera and canvas widen their
+    // view to the picture's width, keeping 100 canvas units to a world unit.
+    void FitToScreen();
     void HideScene();
     void ShowScene();
     std::vector<Hidden> hidden_;

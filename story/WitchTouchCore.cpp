@@ -334,6 +334,9 @@ void WitchTouchCore<S>::StampAndReply(engine::Object* effectTemplate, engine::Ob
                 : "Game End :: effectSelected....Position is effectSelected-Position");
     }
     sceneType = S::Success;
+    // The selection is this state's follow-up: the reply's own follow-up must wait for the reply, even
+    // when the hand touched for the child while the auto-hint dialog was still speaking.
+    isActiveStart = true;
     ActiveDialog(S::Success, 0.8f);
 }
 

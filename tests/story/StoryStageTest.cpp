@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "StoryFixture.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "story/StoryStage.hpp"
@@ -34,6 +37,33 @@ TEST_F(StoryTest, TheSceneHidesWhileTheStoryIsUpAndComesBackAfterItsClosingDialo
     EXPECT_TRUE(group.blocksRaycasts);
     EXPECT_TRUE(logsInOrder({"StoryStage :: Story_Test begins", "StoryDialog :: Closing finished",
                              "StoryStage :: Story_Test ends"}));
+}
+
+// The story's 16:9 picture stays whole: narrower screens widen the view to its width, wider ones keep
+// its height; a world unit stays 100 canvas units.
+TEST_F(StoryTest, TheStoryFitsItsPictureToTheScreen) {
+    struct Case {
+        int w, h;
+        float halfHeight;
+    };
+    for (const Case c : {Case{1024, 768, 3.0f}, Case{1920, 1080, 2.25f}, Case{2340, 1080, 2.25f},
+                         Case{1080, 1920, 4 * 16.0f / 9}}) {
+        rt.app().screenWidth = c.w;
+        rt.app().screenHeight = c.h;
+        engine::Object& story = rt.createObject("Story");
+        story.setActive(false);
+        auto& camera = story.add<engine::Camera>();
+        camera.orthographic = true;
+        engine::Object& canvas = rt.createObject("Canvas", &story);
+        auto& scaler = canvas.add<engine::CanvasScaler>();
+        story.add<StoryStage>();
+        story.setActive(true);
+        EXPECT_NEAR(camera.orthographicSize, c.halfHeight, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_NEAR(scaler.referenceResolution.y, c.halfHeight * 200, 1e-2f);
+        EXPECT_EQ(scaler.referenceResolution.x, 800.0f);
+        rt.destroy(story);
+        rt.frame(1.0 / 60);
+    }
 }
 
 TEST_F(StoryTest, ADialogSpeaksAndShowsTheChildsLanguage) {

@@ -224,6 +224,25 @@ TYPED_TEST(WitchSingleTest, TheHandGlidesRestsAndTouches) {
     EXPECT_EQ(s.control->sceneType, TypeParam::SCENE_TYPE::Success);
 }
 
+// The content sends the hand while the auto-hint dialog still speaks: the hand touches first, and the
+// closing dialog still waits for the reply.
+TYPED_TEST(WitchSingleTest, AHandSentDuringTheAutoHintDialogStillGetsTheReplyFirst) {
+    auto s = this->build();
+    s.control->HINT2_WAITTIME = 0;
+    s.control->DialogData[Family<TypeParam>::kAuto].get()->template get<StoryDialog>()->showTime = 4;
+    this->open(s);
+    this->run(10.5);
+    ASSERT_EQ(s.control->sceneType, TypeParam::SCENE_TYPE::AutoWait01);
+    s.control->MoveHand();
+    this->run(2.1);
+    EXPECT_EQ(s.control->sceneType, TypeParam::SCENE_TYPE::Success);
+    this->run(4.0);
+    EXPECT_TRUE(this->logsInOrder({"ActiveDialog type=AutoWait01", "ActiveDialog type=Success",
+                                   "Dialog_" + std::to_string(Family<TypeParam>::kReply) + " finished",
+                                   "ActiveDialog type=GameEnd"}));
+    EXPECT_EQ(this->count("ActiveDialog type=Success"), 1);
+}
+
 TYPED_TEST(WitchSingleTest, GameStartAgainRestartsTheOpeningAndNonNeverCounts) {
     auto s = this->build();
     this->run(12.0);

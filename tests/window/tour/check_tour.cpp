@@ -383,6 +383,21 @@ int main(int argc, char** argv) {
         c.lettersIn({"menu_popup", 0, 0, 540 * kU, 340 * kU}, 0, 30 * kU, 420 * kU, 70 * kU, "the question");
     }
 
+    // A letter story, laid out in units of an 800 x 450 screen, its world 100 of them to a unit
+    // (tools/make_story_content.py).
+    if (c.open("story_dialog")) {
+        c.size(1280, 720);
+        c.colour(280 * kU, 120 * kU, {255, 255, 255}, 12, "the dialog's bubble");
+        c.colour(0, 50 * kU, {253, 238, 206}, 12, "the story's room around the bubble");
+        c.lettersIn({"story_bubble", 80 * kU, 150 * kU, 580 * kU, 118 * kU}, 88 * kU, 152 * kU, 520 * kU, 96 * kU,
+                    "the dialog's words");
+    }
+    if (c.open("story_hand")) {
+        c.size(1280, 720);
+        c.colour(240 * kU, -138 * kU, {255, 255, 255}, 12, "the hand hint");
+        c.colour(140 * kU, -30 * kU, {110, 80, 170}, 25, "the hat to touch");
+    }
+
     IMG_Quit();
     const int status = c.status();
     if (status == 0) std::printf("check_tour: every screenshot shows what it should\n");
