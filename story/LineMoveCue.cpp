@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/TouchControl.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -10,20 +11,30 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tween/TweenSystem.hpp"
-#include "engine/ui/CanvasScaler.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/ScreenRatio.hpp"
 #include "story/LineMoveStory.hpp"
 #include "story/MoveTouchHand.hpp"
 
 using S = LineMoveStory::SCENE_TYPE;
 
 void LineMoveCue::onCreate() {
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
+    FitCamera();
+}
+
+void LineMoveCue::onLateFrame() {
+    FitCamera();
+}
+
+// The story's stage widens its canvas to the picture's 800 x 450 box on narrower screens; the camera
+// widens with it, so the world (50 canvas units a unit) and the words stay where they were drawn.
+void LineMoveCue::FitCamera() {
     engine::Object* cam = storyCamera.get();
-    engine::Object* canvas = storyCanvas.get();
-    ScreenRatio::Fit(MainTouchControl::screenRate, cam ? cam->get<engine::Camera>() : nullptr,
-                     canvas ? canvas->get<engine::CanvasScaler>() : nullptr);
+    auto* camera = cam ? cam->get<engine::Camera>() : nullptr;
+    const engine::Application& app = runtime().app();
+    if (!camera || app.screenWidth <= 0 || app.screenHeight <= 0) return;
+    constexpr float kBoxWidth = 800, kBoxHeight = 450, kCanvasUnitsPerUnit = 50;
+    const float aspect = static_cast<float>(app.screenWidth) / static_cast<float>(app.screenHeight);
+    const float height = aspect < kBoxWidth / kBoxHeight ? kBoxWidth / aspect : kBoxHeight;
+    camera->orthographicSize = height / 2 / kCanvasUnitsPerUnit;
 }
 
 LineMoveStory* LineMoveCue::Controller() const {
@@ -89,12 +100,15 @@ int LineMoveCue::TouchedAnswer() {
 void LineMoveCue::Answer(int index) {
     LineMoveStory* story = Controller();
     if (!story || !isAsking || isAnswered || index < 0 || index >= static_cast<int>(answers.size())) return;
-    engine::log("LineMoveCue :: Answer index=" + std::to_string(index) + (index == rightAnswer ? " right" : " wrong"));
+    engine::log("LineMoveCue :: Answer index=" + std::to_string(index) +
+                (index == rightAnswer ? " right" : " wrong"));
     engine::Object* picked = answers[static_cast<size_t>(index)].get();
     if (picked) {
         engine::stopTweens(*picked);
         picked->transform().localScale = {1, 1, 1};
-        engine::scaleTo(*picked, {1.2f, 1.2f, 1}, 0.25f).ease(engine::Ease::OutQuad).loop(engine::TweenLoop::PingPong, 2);
+        engine::scaleTo(*picked, {1.2f, 1.2f, 1}, 0.25f)
+            .ease(engine::Ease::OutQuad)
+            .loop(engine::TweenLoop::PingPong, 2);
     }
     if (index != rightAnswer) {
         story->ActiveDialog(S::Fail01);
@@ -105,12 +119,15 @@ void LineMoveCue::Answer(int index) {
     isAnswered = true;
     if (!isAutoHint) story->DeActiveEffHand_Touch();
     for (size_t i = 0; i < answers.size(); ++i)
-        if (engine::Object* o = answers[i].get(); o && static_cast<int>(i) != rightAnswer) o->setActive(false);
+        if (engine::Object* o = answers[i].get(); o && static_cast<int>(i) != rightAnswer)
+            o->setActive(false);
     story->ActiveDialog(S::Success01);
     startSequence("CloseStory", CloseStory());
 }
 
-void LineMoveCue::EndAutoMoveHand() { Answer(rightAnswer); }
+void LineMoveCue::EndAutoMoveHand() {
+    Answer(rightAnswer);
+}
 
 engine::Sequence LineMoveCue::CloseStory() {
     co_await nextFrame();
@@ -125,7 +142,6 @@ engine::Sequence LineMoveCue::CloseStory() {
 HANGUL_REGISTER(LineMoveCue) {
     type.field("controller", &LineMoveCue::controller)
         .field("storyCamera", &LineMoveCue::storyCamera)
-        .field("storyCanvas", &LineMoveCue::storyCanvas)
         .field("answers", &LineMoveCue::answers)
         .field("rightAnswer", &LineMoveCue::rightAnswer)
         .field("hand", &LineMoveCue::hand)

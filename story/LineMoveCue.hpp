@@ -4,7 +4,7 @@
 // resting hand beside them. A right answer gets the reply and then the closing; a wrong one a gentle
 // "look again", and the question stands. A child who does nothing hears the controller's reminder
 // every 10 s and, after `autoHintTime`, the hand glides to the right answer and touches it for them.
-// It also fits the story's own camera and canvas to the screen, as the activities fit theirs.
+// It also keeps the story's camera matched to the story's canvas on every screen shape.
 
 #include <vector>
 
@@ -13,10 +13,9 @@
 class LineMoveStory;
 
 class LineMoveCue : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Object> controller;
     engine::Ref<engine::Object> storyCamera;
-    engine::Ref<engine::Object> storyCanvas;
     // The things to touch (each with a box collider), hidden until the question.
     std::vector<engine::Ref<engine::Object>> answers;
     int rightAnswer = 0;
@@ -36,13 +35,15 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     void Answer(int index);
     // The hand has touched the right answer for the child.
     void EndAutoMoveHand();
 
-private:
+  private:
     LineMoveStory* Controller() const;
+    void FitCamera();
     void Ask();
     engine::Sequence PlayStory();
     engine::Sequence CloseStory();

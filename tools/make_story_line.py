@@ -36,12 +36,18 @@ HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
 FONTS = ["NanumSquareRoundB", "NanumSquareRoundB", "DejaVuSans-Bold"]  # Korean, English, Vietnamese
 LANGUAGES = [("ko", "ko"), ("en", "en"), ("vi", "vi")]
 
-# Where each story is offered: the trace scene, the letter's place in its row, the glyph on the story
-# button and the template. ㅇ and ㅎ are letters 7 and 13 of the consonants (HangulTrace_00).
+# Where each story is offered: the trace scene's number, the letter's place in its row, the glyph on
+# the story button and the template. ㅇ and ㅎ are letters 7 and 13 of the consonants (HangulTrace_00).
 OFFERS = [
-    ("HangulTrace_00", 7, "ㅇ", "Story_Ieung_Fireflies"),
-    ("HangulTrace_00", 13, "ㅎ", "Story_Hieut_Bubbles"),
+    (0, 7, "ㅇ", "Story_Ieung_Fireflies"),
+    (0, 13, "ㅎ", "Story_Hieut_Bubbles"),
 ]
+
+
+def offers(scene_index):
+    """This tool's stories offered in trace scene HangulTrace_0N, as the trace scenes' offer lists them."""
+    return [(name, {"scene": scene, "letter": letter, "glyph": glyph})
+            for scene, letter, glyph, name in OFFERS if scene == scene_index]
 
 # Far from the trace scene's own objects, so the story camera sees only the story.
 STAGE = [1000, 0, 0]
@@ -132,23 +138,24 @@ def gradient(w, h, top, bottom):
 
 
 def night():
-    img = gradient(2400, 900, (24, 34, 78), (52, 78, 120))
+    # Taller and wider than the 16 x 9 units of the picture: narrower and wider screens see more of it.
+    img = gradient(2400, 1300, (24, 34, 78), (52, 78, 120))
     d = ImageDraw.Draw(img)
     for i in range(70):  # stars at fixed places: the same picture every run
-        x, y = (i * 373) % 2400, (i * 149) % 520
+        x, y = (i * 373) % 2400, (i * 149) % 720
         d.ellipse([x, y, x + 4, y + 4], fill=(255, 250, 210, 200))
-    d.ellipse([-200, 700, 1400, 1300], fill=(38, 82, 70, 255))
-    d.ellipse([1000, 720, 2600, 1300], fill=(44, 92, 76, 255))
+    d.ellipse([-200, 900, 1400, 1700], fill=(38, 82, 70, 255))
+    d.ellipse([1000, 920, 2600, 1700], fill=(44, 92, 76, 255))
     return img
 
 
 def pond():
-    img = gradient(2400, 900, (120, 200, 235), (40, 120, 180))
+    img = gradient(2400, 1300, (120, 200, 235), (40, 120, 180))
     d = ImageDraw.Draw(img)
     for i in range(9):  # weeds along the bottom
         x = 120 + i * 270
-        d.polygon([(x, 900), (x + 30, 700 - (i % 3) * 40), (x + 60, 900)], fill=(60, 150, 90, 255))
-    d.rectangle([0, 860, 2400, 900], fill=(220, 200, 150, 255))
+        d.polygon([(x, 1100), (x + 30, 900 - (i % 3) * 40), (x + 60, 1100)], fill=(60, 150, 90, 255))
+    d.rectangle([0, 1060, 2400, 1300], fill=(220, 200, 150, 255))
     return img
 
 
@@ -289,11 +296,6 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
     """The parts both stories share: root, cameras, backdrop, character, canvas, dialogs, answers, hand."""
     root = s.add("story", None, [{"type": "StoryStage", "closingDialog": "dialog_9"}], name=story,
                  position=STAGE)
-    # A full-screen camera looking at nothing clears what the screen shape leaves around the story's
-    # own 16:9 view.
-    s.add("backdrop_camera", root, [{"type": "Camera", "orthographic": True, "orthographicSize": 4.5,
-                                     "depth": 9, "backgroundColor": [0.1, 0.12, 0.25, 1]}],
-          position=[0, 500, -10])
     s.add("camera", root, [{"type": "Camera", "orthographic": True, "orthographicSize": 4.5, "depth": 10,
                             "backgroundColor": [0.1, 0.12, 0.25, 1]}], position=[0, 0, -10])
     sprite(s, "backdrop", root, backdrop, (0, 0), z=5)
@@ -328,7 +330,7 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
 
     controller = s.add("controller", root, [controller_component], name="GameController")
     s.add("cue", root, [dict({"type": "LineMoveCue", "controller": "controller", "storyCamera": "camera",
-                              "storyCanvas": "story_canvas", "answers": answers, "hand": "hand"}, **cue_fields)],
+                              "answers": answers, "hand": "hand"}, **cue_fields)],
           name="StoryCue")
     return root, controller
 
@@ -411,6 +413,59 @@ def bubbles():
     return s
 
 
+# ---------------------------------------------------------------------------------------------- scripts
+SCRIPTS = ROOT / "tests" / "scripts"
+CARD_Y = -3.25
+
+
+def card_pixel(i):
+    """Card i on the runner's 1920 x 1080 screen: the story camera shows 9 units in 1080 pixels."""
+    return f"{round(960 + (-2.0 + 2.0 * i) * 120)} {round(540 + CARD_Y * 120)}"
+
+
+def story_script(name, show, cards, right, language, idle):
+    wrong = 0 if right != 0 else 1
+    lines = [f"# Written by tools/make_story_line.py: do not edit by hand.",
+             f"# {name}: " + ("the child does nothing: the reminder every 10 s, then the hand answers." if idle
+                             else "a wrong answer, then the right one, then the ending."),
+             "screen 1920 1080", f"language {language}", "scene HangulTrace_00", "run 0.5", f"story {name}",
+             f"expect-log StoryStage :: {name} begins", "run 0.1"] + show[0] + [
+             "run 1", "expect-log ActiveDialog type=Start01"] + show[1]
+    lines += [f"run {show[2]}", "expect-log ActiveDialog type=Question01",
+              "expect-log EffHandTouch Enable"]
+    if idle:
+        lines += ["run 10", "expect-log ActiveDialog type=Wait01", "expect-no-log LineMoveCue :: AutoHint",
+                  "run 10", "expect-log ActiveDialog type=Wait01", "expect-log LineMoveCue :: AutoHint",
+                  "run 2.2", "expect-log EndHitHand :: SendMessage EndAutoMoveHand ==> GameController~~~~~~",
+                  f"expect-log LineMoveCue :: Answer index={right} right"]
+    else:
+        lines += [f"tap {card_pixel(wrong)}", "run 0.2", f"expect-log LineMoveCue :: Answer index={wrong} wrong",
+                  "expect-log ActiveDialog type=Fail01", "run 3", f"tap {card_pixel(right)}", "run 0.2",
+                  f"expect-log LineMoveCue :: Answer index={right} right", "expect-log EffHandTouch Disable"]
+    lines += ["expect-log ActiveDialog type=Success01", "run 20", "expect-log ActiveDialog type=GameEnd",
+              f"expect-log StoryStage :: {name} ends"]
+    if not idle:
+        lines.append("expect-no-log LineMoveCue :: AutoHint")
+    return "\n".join(lines) + "\n"
+
+
+# What each show logs before and after the opening, and how long the rest of it runs before the question.
+FIREFLY_SHOW = ([], ["run 12", "expect-log CycleEnd :: cycleCount=1", "expect-log CycleEnd :: cycleCount=2",
+                     "expect-log CycleEnd :: cycleCount=3", "expect-log CycleEnd :: ............................end"],
+                6.0)
+BUBBLE_SHOW = (["expect-log SetMoveObject : i=0 cycleLines_MaxCount[i]=8",
+                "expect-log SetMoveObject : i=2 cycleLines_MaxCount[i]=12"], [], 16.5)
+
+
+def write_scripts():
+    for name, show, cards, right, languages in (
+            ("Story_Ieung_Fireflies", FIREFLY_SHOW, 3, 1, ("Korean", "English")),
+            ("Story_Hieut_Bubbles", BUBBLE_SHOW, 3, 2, ("Vietnamese", "Korean"))):
+        stem = name.lower()
+        scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
+        scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
+
+
 def main():
     if not shutil.which("espeak-ng") or not shutil.which("sox"):
         sys.exit("make_story_line: needs espeak-ng and sox")
@@ -419,7 +474,8 @@ def main():
                                ("Story_Hieut_Bubbles", BUBBLE_WORDS, bubbles)):
         make_voices(name, words)
         scene_kit.write_json(TEMPLATES / f"{name}.json", build().objects,
-                             comment=f"Written by tools/make_story_line.py: do not edit by hand.")
+                             comment="Written by tools/make_story_line.py: do not edit by hand.")
+    write_scripts()
 
 
 if __name__ == "__main__":
