@@ -100,6 +100,9 @@ int LineMoveCue::TouchedAnswer() {
 void LineMoveCue::Answer(int index) {
     LineMoveStory* story = Controller();
     if (!story || !isAsking || isAnswered || index < 0 || index >= static_cast<int>(answers.size())) return;
+    // The reply is what the child hears next: a reminder still talking stops for it.
+    for (auto& d : story->DialogData)
+        if (engine::Object* o = d.get(); o && o->activeSelf()) o->setActive(false);
     engine::log("LineMoveCue :: Answer index=" + std::to_string(index) +
                 (index == rightAnswer ? " right" : " wrong"));
     engine::Object* picked = answers[static_cast<size_t>(index)].get();

@@ -24,7 +24,7 @@ class LineMoveCue : public engine::Component {
     float startDelay = 0.5f;
     // From the opening to the question: the time the show on the lines takes.
     float questionTime = 10;
-    float autoHintTime = 20;
+    float autoHintTime = 25;
     float endDelay = 0.5f;
 
     float idleTime = 0;

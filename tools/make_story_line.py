@@ -319,7 +319,8 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
                               name=f"Answer_{glyph}",
                               components=[{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]}]))
     right = cue_fields["rightAnswer"]
-    # The hand rests beside the cards, tapping; the auto hint glides it onto the right one.
+    # The hand rests beside the cards, tapping; the auto hint glides it onto the right one, once the
+    # second reminder has been heard.
     h = s.add("hand", root, [{"type": "MoveTouchHand", "GameController": "cue", "pointAutoSelected": f"answer_{right}",
                               "handMoveTime": 1, "handHitDelayTime": 1, "sndMoveHand": "hand"},
                              {"type": "AudioSource", "clip": "chime"}],
@@ -358,7 +359,7 @@ def fireflies():
     show = n * 0.2 + 1 + 5 + 5 + n * 0.4 + 1 + 1
     root, _ = stage(s, "Story_Ieung_Fireflies", "linestory_night", "linestory_owl", FIREFLY_WORDS, ctl,
                     {"cards": ["giyeok", "ieung", "mieum"], "rightAnswer": 1, "questionTime": round(show, 2),
-                     "autoHintTime": 20})
+                     "autoHintTime": 25})
     s.add("complete_sound", root, [{"type": "AudioSource", "clip": "chime"}])
     sprite(s, "ring", root, "linestory_ring_dotted", centre, z=1)
     sprite(s, "complete_line", root, "linestory_ieung", centre, z=0.5, color=[1, 1, 1, 0], active=False)
@@ -396,7 +397,7 @@ def bubbles():
     show = 3 + 9 + 2 + 1 + 0.5
     root, _ = stage(s, "Story_Hieut_Bubbles", "linestory_pond", "linestory_fish", BUBBLE_WORDS, ctl,
                     {"cards": ["siot", "digeut", "hieut"], "rightAnswer": 2, "questionTime": show,
-                     "autoHintTime": 20})
+                     "autoHintTime": 25})
     s.add("start", root, position=[0, 0.4, 0])
     s.add("rings", root, name="MainCycle")
     # The pond the rings swim in, drawn clear: only its box matters.
@@ -435,7 +436,8 @@ def story_script(name, show, cards, right, language, idle):
               "expect-log EffHandTouch Enable"]
     if idle:
         lines += ["run 10", "expect-log ActiveDialog type=Wait01", "expect-no-log LineMoveCue :: AutoHint",
-                  "run 10", "expect-log ActiveDialog type=Wait01", "expect-log LineMoveCue :: AutoHint",
+                  "run 10", "expect-log ActiveDialog type=Wait01", "expect-no-log LineMoveCue :: AutoHint",
+                  "run 5", "expect-log LineMoveCue :: AutoHint",
                   "run 2.2", "expect-log EndHitHand :: SendMessage EndAutoMoveHand ==> GameController~~~~~~",
                   f"expect-log LineMoveCue :: Answer index={right} right"]
     else:
