@@ -48,6 +48,8 @@ class WitchMultiTouchController : public WitchTouchCore<WitchOneTouchScene> {
     void EnterSuccess() override;
     void EnterWait() override;
     void ReplyFinished() override;
+    // The request logs the opening's line.
+    const char* RequestLine() const override { return "Game Start~~~~~~~~~~~~~~~"; }
 
   private:
     bool Touched(size_t index) const { return index < isTouched.size() && isTouched[index] != 0; }

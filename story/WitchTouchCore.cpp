@@ -170,8 +170,7 @@ void WitchTouchCore<S>::ActiveDialog(S type) {
         default:
             if constexpr (kHasRequest) {
                 if (type == S::TouchWait) {
-                    // The multi-touch controller logs its request with the opening line too.
-                    log("Game Start~~~~~~~~~~~~~~~");
+                    log(RequestLine());
                     Show(S::TouchWait);
                     isActiveStart = false;
                     sceneType = S::TouchWait;

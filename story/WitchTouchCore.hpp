@@ -143,6 +143,8 @@ class WitchTouchCore : public engine::Component {
     virtual void EnterSuccess() {}       // before the reply dialog is shown
     virtual void EnterWait() {}          // before the reminder is shown
     virtual void ReplyFinished();        // the reply dialog has finished
+    // The line that marks the request dialog.
+    virtual const char* RequestLine() const { return "Game TouchWait~~~~~~~~~~~~~~~"; }
 
     void Show(SCENE_TYPE slot) { story::showDialog(Slot(slot)); }
     bool Finished(SCENE_TYPE slot) const { return story::dialogFinished(DialogData, static_cast<int>(slot)); }

@@ -144,6 +144,11 @@ CLOSING = {"WitchTouchController": 4, "WitchOneTouchController": 5, "WitchMultiT
 # ---------------------------------------------------------------- the template
 
 
+# The glow breathes while the child may touch; the star pops once where it lands.
+GLOW_PULSE = {"type": "ScaleObject", "scaleRate": 1.15, "showTime": 1.2, "maxCount": -1, "isAwakePlay": True}
+STAR_POP = {"type": "ScaleObject", "scaleRate": 1.5, "showTime": 0.5, "maxCount": 1, "isAwakePlay": True}
+
+
 def sprite(name, pos, z, scale=0.5, **extra):
     return {"position": [round(pos[0], 3), round(pos[1], 3), z], "scale": [scale, scale, 1],
             "components": [{"type": "SpriteRenderer", "sprite": name}], **extra}
@@ -225,9 +230,9 @@ def story_template(name, info):
                             name=f"CheckBox_{i}", position=[pos[0], pos[1], 1], scale=[0.5, 0.5, 1])
                 # The glow and star sit under the item, so they take its half scale: drawn at full size.
                 # Under the item, so in its half scale: behind it and before it.
-                s.add(f"glow{i}", iid, [{"type": "SpriteRenderer", "sprite": "story_glow"}],
+                s.add(f"glow{i}", iid, [{"type": "SpriteRenderer", "sprite": "story_glow"}, GLOW_PULSE],
                       name="Rura_Touch_Wait_eff_scale", position=[0, 0, 1])
-                s.add(f"star{i}", iid, [{"type": "SpriteRenderer", "sprite": "story_star"}],
+                s.add(f"star{i}", iid, [{"type": "SpriteRenderer", "sprite": "story_star"}, STAR_POP],
                       name="eff_starstamp_scale", position=[0, 0, -0.4])
                 touch.append(iid)
             replies = [bubble(s, name, f"reply{i}", c, lines) for i, lines in enumerate(info["replies"])]
@@ -239,8 +244,11 @@ def story_template(name, info):
             s.add("item", root, [{"type": "SpriteRenderer", "sprite": f"story_{picture}"},
                                  {"type": "BoxCollider", "size": [3.0, 3.0, 0.2], "enabled": False}],
                   name="CheckBox", position=[target[0], target[1], 1], scale=[0.5, 0.5, 1])
-            add(s, "glow", root, sprite("story_glow", target, glow_z), name="Rura_Touch_Wait_eff_big")
-            add(s, "star", root, sprite("story_star", target, star_z), name="eff_starstamp_scale")
+            glow, star = sprite("story_glow", target, glow_z), sprite("story_star", target, star_z)
+            glow["components"].append(GLOW_PULSE)
+            star["components"].append(STAR_POP)
+            add(s, "glow", root, glow, name="Rura_Touch_Wait_eff_big")
+            add(s, "star", root, star, name="eff_starstamp_scale")
         hand(s, "hand", "UI_effhand_touch", root, (target[0] + 1.0, target[1] - 0.75), 0.5)
         hand(s, "autoPoint", "AutoPoint", root, (target[0] + 0.3, target[1] - 0.3), 0.5, shown=False)
         s.add("sndHand", root, [{"type": "AudioSource", "clip": "story_whoosh"}], name="HandSound")
@@ -263,8 +271,12 @@ def story_template(name, info):
                 card(s, f"round{r}_card{k}", rid, glyph, (x, -0.55), twin)
             rounds.append(rid)
             rights.append(f"round{r}_card{right_at}")
-        hand(s, "hand", "Hand", root, (1.0 + 0.5, -1.5), 0.5, shown=False)
-        add(s, "star", root, sprite("story_star", (0, 0), 0.8), name="eff_starstamp_scale")
+        # Under the cards, between two of them: it says "touch a card", not which.
+        n = len(info["rounds"][0])
+        hand(s, "hand", "Hand", root, (1.0 + (0.8 if n % 2 else 0) + 0.15, -1.55), 0.5, shown=False)
+        star = sprite("story_star", (0, 0), 0.8)
+        star["components"].append(STAR_POP)
+        add(s, "star", root, star, name="eff_starstamp_scale")
         s.add("sndWrong", root, [{"type": "AudioSource", "clip": "story_wrong"}], name="WrongSound")
         fields["EffHandTouch"] = "hand" if twin else ["hand"]
         quiz = {"type": "StoryQuiz", "rounds": rounds, "rightCards": rights, "effectSelected": "star",
@@ -301,7 +313,7 @@ def add_story_offer(s, canvas, scene_index, letters, button_ids):
                                                                           (0.45, 0.2, 0.55, 1))], name="Label")
     for entry, (_, info) in enumerate(stories):
         button = button_ids[info["letter"]]
-        s.image(f"storyBadge{entry}", button, "story_badge", pos=(44, 44), size=(52, 52), touch=True, name="StoryBadge",
+        s.image(f"storyBadge{entry}", button, "story_badge", pos=(44, 30), size=(48, 48), touch=True, name="StoryBadge",
                 components=[{"type": "Button", "onClick": [{"target": "storyOffer", "component": "StoryOffer",
                                                              "op": "OnLetterStory", "arg": entry}]}])
 

@@ -29,11 +29,13 @@ template <>
 struct Family<WitchTouchController> {
     static constexpr int kSlots = 5, kReply = 1, kReminder = 2, kAuto = 3;
     static constexpr auto kTouching = WitchTouchScene::Start;
+    static constexpr const char* kRequestLine = nullptr;  // no request dialog
 };
 template <>
 struct Family<WitchOneTouchController> {
     static constexpr int kSlots = 6, kReply = 2, kReminder = 3, kAuto = 4;
     static constexpr auto kTouching = WitchOneTouchScene::TouchWait;
+    static constexpr const char* kRequestLine = "Game TouchWait~~~~~~~~~~~~~~~";
 };
 
 template <typename T>
@@ -98,11 +100,20 @@ TYPED_TEST(WitchSingleTest, TouchOnTheTargetStampsRepliesAndCloses) {
     this->run(0.5 + 0.1 + 0.1);
     EXPECT_EQ(s.control->sceneType, TypeParam::SCENE_TYPE::GameEnd);
     EXPECT_TRUE(s.control->DialogData.back().get()->activeSelf());
-    EXPECT_TRUE(this->logsInOrder(
-        {"ActiveDialog type=Start", "Game Start~~~~~~~~~~~~~~~", "EffHandTouch Enable",
-         "CheckTouchInput :: Ray hit object=CheckBox", "EffHandTouch Disable", "EffTouchWait Disable",
-         "Game End :: effectSelected....Position is effectSelected-Position", "ActiveDialog type=Success",
-         "Success~~~~~~~~~~~~~~~", "ActiveDialog type=GameEnd", "Game End~~~~~~~~~~~~~~~"}));
+    std::vector<std::string> expected = {"ActiveDialog type=Start",
+                                         "Game Start~~~~~~~~~~~~~~~",
+                                         "EffHandTouch Enable",
+                                         "CheckTouchInput :: Ray hit object=CheckBox",
+                                         "EffHandTouch Disable",
+                                         "EffTouchWait Disable",
+                                         "Game End :: effectSelected....Position is effectSelected-Position",
+                                         "ActiveDialog type=Success",
+                                         "Success~~~~~~~~~~~~~~~",
+                                         "ActiveDialog type=GameEnd",
+                                         "Game End~~~~~~~~~~~~~~~"};
+    if (Family<TypeParam>::kRequestLine)
+        expected.insert(expected.begin() + 2, Family<TypeParam>::kRequestLine);
+    EXPECT_TRUE(this->logsInOrder(expected));
     // The target cannot be touched twice.
     this->tap(this->centre(s));
     EXPECT_EQ(this->count("Success~~~~~~~~~~~~~~~"), 1);
