@@ -289,7 +289,10 @@ def story_template(name, info):
 # ---------------------------------------------------------------- the trace scenes' offer
 
 def stories_of(scene_index):
-    return [(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
+    # The line-move stories come from their own tool.
+    import make_story_line
+    return ([(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
+            + make_story_line.offers(scene_index))
 
 
 def add_story_offer(s, canvas, scene_index, letters, button_ids):

@@ -405,6 +405,13 @@ int main(int argc, char** argv) {
         c.colour(240 * kU, -138 * kU, {255, 255, 255}, 12, "the hand hint");
         c.colour(140 * kU, -30 * kU, {110, 80, 170}, 25, "the hat to touch");
     }
+    // A line story, its world 50 canvas units to a unit (tools/make_story_line.py).
+    if (c.open("line_story_question")) {
+        c.size(1280, 720);
+        c.colour(25 * kU, -137.5f * kU, {255, 250, 235}, 14, "the ieung card");
+        c.colour(180 * kU, -188 * kU, {255, 220, 190}, 16, "the resting hand");
+        c.colour(40 * kU, 200 * kU, {255, 255, 255}, 16, "the question's bubble");
+    }
 
     IMG_Quit();
     const int status = c.status();
