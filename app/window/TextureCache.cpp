@@ -1,18 +1,15 @@
 #include "app/window/TextureCache.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/PngReader.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace window {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    IMG_Init(IMG_INIT_PNG);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
         const Uint32 pixel = 0xffffffffu;
@@ -33,13 +30,20 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::get(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
-        engine::log("TextureCache :: cannot load " + file + ": " + IMG_GetError());
+    // The engine's reader, not SDL_image: one decoder with one set of limits for every picture.
+    std::string why;
+    SDL_Texture* texture = nullptr;
+    if (std::optional<engine::PngImage> png = engine::PngReader::read(file, why)) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, png->width, png->height);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, png->rgba.data(), png->width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        } else {
+            why = file + ": " + SDL_GetError();
+        }
     }
+    if (!texture) engine::log("TextureCache :: cannot load " + why);
     textures_.emplace(file, texture);
     return texture;
 }

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Font.hpp"
+#include "engine/render/PngReader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureFile.hpp"
@@ -22,27 +23,14 @@ bool safeName(const std::string& name) {
     return true;
 }
 
-std::uint32_t be32(const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Only the size is needed until something draws; the header says it.
 std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char head[24];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
-        std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        error = "not a PNG file: " + file.string();
-        return nullptr;
-    }
     auto s = std::make_shared<Sprite>();
-    s->width = static_cast<int>(be32(head + 16));
-    s->height = static_cast<int>(be32(head + 20));
+    if (!PngReader::readSize(file, s->width, s->height, error)) return nullptr;
     s->file = file.string();
-    if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384) {
-        error = "PNG with an unusable size: " + file.string();
-        return nullptr;
-    }
     return s;
 }
 

@@ -254,7 +254,7 @@ TEST(PrefsFile, SecondBadFileTakesTheNextFreeName) {
     EXPECT_EQ(readBytes(path.string() + ".corrupt-3"), std::string(600, 'a'));
 }
 
-TEST(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
+TEST(PrefsFile, UnusablePathKeepsValuesForTheSessionAndTouchesNothing) {
     TempDir dir;
     writeBytes(dir / "plainfile", "not a folder");
     fs::create_directory(dir / "afolder");
@@ -271,11 +271,14 @@ TEST(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
         LogCapture log;
         auto store = PrefsStore::openFile(c.path);
         ASSERT_TRUE(store);
-        EXPECT_TRUE(store->inMemory());
+        EXPECT_FALSE(store->durable());
         EXPECT_TRUE(log.sink().contains(c.path.string())) << log.all();
         EXPECT_TRUE(log.sink().contains("memory")) << log.all();
         store->setInt("still.works", 4);
-        EXPECT_EQ(store->getInt("still.works"), 4);
+        store->setInt("still.works", 5);
+        EXPECT_EQ(store->getInt("still.works"), 5);
+        EXPECT_FALSE(store->durable());
+        EXPECT_EQ(log.sink().records().size(), 1u) << "logged once, not at every set:\n" << log.all();
     }
     EXPECT_EQ(readBytes(dir / "plainfile"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "afolder"));
