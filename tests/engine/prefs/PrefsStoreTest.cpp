@@ -116,7 +116,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
     {
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         EXPECT_EQ(store->path(), path);
         setAll(*store);
         store->setInt("stars.level1", 1);
@@ -128,7 +128,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
     for (int reopen = 1; reopen <= 2; ++reopen) {
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         expectAll(*store, "after reopen " + std::to_string(reopen));
         EXPECT_TRUE(log.sink().records().empty()) << "a healthy store reopens silently: " << log.all();
     }
@@ -141,7 +141,7 @@ TEST(PrefsFile, EmptyFileIsAdoptedNotMovedAside) {
     writeBytes(path, "");
     {
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory());
+        ASSERT_TRUE(store->durable());
         store->setInt("x", 1);
     }
     EXPECT_EQ(countMovedAside(dir.path()), 0);
@@ -217,7 +217,7 @@ TEST(PrefsFile, BadFilesAreMovedAsideIntactAndAFreshStoreStarts) {
 
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         const fs::path aside = path.string() + ".corrupt-1";
         ASSERT_TRUE(fs::exists(aside)) << log.all();
         EXPECT_EQ(readBytes(aside), original) << "the moved file must be exactly what was there";
@@ -249,7 +249,7 @@ TEST(PrefsFile, SecondBadFileTakesTheNextFreeName) {
     writeBytes(path.string() + ".corrupt-1", "kept from an earlier day");
     writeBytes(path.string() + ".corrupt-2-shm", "side file of an earlier one");
     auto store = PrefsStore::openFile(path);
-    ASSERT_FALSE(store->inMemory());
+    ASSERT_TRUE(store->durable());
     EXPECT_EQ(readBytes(path.string() + ".corrupt-1"), "kept from an earlier day");
     EXPECT_EQ(readBytes(path.string() + ".corrupt-3"), std::string(600, 'a'));
 }
