@@ -50,7 +50,7 @@ std::vector<BadCase> badCases() {
         {"float given a word", probeWith(R"("speed": "fast")"), at("speed"), "expected a number, got a string fast"},
         {"float past a float's range", probeWith(R"("speed": 1e300)"), at("speed"), "number out of range: 1e+300"},
         {"vector past a float's range", probeWith(R"("offset": [1, -1e39, 3])"), at("offset"), "expected a 3-vector"},
-        {"position past a float's range", objects(R"({"id": "a", "position": [0, 1e300, 0]})"), "/objects/0/position", "3-vector"},
+        {"position past a float's range", objects(R"({"id": "a", "position": [0, 1e300, 0]})"), "/objects/0/position", "expected [x, y, z]"},
         {"bool given yes", probeWith(R"("visible": "yes")"), at("visible"), "expected true or false, got a string yes"},
         {"string given a number", probeWith(R"("label": 7)"), at("label"), "expected a string"},
         {"enum unknown name", probeWith(R"("mood": "Grumpy")"), at("mood"), "expected one of Calm, Happy, Sleepy, got a string Grumpy"},
