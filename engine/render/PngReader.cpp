@@ -97,17 +97,25 @@ bool PngReader::readSize(const std::filesystem::path& file, int& width, int& hei
     // Reading the file whole keeps one path; the pixels are not decoded.
     std::vector<std::uint8_t> data;
     if (!slurp(file, data, error)) return false;
+    return decodeSize(data, file.string(), width, height, error);
+}
+
+bool PngReader::decodeSize(std::span<const std::uint8_t> data, const std::string& where, int& width, int& height,
+                           std::string& error) {
+    width = height = 0;
     if (data.empty()) {
-        error = refusal(file.string(), "empty file");
+        error = refusal(where, "empty file");
         return false;
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const bool ok = png_image_begin_read_from_memory(&image, data.data(), data.size()) != 0;
-    if (!ok) error = refusal(file.string(), reasonOf(image));
-    const bool fits = ok && checkSize(image, file.string(), error);
-    width = fits ? static_cast<int>(image.width) : 0;
-    height = fits ? static_cast<int>(image.height) : 0;
+    if (!ok) error = refusal(where, reasonOf(image));
+    const bool fits = ok && checkSize(image, where, error);
+    if (fits) {
+        width = static_cast<int>(image.width);
+        height = static_cast<int>(image.height);
+    }
     png_image_free(&image);
     return fits;
 }

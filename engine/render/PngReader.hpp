@@ -33,6 +33,9 @@ public:
 
     // Only the header: the size a picture will have, refused by the same limits as a full read.
     static bool readSize(const std::filesystem::path& file, int& width, int& height, std::string& error);
+    // The same for a picture already in memory (a content pack's); `where` names it in the error.
+    static bool decodeSize(std::span<const std::uint8_t> data, const std::string& where, int& width, int& height,
+                           std::string& error);
 };
 
 }  // namespace engine

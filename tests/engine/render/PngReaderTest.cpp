@@ -48,6 +48,10 @@ TEST(PngReader, AGoodFileReadsTopRowFirstAndATextureTurnsItOver) {
     ASSERT_TRUE(engine::PngReader::readSize(kBad + "valid_1x1.png", w, h, error)) << error;
     EXPECT_EQ(w, 1);
     EXPECT_EQ(h, 1);
+    const std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_FALSE(engine::PngReader::decodeSize(huge, "pack:pic.png", w, h, error));
+    EXPECT_EQ(error.rfind("pack:pic.png: not a readable PNG (", 0), 0u) << error;
+
     // An empty first data chunk is allowed; the old decoder copied from a null pointer on it.
     for (const char* name : {"valid_1x1.png", "empty_first_idat.png"}) {
         auto png = engine::PngReader::read(kBad + name, error);
