@@ -32,7 +32,7 @@ class HintHand : public MoverFixture {
         h.transform().setPosition({-3, -2, 0});
         engine::Object& tap = rt.createObject("UI_effhand", &h);
         auto& clip = tap.add<engine::ClipPlayer>();
-        clip.clips.push_back({"tap", 0.5f, true});
+        clip.clips.push_back({"tap", 0.5f, true, nullptr});
         clip.clip = "tap";
         effect = &rt.createObject("UI_effhand_eff_01", &h);
         target = &rt.createObject("target");
