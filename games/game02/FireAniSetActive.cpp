@@ -4,9 +4,12 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiText.hpp"
 
 void FireAniSetActive::SetOff() {
+    // A rush toward Zodo still under way would carry the ball off again, and back in across the line.
+    engine::stopTweens(object());
     object().setActive(false);
     if (auto* ani = object().get<engine::Animator>()) ani->SetTrigger("Idle");
     engine::UiRect* rest = PosIni.get();

@@ -36,8 +36,7 @@ namespace {
 // A float field's seconds as the decimal the scene wrote (0.3f waited as written, not a frame later).
 double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
 
-// The balls are UI elements; the game's distances are in world units of 100 canvas units each.
-constexpr float kCanvasUnitsPerUnit = 100;
+constexpr float kCanvasUnitsPerUnit = GameCtrl_02::kCanvasUnitsPerUnit;
 constexpr float kDriftUnits = 6;    // toward Zodo while the child may answer
 constexpr float kDriftSeconds = 3;
 constexpr float kRushUnits = 36;    // at Zodo after a miss
@@ -143,10 +142,11 @@ std::string GameCtrl_02::CheckTable() const {
         if (words < most)
             return fmt::format("mode {} has {} words, a question needs {} different ones", mode, words, most);
         if (static_cast<size_t>(words) > data.size()) return fmt::format("mode {} counts {} words, the table has {} rows", mode, words, data.size());
-        for (int w = 0; w < words; ++w)
-            if (Word(w).empty() && (ModeString[mode].empty() || data[w].count(ModeString[mode]) == 0 ||
-                                    CSVParser::CellText(data[w].at(ModeString[mode])).empty()))
+        for (int w = 0; w < words; ++w) {
+            auto cell = data[w].find(ModeString[mode]);
+            if (cell == data[w].end() || CSVParser::CellText(cell->second).empty())
                 return fmt::format("mode {} has no word in column {} of row {}", mode, ModeString[mode], w + 1);
+        }
         voices += words;
     }
     if (const StorageSoundAndImage* store = storageObject.get())

@@ -27,6 +27,10 @@ class ZodoActionCtrl;
 
 class GameCtrl_02 : public engine::Component {
 public:
+    // The balls and stars are UI elements, and the game's distances are world units: the scene's
+    // camera sees 450 canvas units as 6 world units.
+    static constexpr float kCanvasUnitsPerUnit = 75;
+
     std::vector<engine::Ref<engine::Object>> Fire;
     std::vector<engine::Ref<engine::Object>> TextList;
     std::vector<engine::Ref<engine::UiText>> TMPBend;

@@ -9,13 +9,13 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "games/game02/GameCtrl_02.hpp"
 #include "games/game02/TweenPath.hpp"
 
 namespace {
-// Path speeds in world units a second; the stars are UI elements, 100 canvas units to a world unit.
-constexpr float kCanvasUnitsPerUnit = 100;
-constexpr float kOutSpeed = 25 * kCanvasUnitsPerUnit;
-constexpr float kExitSpeed = 10 * kCanvasUnitsPerUnit;
+// Path speeds in world units a second.
+constexpr float kOutSpeed = 25 * GameCtrl_02::kCanvasUnitsPerUnit;
+constexpr float kExitSpeed = 10 * GameCtrl_02::kCanvasUnitsPerUnit;
 // After this star the rest wait a whole second, so the last ones come as a second burst.
 constexpr size_t kBurstEnd = 5;
 }  // namespace
