@@ -43,6 +43,7 @@ EFFECTS = ["C-49", "C-54", "EffectS5", "Zodo_walksound", "C-07", "C-52", "Game2_
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = (0.27, 0.22, 0.3, 1)
+WORD_INK = (0.45, 0.15, 0.02, 1)  # dark on the ball's pale middle
 
 # The scene's texts, row i of game02_text.csv for the label TEXTS[i]: (id, Korean, English, Vietnamese).
 TEXTS = [
@@ -236,10 +237,11 @@ def game_scene():
                                         "raycastTarget": True}], name="ResultBackGround")
     labels = {}
 
-    def label(id, parent, pos, size, font_size, colour=INK):
+    def label(id, parent, pos, size, font_size, colour=INK, **extra):
         row = next(r for r in TEXTS if r[0] == id)
         labels[id] = pos
-        return s.text(id, parent, row[1], pos, size, font_size, FONT_HANGUL, colour=colour, name=id[0].upper() + id[1:])
+        return s.text(id, parent, row[1], pos, size, font_size, FONT_HANGUL, colour=colour, name=id[0].upper() + id[1:],
+                      **extra)
 
     s.image("selectLevel", c, sprite("panel"), pos=(0, 0), size=(580, 390), name="SelectLevel")
     label("title", "selectLevel", (0, 152), (500, 44), 30, colour=(0.85, 0.4, 0.1, 1))
@@ -259,13 +261,15 @@ def game_scene():
         label(f"modeLabel{i}", f"mode{i}", (0, 2), (156, 50), 18)
 
     s.image("pausePlane", c, sprite("panel"), pos=(0, 0), size=(460, 260), name="PausePlane", active=False)
-    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26)
-    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26)
+    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26, active=False)
+    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26, active=False)
     for id, x, op in [("yes", -95, "PauseYes"), ("no", 95, "PauseNo")]:
         s.image(f"{id}Button", "pausePlane", sprite("mode"), pos=(x, -62), size=(150, 58), touch=True,
                 name=f"{id.capitalize()}Button", components=[button_call("buttonCtrl", "Game2ButtonCtrl", op)])
         label(f"{id}Label", f"{id}Button", (0, 2), (136, 46), 22)
 
+    # The confetti falls behind the result panel, so the score stays easy to read.
+    s.image("victory", c, sprite("confetti"), pos=(0, 0), size=(800, 450), name="VictoryEffect", active=False)
     s.image("resultEffect", c, sprite("glow"), pos=(0, 10), size=(440, 440), name="ResultEffect", active=False)
     s.image("resultPlane", c, sprite("panel"), pos=(0, 0), size=(470, 340), name="ResultPlane", active=False)
     caption = label("resultCaption", "resultPlane", (0, 118), (380, 44), 30, colour=(0.85, 0.4, 0.1, 1))
@@ -283,7 +287,6 @@ def game_scene():
     result_buttons.append(s.image("resultHome", "resultPlane", "button_home", pos=(55, -125), size=(64, 64), touch=True,
                                   name="ResultHomeButton",
                                   components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnHome")]))
-    s.image("victory", c, sprite("confetti"), pos=(0, 0), size=(800, 450), name="VictoryEffect", active=False)
     s.add("starParent", c, [scene_kit.rect((0, 48), (10, 10))], name="StarParent")
 
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
@@ -311,7 +314,7 @@ def game_scene():
           name="ButtonCtrl")
     s.add("gameCtrl", None, [{
         "type": "GameCtrl_02", "Fire": balls, "TextList": words, "TMPBend": words, "TMPFireScoreBend": points,
-        "TMPComboBend": combos, "FireBless": "breath", "filename": "game02_questions",
+        "TMPComboBend": combos, "TmpMaterial": list(WORD_INK), "FireBless": "breath", "filename": "game02_questions",
         "EntireStageNum": QUESTIONS_PER_LEVEL, "ShowAnswer": answer, "ModeTotalNum": [len(w) for w in WORDS],
         "ModeString": MODE_COLUMNS, "FontSizeUp": 4, "Pos2": places[2], "Pos3": places[3], "Pos5": places[5],
         "StepTMP": step, "ResultBackGround": "dim", "ResultPlane": "resultPlane", "ResultText": score,
