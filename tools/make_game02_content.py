@@ -47,9 +47,11 @@ WORD_INK = (0.45, 0.15, 0.02, 1)  # dark on the ball's pale middle
 
 # The scene's texts, row i of game02_text.csv for the label TEXTS[i]: (id, Korean, English, Vietnamese).
 TEXTS = [
+    ("modePrompt", "어떤 낱말로 놀까요?", "Which words?", "Chơi với từ nào?"),
+    ("resultCaption", "내 점수", "My score", "Điểm của em"),
+    # The controller sets these two smaller in Vietnamese, whose words run longer.
     ("title", "불덩이 낱말 놀이", "Fireball Words", "Từ trên quả cầu lửa"),
     ("levelPrompt", "불덩이를 몇 개 볼까요?", "How many fireballs?", "Mấy quả cầu lửa nhỉ?"),
-    ("modePrompt", "어떤 낱말로 놀까요?", "Which words?", "Chơi với từ nào?"),
     ("levelText0", "두 개", "Two", "Hai quả"),
     ("levelText1", "세 개", "Three", "Ba quả"),
     ("levelText2", "다섯 개", "Five", "Năm quả"),
@@ -60,7 +62,6 @@ TEXTS = [
     ("pauseBack", "놀이 고르기로 갈까요?", "Go back to the games?", "Quay lại chọn trò chơi nhé?"),
     ("yesLabel", "네", "Yes", "Có"),
     ("noLabel", "아니요", "No", "Không"),
-    ("resultCaption", "내 점수", "My score", "Điểm của em"),
 ]
 
 COLUMN_X = -150
@@ -244,7 +245,10 @@ def game_scene():
                       **extra)
 
     s.image("selectLevel", c, sprite("panel"), pos=(0, 0), size=(580, 390), name="SelectLevel")
-    label("title", "selectLevel", (0, 152), (500, 44), 30, colour=(0.85, 0.4, 0.1, 1))
+    label("title", "selectLevel", (0, 152), (400, 44), 30, colour=(0.85, 0.4, 0.1, 1))
+    # The way back to the games before a game has started (the top strip's buttons wait for the countdown).
+    s.image("choiceBack", "selectLevel", "button_back", pos=(-240, 150), size=(48, 48), touch=True, name="ChoiceBack",
+            components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnBack")])
     label("levelPrompt", "selectLevel", (0, 108), (500, 30), 20)
     level_buttons, level_texts = [], []
     for i, balls_n in enumerate(LEVEL_BALLS):
@@ -252,7 +256,8 @@ def game_scene():
         level_buttons.append(s.image(f"level{i}", "selectLevel", sprite(f"level_{balls_n}_on"), pos=(x, 48), size=(132, 84),
                                      touch=True, name=f"Level_{i}",
                                      components=[button_call("levelCtrl", "LevelCtrl", "LevelChoice", i)]))
-        level_texts.append(label(f"levelText{i}", "selectLevel", (x, -6), (150, 26), 18))
+        # Only the chosen level's caption shows; level 0 is chosen when the scene opens.
+        level_texts.append(label(f"levelText{i}", "selectLevel", (x, -6), (150, 26), 18, active=i == 0))
     label("modePrompt", "selectLevel", (0, -48), (500, 30), 20)
     for i in range(3):
         x = -180 + 180 * i
