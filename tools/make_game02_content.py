@@ -342,7 +342,7 @@ def stars_template():
     root = s.add("stars", None, [scene_kit.rect((0, 0), (10, 10))], name="Stars")
     stars = []
     for i in range(STARS):
-        # Out to a ring about the score, then up and away past the top of the screen.
+        # Out to a ring about the score, then up and away past the top of the screen, a tall one too.
         x = [-190, -120, -50, 50, 120, 190, -150, 150][i]
         y = [40, 90, 115, 115, 90, 40, -20, -20][i]
         s.add(f"path{i + 1}", root, [{"type": "TweenPath", "pathName": f"test{i + 1}", "nodes": [[x, y, 0]]}],
@@ -351,7 +351,7 @@ def stars_template():
                              active=False,
                              components=[{"type": "AudioSource", "clip": "chime"},
                                          {"type": "TweenPath", "pathName": f"exit{i + 1}",
-                                          "nodes": [[x * 1.6, 420, 0]]},
+                                          "nodes": [[x * 1.6, 1100, 0]]},
                                          button_call(root, "StarEffectCtrl", "StarClick", i),
                                          {"type": "Animator", "controller": "game02_star", "enabled": False}]))
     s.objects[0]["components"].append({"type": "StarEffectCtrl", "StarBend": stars, "StarImage": stars})
