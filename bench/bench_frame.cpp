@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
-
+#include "bench/InTurns.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/tween/TweenSystem.hpp"
@@ -127,6 +127,23 @@ void BM_PlainVirtualTick(benchmark::State& state) {
     reportItems(state, n);
 }
 BENCHMARK(BM_PlainVirtualTick)->Arg(1000)->Arg(100000);
+
+// The headline: a frame of the runtime against the plain loop over a fresh
+// vector<unique_ptr<Base>>, timed in turns, the ratio in `frame_over_plain`.
+void BM_FrameOverPlainVirtual(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    CounterWorld& world = counterWorld(n);
+    std::vector<std::unique_ptr<plain::Base>> objects;
+    objects.reserve(n);
+    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<plain::Ticker>());
+    InTurns(
+        state, "frame_over_plain", [&] { world.rt.frame(kFrame); },
+        [&] {
+            for (auto& o : objects) o->tick();
+        });
+    reportItems(state, n);
+}
+BENCHMARK(BM_FrameOverPlainVirtual)->Arg(1000)->Arg(100000)->UseManualTime();
 
 // Two diagnostics that split the gap between the two above. First, the very components the frame
 // row walks, called by a plain loop: the frame minus this is the runtime's own loop.

@@ -1,5 +1,6 @@
-// What one durable set costs, next to the floor any durable write pays on the same disk: a small
-// write() and fdatasync() of our own. Wall-clock time, since the cost is waiting for the disk.
+// What one durable set costs, next to what any durable write of a page pays on the same disk: a
+// 4 KiB write() and fdatasync() of our own (SQLite's page is 4 KiB, and a set in WAL mode appends one
+// page to the log and syncs it). Wall-clock time, since the cost is waiting for the disk.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/InTurns.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 
 namespace {
@@ -51,29 +53,67 @@ void BM_PrefsSetMemory(benchmark::State& state) {
     for (auto _ : state) store->setInt("stars.level1", i++);
 }
 
-// A small record appended and synced by hand: the least any durable write costs on this disk.
-void BM_BaselineWriteFdatasync(benchmark::State& state) {
+// One 4 KiB page written and synced by hand: the least a durable page write costs on this disk. Like
+// a write-ahead log, it goes round a 4 MiB file, so after the first lap it overwrites blocks the file
+// already has and the sync flushes data, not a growing size.
+class PageWriter {
+  public:
+    explicit PageWriter(const fs::path& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+        for (size_t i = 0; i < sizeof page_; ++i) page_[i] = static_cast<char>('a' + i % 26);
+    }
+    ~PageWriter() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    bool write() {
+        const off_t at = static_cast<off_t>(next_++ % kPages) * static_cast<off_t>(sizeof page_);
+        return ::pwrite(fd_, page_, sizeof page_, at) == static_cast<ssize_t>(sizeof page_) &&
+               ::fdatasync(fd_) == 0;
+    }
+
+  private:
+    static constexpr int kPages = 1024;
+    int fd_;
+    long next_ = 0;
+    char page_[4096];
+};
+
+void BM_BaselineWritePageFdatasync(benchmark::State& state) {
     ScratchDir dir;
-    const std::string path = (dir.path() / "baseline.bin").string();
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    PageWriter writer(dir.path() / "baseline.bin");
+    if (!writer.ok()) {
         state.SkipWithError("cannot open baseline file");
         return;
     }
-    char record[32] = "stars.level1=0000000000";
-    for (auto _ : state) {
-        if (::write(fd, record, sizeof record) != static_cast<ssize_t>(sizeof record) ||
-            ::fdatasync(fd) != 0) {
+    for (auto _ : state)
+        if (!writer.write()) {
             state.SkipWithError("baseline write failed");
             break;
         }
-    }
-    ::close(fd);
 }
 
-BENCHMARK(BM_BaselineWriteFdatasync)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// The two in turns on the same disk, the ratio in `set_over_page_sync`.
+void BM_PrefsSetFileOverPageSync(benchmark::State& state) {
+    ScratchDir dir;
+    auto store = engine::PrefsStore::openFile(dir.path() / "prefs.sqlite3");
+    PageWriter writer(dir.path() / "baseline.bin");
+    if (store->inMemory() || !writer.ok()) {
+        state.SkipWithError("no file store or no baseline file");
+        return;
+    }
+    int i = 0;
+    bool failed = false;
+    InTurns(
+        state, "set_over_page_sync", [&] { store->setInt("stars.level1", i++); },
+        [&] { failed = !writer.write() || failed; });
+    if (failed) state.SkipWithError("baseline write failed");
+}
+
+BENCHMARK(BM_BaselineWritePageFdatasync)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsSetFile)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrefsSetMemory)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrefsSetFileOverPageSync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/InTurns.hpp"
 #include "engine/render/Texture.hpp"
 #include "trace/BrushStamp.hpp"
 
@@ -146,8 +146,8 @@ void BM_PlainScan(benchmark::State& state) {
 }
 
 // This machine is shared and noisy, so besides the rows above, one row times both sides in turns on
-// the same texture and centres (which one goes first alternates, so neither always finds the pixels
-// warm) and reports the ratio of the totals: ours over pixman's.
+// the same texture (bench/InTurns.hpp), each going through the same centres in the same order, and
+// reports the ratio of the totals: ours over pixman's.
 void BM_StampOverPixman(benchmark::State& state) {
     auto target = canvas();
     auto brush = roundBrush(static_cast<int>(state.range(0)));
@@ -155,55 +155,26 @@ void BM_StampOverPixman(benchmark::State& state) {
     BrushStamp::Allocate(scratch, brush.get());
     const Pixman px(*target, *brush);
     const auto at = centres();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ours{}, theirs{};
-    size_t k = 0;
-    for (auto _ : state) {
-        const auto [x, y] = at[k % at.size()];
-        const bool oursFirst = (k++ & 1) == 0;
-        const auto t0 = Clock::now();
-        if (oursFirst)
+    size_t ourNext = 0, theirNext = 0;
+    InTurns(
+        state, "ours_over_pixman",
+        [&] {
+            const auto [x, y] = at[ourNext++ % at.size()];
             BrushStamp::Stamp(*target, *brush, kPaint, kOpacity, x, y, StampEdge::WholeStamp, scratch);
-        else
+        },
+        [&] {
+            const auto [x, y] = at[theirNext++ % at.size()];
             px.stamp(x, y);
-        benchmark::ClobberMemory();
-        const auto t1 = Clock::now();
-        if (oursFirst)
-            px.stamp(x, y);
-        else
-            BrushStamp::Stamp(*target, *brush, kPaint, kOpacity, x, y, StampEdge::WholeStamp, scratch);
-        benchmark::ClobberMemory();
-        const auto t2 = Clock::now();
-        ours += oursFirst ? t1 - t0 : t2 - t1;
-        theirs += oursFirst ? t2 - t1 : t1 - t0;
-        state.SetIterationTime(std::chrono::duration<double>(oursFirst ? t1 - t0 : t2 - t1).count());
-    }
-    state.counters["ours_over_pixman"] =
-        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+        });
 }
 
 // The same for the coverage count against the plain scan.
 void BM_CountOverScan(benchmark::State& state) {
     const auto target = canvas();
     const std::uint8_t* p = target->bytes().data();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ours{}, plain{};
-    size_t k = 0;
-    for (auto _ : state) {
-        const bool oursFirst = (k++ & 1) == 0;
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(oursFirst ? target->countAlphaAbove(0.5f)
-                                           : plainScan(p, target->bytes().size()));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(oursFirst ? plainScan(p, target->bytes().size())
-                                           : target->countAlphaAbove(0.5f));
-        const auto t2 = Clock::now();
-        ours += oursFirst ? t1 - t0 : t2 - t1;
-        plain += oursFirst ? t2 - t1 : t1 - t0;
-        state.SetIterationTime(std::chrono::duration<double>(oursFirst ? t1 - t0 : t2 - t1).count());
-    }
-    state.counters["ours_over_plain"] =
-        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(plain).count();
+    InTurns(
+        state, "ours_over_plain", [&] { benchmark::DoNotOptimize(target->countAlphaAbove(0.5f)); },
+        [&] { benchmark::DoNotOptimize(plainScan(p, target->bytes().size())); });
 }
 
 // Both stamps at every centre, each on a fresh pair of identical textures (stamps on top of stamps

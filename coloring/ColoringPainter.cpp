@@ -70,7 +70,11 @@ void ColoringPainter::onFrame() {
     } else {
         return freePainting();
     }
-    if (DetectGuideStartTex()) stamp();
+    // A run's stamps are dots at the corner, not part of the child's line.
+    hasLinePoint_ = false;
+    if (DetectGuideStartTex())
+        PaintBrushCol(GuidedPainter::ToPixel(pixelUV_Tex.x), GuidedPainter::ToPixel(pixelUV_Tex.y),
+                      currentBrush());
 }
 
 void ColoringPainter::freePainting() {
@@ -90,6 +94,10 @@ void ColoringPainter::freePainting() {
         SetDrawPen(0, SetBrushPoint(true, hit.point));
         ActivePaintingSound(true);
         isMove = true;
+        // The line starts where the stroke's ray landed; that point is painted with the first move.
+        hasLinePoint_ = lineStartPending_ =
+            takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, nullptr);
+        linePoint_ = pixelUV_Tex;
     }
     if (OneTouchControl::IsTouchUp())
         endStroke();
@@ -100,6 +108,7 @@ void ColoringPainter::freePainting() {
 void ColoringPainter::endStroke() {
     ActivePaintingSound(false);
     isMove = false;
+    hasLinePoint_ = false;
 }
 
 // ---------------------------------------------------------------- surface and brush
@@ -107,6 +116,7 @@ void ColoringPainter::endStroke() {
 void ColoringPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
     baseTexture_Tex_Used = WorkingTexture::CopyOf(baseTexture_Tex);
+    hasLinePoint_ = false;
     BrushInit();
     proceed = baseTexture_Tex_Used != nullptr;
     if (proceed) WorkingTexture::ShowOn(currentPanel(), baseTexture_Tex_Used);
@@ -214,6 +224,9 @@ bool ColoringPainter::cast(const engine::Vec3& screen, engine::RaycastHit& hit) 
 bool ColoringPainter::DetectPaintableTex() {
     currentMousePosition = OneTouchControl::GetScreenPoint();
     if (glm::distance(currentMousePosition, lastMousePosition) == 0) return false;
+    const bool hadLinePoint = hasLinePoint_;
+    // Off the surface the line breaks: where the finger comes back is not joined to where it left.
+    hasLinePoint_ = false;
     engine::RaycastHit hit;
     if (!cast(currentMousePosition, hit)) return false;
     engine::Object* other = hit.object.get();
@@ -223,6 +236,7 @@ bool ColoringPainter::DetectPaintableTex() {
     }
     SetDrawPen(1, SetBrushPoint(true, hit.point));
     if (!takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, "DetectPaintableTex")) return false;
+    hasLinePoint_ = hadLinePoint;
     lastMousePosition = currentMousePosition;
     return true;
 }
@@ -235,7 +249,7 @@ bool ColoringPainter::DetectGuideStartTex() {
 bool ColoringPainter::takeTexturePoint(const engine::Vec2& textureCoord, const char* caller) {
     const engine::Texture* used = baseTexture_Tex_Used.get();
     if (!used) {
-        log(fmt::format("ColoringPainter::{}- baseTexture_Tex_Used is Null...", caller));
+        if (caller) log(fmt::format("ColoringPainter::{}- baseTexture_Tex_Used is Null...", caller));
         return false;
     }
     pixelUV_Tex = textureCoord * engine::Vec2(static_cast<float>(used->width()), static_cast<float>(used->height()));
@@ -245,7 +259,57 @@ bool ColoringPainter::takeTexturePoint(const engine::Vec2& textureCoord, const c
 // ---------------------------------------------------------------- the stamp
 
 void ColoringPainter::stamp() {
-    PaintBrushCol(GuidedPainter::ToPixel(pixelUV_Tex.x), GuidedPainter::ToPixel(pixelUV_Tex.y), currentBrush());
+    const std::shared_ptr<engine::Texture> brush = currentBrush();
+    if (areaCheck || !brush) {
+        // This frame's piece of the line is skipped; the line goes on from its end.
+        areaCheck = false;
+        hasLinePoint_ = true;
+        lineStartPending_ = false;
+        linePoint_ = pixelUV_Tex;
+        return;
+    }
+    const std::vector<engine::Vec2> points =
+        hasLinePoint_ ? BrushStamp::LinePoints(linePoint_, pixelUV_Tex, BrushStamp::LineSpacing(*brush),
+                                               lineStartPending_)
+                      : std::vector<engine::Vec2>{pixelUV_Tex};
+    hasLinePoint_ = true;
+    lineStartPending_ = false;
+    linePoint_ = pixelUV_Tex;
+    // Every stamp of the line that fits is painted; only the first refused one is reported, so a line
+    // along the edge does not flood the log.
+    bool written = false, reported = false;
+    for (const engine::Vec2& p : points) {
+        const Stamped result =
+            stampAt(GuidedPainter::ToPixel(p.x), GuidedPainter::ToPixel(p.y), *brush, !reported);
+        written |= result == Stamped::Written;
+        reported |= result == Stamped::Refused;
+    }
+    if (!written) return;
+    baseTexture_Tex_Used->apply();
+    i = 0;
+    j = 0;
+}
+
+ColoringPainter::Stamped ColoringPainter::stampAt(int x, int y, const engine::Texture& brush, bool report) {
+    engine::Texture* target = baseTexture_Tex_Used.get();
+    if (!target || !target->hasPixels() || !brush.hasPixels()) return Stamped::Nothing;
+    if (BrushStamp::FirstOutside(target->width(), target->height(), brush.width(), brush.height(), x, y, posX,
+                                 posY)) {
+        if (report) log(fmt::format("Out of Area...........posX={} posY={}", posX, posY));
+        return Stamped::Refused;
+    }
+    // A palette entry the scene set out of range paints with the eraser, as ChangeColor picks.
+    if (!ListEntry(paintColor, colorIndex)) ChangeColor(colorIndex);
+    const engine::Color* paint = ListEntry(paintColor, colorIndex);
+    if (!paint) return Stamped::Nothing;
+    if (erasing() && baseTexture_Tex)
+        BrushStamp::Restore(*target, *baseTexture_Tex, brush, x, y);
+    else
+        BrushStamp::Stamp(*target, brush, *paint, brushOpacity, x, y, StampEdge::WholeStampReport,
+                          brushUV_Col);
+    posX = x - brush.width() / 2 + brush.width() - 1;
+    posY = y - brush.height() / 2 + brush.height() - 1;
+    return Stamped::Written;
 }
 
 void ColoringPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
@@ -253,21 +317,8 @@ void ColoringPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Textur
         areaCheck = false;
         return;
     }
-    engine::Texture* target = baseTexture_Tex_Used.get();
-    if (!target || !brush || !target->hasPixels() || !brush->hasPixels()) return;
-    if (BrushStamp::FirstOutside(target->width(), target->height(), brush->width(), brush->height(), x, y, posX,
-                                 posY)) {
-        log(fmt::format("Out of Area...........posX={} posY={}", posX, posY));
-        return;
-    }
-    // A palette entry the scene set out of range paints with the eraser colour, as ChangeColor picks.
-    if (!ListEntry(paintColor, colorIndex)) ChangeColor(colorIndex);
-    const engine::Color* paint = ListEntry(paintColor, colorIndex);
-    if (!paint) return;
-    BrushStamp::Stamp(*target, *brush, *paint, brushOpacity, x, y, StampEdge::WholeStampReport, brushUV_Col);
-    posX = x - brush->width() / 2 + brush->width() - 1;
-    posY = y - brush->height() / 2 + brush->height() - 1;
-    target->apply();
+    if (!brush || stampAt(x, y, *brush, true) != Stamped::Written) return;
+    baseTexture_Tex_Used->apply();
     areaCheck = false;
     i = 0;
     j = 0;

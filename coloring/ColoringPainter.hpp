@@ -6,8 +6,13 @@
 // A stroke starts with a finger going down on the current surface (the pen appears there and the
 // painting sound starts) and paints in every frame in which the finger has moved since the last stamp
 // and its ray, no longer than `distanceRaycast`, hits the surface; it ends when the finger lifts or
-// painting is switched off. A stamp that would reach past the texture's edge is skipped whole and
-// logged. Redo gives the surface a fresh copy of the blank texture.
+// painting is switched off. A frame's paint is a line, not a dot: stamps follow the finger's path from
+// the last paint point (the stroke's start, at first) at a quarter of the brush apart, so a fast finger
+// draws a continuous crayon line rather than a chain of beads. A frame whose ray misses the surface
+// breaks the line, so nothing is drawn where the finger was not. A stamp that would reach past the
+// texture's edge is skipped whole and logged. The eraser (palette entry 0) puts the blank picture back
+// under every pixel its brush touches, whatever the opacity, so no halo of the old colour is left.
+// Redo gives the surface a fresh copy of the blank texture.
 
 #include <cstdint>
 #include <memory>
@@ -102,5 +107,20 @@ private:
     bool takeTexturePoint(const engine::Vec2& textureCoord, const char* caller);
     void freePainting();
     void endStroke();
+    // One frame's paint: the line from the last paint point to `pixelUV_Tex`, uploaded once if any of
+    // it was written.
     void stamp();
+    enum class Stamped { Written, Refused, Nothing };
+    // One stamp at (x, y), crayon or eraser, without the area check or the upload. Refused at the edge
+    // (posX, posY name the first target outside, logged when `report`); Nothing without a texture, a
+    // brush or a colour.
+    Stamped stampAt(int x, int y, const engine::Texture& brush, bool report);
+    bool erasing() const { return colorIndex == 0; }
+
+    // The line's last paint point in working-texture pixels. There is none before a stroke's start hit,
+    // after a frame whose ray lost the surface, or after a run or a redo. The stroke's start point
+    // itself is painted by the first frame that moves (`lineStartPending_`).
+    bool hasLinePoint_ = false;
+    bool lineStartPending_ = false;
+    engine::Vec2 linePoint_{0, 0};
 };

@@ -22,8 +22,10 @@ namespace {
 
 constexpr double kSlotBudgetSeconds = 3;
 // A frame of zero length (the first one, or the game paused by time scale 0) must still spend
-// budget, or an impossible request would never give up.
-constexpr float kLeastDrawCost = 1.0f / 60;
+// budget, or an impossible request would never give up. Frames that have a length are charged exactly
+// that, so a faster frame rate allows more draws, and requests met at 60 frames a second are met at
+// 120 or 1000 too.
+constexpr double kZeroFrameDrawCost = 1.0 / 60;
 
 std::int64_t spanOf(int min, int max) { return static_cast<std::int64_t>(max) - min; }
 
@@ -50,7 +52,9 @@ bool takenBefore(const std::vector<int>& slots, size_t slot, int value) {
 
 double SimpleMath::DrawCost() {
     engine::Runtime* rt = engine::Runtime::currentOrNull();
-    return std::max(rt ? rt->time().deltaTime : 0.0f, kLeastDrawCost);
+    const double frame = rt ? rt->time().deltaTime : 0.0;
+    // Negative or NaN cannot come from the clocks, but would never give up either.
+    return frame > 0 ? frame : kZeroFrameDrawCost;
 }
 
 std::nullopt_t SimpleMath::StopLoop(int min, int max, int arrayCount) {

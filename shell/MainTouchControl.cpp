@@ -11,6 +11,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/CSVParser.hpp"
@@ -89,6 +91,7 @@ void MainTouchControl::FitToScreen() {
 void MainTouchControl::onEnable() {
     isActiveMain = true;
     startSequence("ShiningRoot", ShiningRoot());
+    Game3PackCheck();
 }
 
 void MainTouchControl::onFirstFrame() {
@@ -328,6 +331,76 @@ void MainTouchControl::PopUpBtn_Click(std::string name) {
     startSequence("PopUpBtn_Click", PopUpAction(std::move(name)));
 }
 
+// ---------------------------------------------------------------- content packs
+
+namespace {
+
+void setInteractable(const engine::Ref<engine::Object>& o, bool interactable) {
+    engine::Object* p = o.get();
+    if (auto* button = p ? p->get<engine::Button>() : nullptr) button->interactable = interactable;
+}
+
+void setOpaqueWhite(const engine::Ref<engine::Object>& o) {
+    engine::Object* p = o.get();
+    if (auto* image = p ? p->get<engine::UiImage>() : nullptr) image->color = {1, 1, 1, 1};
+}
+
+}  // namespace
+
+void MainTouchControl::StartPackDownload(const std::string& bundlename) {
+    AssetBundleLoader* loader = AssetCtrl.get();
+    if (!loader) {
+        log("MainTouchControl :: AssetCtrl is null........");
+        return;
+    }
+    // The menu owns the download, so leaving the menu ends it.
+    startSequence("DownLoadAssetBundle", loader->DownLoadAssetBundle(bundlename, bundlename));
+}
+
+void MainTouchControl::Game3PackCheck() {
+    engine::PrefsStore& prefs = runtime().prefs();
+    if (prefs.getInt("Game3DownCheck") == 1) {
+        setInteractable(LockGame, true);
+        setOpaqueWhite(LockGame);
+        setActive(GameTestLock, false);
+        return;
+    }
+    if (!prefs.hasKey("Game3DownCheck")) log("Not DownCheck");
+    setInteractable(GameTestLock, false);
+    StartPackDownload("Game_03");
+}
+
+void MainTouchControl::FreePackageCheck(std::string packagename, std::string bundlename, int i) {
+    engine::PrefsStore& prefs = runtime().prefs();
+    const std::string key = packagename + "DownCheck";
+    if (prefs.getInt(key) == 1) {
+        if (i >= 0 && i < static_cast<int>(LockContent.size())) {
+            setInteractable(LockContent[i], true);
+            setOpaqueWhite(LockContent[i]);
+        }
+        return;
+    }
+    if (!prefs.hasKey(key)) log("Not DownCheck");
+    StartPackDownload(bundlename);
+}
+
+void MainTouchControl::GameUnLock(int GameNum) {
+    if (GameNum != 3) return;
+    setInteractable(LockGame, true);
+    setOpaqueWhite(LockGame);
+    setActive(GameTestLock, false);
+    P::SavePrefsData("Game3DownCheck", 1);
+}
+
+void MainTouchControl::ContentUnLock(int ContentNum) {
+    if (ContentNum != 1) return;
+    if (!LockContent.empty()) {
+        setInteractable(LockContent[0], true);
+        setOpaqueWhite(LockContent[0]);
+    }
+    P::SavePrefsData("FinalConSonantDownCheck", 1);
+}
+
 // ---------------------------------------------------------------- stars
 
 engine::Sequence MainTouchControl::ShiningRoot() {
@@ -426,6 +499,7 @@ HANGUL_REGISTER(MainTouchControl) {
         .field("Apps_Icon", &M::Apps_Icon)
         .field("Site_Icon", &M::Site_Icon)
         .field("NetWorkPanel", &M::NetWorkPanel)
+        .field("AssetCtrl", &M::AssetCtrl)
         .field("KidsLock", &M::KidsLock)
         .field("eventSystem", &M::eventSystem)
         .field("dragThresholdCM", &M::dragThresholdCM)
@@ -442,6 +516,9 @@ HANGUL_REGISTER(MainTouchControl) {
         .op("OnTouch_SubFinal", &M::OnTouch_SubFinal)
         .op("OnTouch_SubTown", &M::OnTouch_SubTown)
         .op("PopUpBtn_Click", &M::PopUpBtn_Click)
+        .op("FreePackageCheck", &M::FreePackageCheck)
+        .op("GameUnLock", &M::GameUnLock)
+        .op("ContentUnLock", &M::ContentUnLock)
         .op("SetPanel", &M::SetPanel)
         .op("ActivePanel", &M::ActivePanel)
         .op("ShiningRoot", &M::ShiningRoot)

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "shell/AssetBundleLoader.hpp"
 #include "shell/SecondStepArray_AudioSource.hpp"
 
 class MainTouchControl : public engine::Component {
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::Object> Apps_Icon;
     engine::Ref<engine::Object> Site_Icon;
     engine::Ref<engine::Object> NetWorkPanel;
+    engine::Ref<AssetBundleLoader> AssetCtrl;
     engine::Ref<engine::Object> KidsLock;
     engine::Ref<engine::EventSystem> eventSystem;
     float dragThresholdCM = 0.5f;
@@ -82,6 +84,11 @@ public:
     void OnTouch_SubTown(int index);
     void PopUpBtn_Click(std::string name);
 
+    // --- content packs: the checks that start a pack's download and the calls that report one ready ---
+    void FreePackageCheck(std::string packagename, std::string bundlename, int i);
+    void GameUnLock(int GameNum);
+    void ContentUnLock(int ContentNum);
+
     void SetPanel(int index);
     engine::Sequence ActivePanel(int index, bool isPlaySoundTitle);
     engine::Sequence ShiningRoot();
@@ -101,4 +108,6 @@ private:
     void PlaySubMenuVoice(size_t menu, int index);
     bool TakePress();
     void FitToScreen();
+    void Game3PackCheck();
+    void StartPackDownload(const std::string& bundlename);
 };

@@ -11,6 +11,7 @@ from pathlib import Path
 
 import make_coloring_content
 import make_kidslock
+import pack_scenes
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
@@ -19,13 +20,13 @@ REFERENCE = scene_kit.REFERENCE
 # The stand-ins' captions are rows of the menu's table (the activity's name there), so a name is
 # written once. scene name: row of MENU_TEXTS
 ACTIVITIES = {
-    "Game_01": 10,
     "Game_03": 12,
-    "Final_Consonant_00": 5,
 }
 
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
-# the colouring scene by tools/make_coloring_content.py, Game 2 by tools/make_game02_content.py.
+# the colouring scene by tools/make_coloring_content.py, the final-consonant scene by
+# tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py, Game 2 by
+# tools/make_game02_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
                "ColoringExercise", "Final_Consonant_00"]
 
@@ -82,6 +83,8 @@ def stand_in(name, caption):
     for id, sprite, x, op in [("back", "button_back", -350, "GoBack"), ("home", "button_home", 350, "GoHome")]:
         s.image(id, c, sprite, pos=(x, 175), size=(66, 66), touch=True, name=id.capitalize() + "Button",
                 components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": op}]}])
+    if name in pack_scenes.PACKS:
+        pack_scenes.add_scene_loader(s, name)
     s.overlay(c)
     s.write(name)
 
@@ -113,7 +116,8 @@ MENU_TEXTS = [
     ("받침 글자를 골라요", "Pick a final consonant", "Chọn phụ âm cuối"),
     ("첫째 묶음", "Set 1", "Nhóm 1"),
     ("둘째 묶음", "Set 2", "Nhóm 2"),
-] + list(make_coloring_content.NAMES)
+] + list(make_coloring_content.NAMES) + [pack_scenes.NETWORK_TEXT]
+NETWORK_ROW = len(MENU_TEXTS) - 1
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
@@ -278,9 +282,12 @@ def main_menu():
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
     s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
+    label(NETWORK_ROW, "netWorkFrame", (0, 10), 22, (330, 130))
+    pack_scenes.add_network_detail(s, "netWorkFrame", FONT_VIETNAMESE)
     kids = make_kidslock.add_grownup_checks(s, c, "menu", click, refuse)
 
     s.overlay(c)
+    packs = pack_scenes.add_menu_downloads(s, c, REFERENCE, "btnGame2", "btnFinal0")
 
     labels.sort()
     positions = [[p[0], p[1], 0] for _, _, p in labels]
@@ -294,7 +301,7 @@ def main_menu():
                           "TMtext": [id for _, id, _ in labels], "TMPosition": positions,
                           "En_TMPosition": positions, "Vit_TMPosition": positions,
                           "Apps_Icon": "appsIcon", "Site_Icon": "siteIcon", "NetWorkPanel": "netWorkPanel",
-                          "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5}],
+                          "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5, **packs}],
           name="MainTouchControl")
     assert [i for i, _, _ in labels] == list(range(len(MENU_TEXTS))), "every label placed once"
     s.write("Main")

@@ -1,6 +1,7 @@
 #include "trace/BrushStamp.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -456,4 +457,56 @@ bool BrushStamp::Stamp(Texture& target, const Texture& brush, const Color& colou
     if (bytes) return stamp<Bytes, Floats>(target, brush, colour, opacity, g, edge, fits, out);
     if (byteBrush) return stamp<Floats, Bytes>(target, brush, colour, opacity, g, edge, fits, out);
     return stamp<Floats, Floats>(target, brush, colour, opacity, g, edge, fits, out);
+}
+
+bool BrushStamp::Restore(Texture& target, const Texture& blank, const Texture& brush, int x, int y) {
+    if (!target.hasPixels() || !blank.hasPixels() || !brush.hasPixels()) return false;
+    const int W = target.width(), H = target.height(), bw = brush.width(), bh = brush.height();
+    if (blank.width() != W || blank.height() != H) return false;
+    const Pos x0 = static_cast<Pos>(x) - bw / 2, y0 = static_cast<Pos>(y) - bh / 2;
+    const int cLo = static_cast<int>(std::clamp<Pos>(-x0, 0, bw)),
+              cHi = static_cast<int>(std::clamp<Pos>(W - x0, 0, bw));
+    const int rLo = static_cast<int>(std::clamp<Pos>(-y0, 0, bh)),
+              rHi = static_cast<int>(std::clamp<Pos>(H - y0, 0, bh));
+    if (cLo >= cHi || rLo >= rHi) return false;
+    const bool rawBytes = target.format() == TextureFormat::RGBA8 && blank.format() == TextureFormat::RGBA8;
+    bool any = false;
+    for (int r = rLo; r < rHi; ++r) {
+        const int ty = static_cast<int>(y0 + r);
+        for (int c = cLo; c < cHi; ++c) {
+            if (!(brush.getPixel(c, r).a > 0)) continue;
+            const int tx = static_cast<int>(x0 + c);
+            if (rawBytes) {
+                const size_t at =
+                    (static_cast<size_t>(ty) * static_cast<size_t>(W) + static_cast<size_t>(tx)) * 4;
+                std::memcpy(target.bytes().data() + at, blank.bytes().data() + at, 4);
+            } else {
+                target.setPixel(tx, ty, blank.getPixel(tx, ty));
+            }
+            any = true;
+        }
+    }
+    if (any)
+        target.markChanged({static_cast<int>(x0 + cLo), static_cast<int>(y0 + rLo), cHi - cLo, rHi - rLo});
+    return any;
+}
+
+std::vector<engine::Vec2> BrushStamp::LinePoints(engine::Vec2 from, engine::Vec2 to, float spacing,
+                                                 bool withStart) {
+    const float length = glm::distance(from, to);
+    if (!(length > 0) || !std::isfinite(length) || !(spacing > 0)) return {to};
+    // Bounded, so a point thrown far off by a bad offset cannot make millions of stamps; the diagonal of
+    // the largest texture at one pixel apart still fits.
+    constexpr int kMaxSteps = 1 << 16;
+    const double steps = std::ceil(static_cast<double>(length) / spacing);
+    const int n = steps < kMaxSteps ? static_cast<int>(steps) : kMaxSteps;
+    std::vector<engine::Vec2> points;
+    points.reserve(static_cast<size_t>(n) + 1);
+    for (int k = withStart ? 0 : 1; k <= n; ++k)
+        points.push_back(k == n ? to : from + (to - from) * (static_cast<float>(k) / static_cast<float>(n)));
+    return points;
+}
+
+float BrushStamp::LineSpacing(const Texture& brush) {
+    return std::max(1.0f, static_cast<float>(std::min(brush.width(), brush.height())) / 4.0f);
 }

@@ -52,4 +52,22 @@ public:
 
     // The whole-stamp test on its own.
     static bool WholeStampFits(int width, int height, int brushWidth, int brushHeight, int x, int y);
+
+    // The eraser's stamp: every target of a brush centred on (x, y) whose brush alpha is above 0 gets
+    // the pixel of `blank` at the same place, exactly, with no blend (a blend through a soft brush would
+    // leave a rim of the old colour). Targets outside the texture are dropped. `blank` is the picture
+    // `target` was copied from; with another size or without pixels nothing is written. Returns whether
+    // any pixel was written. Like Stamp, it does not upload.
+    static bool Restore(engine::Texture& target, const engine::Texture& blank, const engine::Texture& brush,
+                        int x, int y);
+
+    // The centres of the stamps that draw the line from `from` to `to` (texture pixels), at most
+    // `spacing` apart: the points after `from` up to `to` itself, and `from` too when `withStart`. A
+    // line of length 0, or one that is not finite, is the single point `to`.
+    static std::vector<engine::Vec2> LinePoints(engine::Vec2 from, engine::Vec2 to, float spacing,
+                                                bool withStart);
+
+    // The stamp spacing that keeps a line of this brush smooth: a quarter of its smaller side, at least
+    // one pixel.
+    static float LineSpacing(const engine::Texture& brush);
 };

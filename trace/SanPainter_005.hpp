@@ -1,54 +1,39 @@
 #pragma once
-// The guided painter of letter scene 5: one surface, one pen, one colour, and no start or end
-// operations (the scene writes the run flags and `paintable` itself). While the child paints, the
-// pen trails the finger by one frame, moved by how far the finger went rather than jumping to it.
+// The guided painter of letter scene 5: one surface, one pen whose position is its tip, one colour,
+// and no start or end operations (the scene writes the run flags and `paintable` itself). While the
+// child paints, the pen trails the finger by one frame, moved by how far the finger went rather than
+// jumping to it, and the finger paints on whatever its ray hits. A stamp past the texture's edge
+// folds back by the wrap mode.
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Texture.hpp"
+#include "trace/LetterPainter.hpp"
 
-class SanPainter_005 : public engine::Component {
+class SanPainter_005 : public LetterPainter {
   public:
     engine::Ref<engine::Object> objectToBePainted;
     std::shared_ptr<engine::Texture> baseTexture_Tex;
-    std::shared_ptr<engine::Texture> baseTexture_Tex_Used;
-    std::vector<engine::Color> brushUV_Col;
     std::shared_ptr<engine::Texture> brushTexture;
     engine::Ref<engine::Object> GuidePen;
-    float brushOpacity = 1;
-    engine::Vec2 pixelUV_Tex{0, 0};
     engine::Color colour{0, 0, 0, 1};
-    bool paintable = false;
-    bool GuideStart = false;
-    bool GuideEnd = false;
-    bool HintStart = false;
-    bool HintEnd = false;
-    bool proceed = false;
-    bool areaCheck = false;
-    bool isMove = false;
-    std::int32_t i = 0;
-    std::int32_t j = 0;
-    engine::Vec2 Offset{0, 0};
     // Finger positions on the screen, this frame's and the one before.
     engine::Vec3 currentMousePosition{0, 0, 0};
     engine::Vec3 lastMousePosition{0, 0, 0};
 
     void onFirstFrame() override;
-    void onFrame() override;
-
     void CreatePaintPanel();
-    void BrushInit();
-    bool DetectGuideStartTex();
-    bool DetectPaintableTex();
-    void PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush);
-    void PaintBaseTextureAll();
+    bool DetectPaintableTex() override;
 
-  private:
-    void stamp();
-    bool takeTexturePoint(const engine::Vec2& textureCoord);
+  protected:
+    engine::Object* currentPanel() const override { return objectToBePainted.get(); }
+    engine::Object* currentPen() const override { return GuidePen.get(); }
+    std::shared_ptr<engine::Texture> currentBrush() const override { return brushTexture; }
+    const engine::Color* currentColour() const override { return &colour; }
+    bool penRayAcceptsAnyObject() const override { return true; }
+    bool fingerDownAcceptsAnyObject() const override { return true; }
+    StampEdge stampEdge() const override { return StampEdge::NoEdgeTest; }
+    void startStroke(const engine::Vec3& finger) override;
 };

@@ -1,6 +1,7 @@
 // hangul-sim: plays a script against the game without a window and prints the log.
 //
-//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] [--log FILE] SCRIPT   (SCRIPT may be -)
+//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] [--log FILE]
+//              [--content-server URL] [--pack-cache DIR] SCRIPT   (SCRIPT may be -)
 //
 // Exit status: 0 every expectation held, 1 one failed, 2 a script or content error.
 
@@ -16,6 +17,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/packs/PackService.hpp"
 
 #ifndef HANGUL_CONTENT_DIR
 #define HANGUL_CONTENT_DIR "content"
@@ -28,10 +30,14 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::string scriptPath;
     std::string logFile;
+    std::string contentServer;
+    std::string packCache = engine::PackCache::defaultFolder().string();
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory'");
     cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--log", logFile, "also write the log to this file");
+    cli.add_option("--content-server", contentServer, "base address of the content server (packs come through the cache)");
+    cli.add_option("--pack-cache", packCache, "folder of downloaded packs (default: the user's cache folder)");
     cli.add_option("script", scriptPath, "script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -84,6 +90,9 @@ int main(int argc, char** argv) {
     {
         engine::Runtime runtime;
         runtime.setContentRoot(content);
+        auto& packs = runtime.system<engine::PackService>();
+        packs.serverBase = contentServer;
+        packs.cacheFolder = packCache;
         script::RunnerOptions options;
         options.scriptName = scriptName;
         options.prefs = prefs;

@@ -1,7 +1,7 @@
 // hangul: the game in a desktop window.
 //
 //   hangul [--content DIR] [--prefs PATH|memory] [--seed N] [--size WxH] [--frame-stats]
-//          [--script FILE --screenshot-dir DIR] [--scene NAME]
+//          [--script FILE --screenshot-dir DIR] [--scene NAME] [--content-server URL] [--pack-cache DIR]
 //
 // Without a script it starts the build's first scene (or the scene NAME: the developers' test
 // scenes, TouchTest and RandomTest, open only this way) and plays until the window closes or the game
@@ -38,6 +38,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::string shotDir;
     bool frameStats = false;
+    std::string contentServer;
+    std::string packCache = engine::PackCache::defaultFolder().string();
     std::string startScene;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
@@ -106,6 +109,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot-dir", shotDir, "folder for the script's screenshots");
     cli.add_option("--scene", startScene, "start at this scene instead of the build's first");
     cli.add_flag("--frame-stats", frameStats, "print the mean and worst frame times at exit");
+    cli.add_option("--content-server", contentServer, "base address of the content server (packs come through the cache)");
+    cli.add_option("--pack-cache", packCache, "folder of downloaded packs (default: the user's cache folder)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -154,6 +159,9 @@ int main(int argc, char** argv) {
     {
         engine::Runtime runtime;
         runtime.setContentRoot(content);
+        auto& packs = runtime.system<engine::PackService>();
+        packs.serverBase = contentServer;
+        packs.cacheFolder = packCache;
         engine::Application& app = runtime.app();
         app.systemLanguage = deviceLanguage();
 

@@ -134,7 +134,7 @@ void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& ca
             indices.assign(m.triangles.begin(), m.triangles.end());
         } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(item.renderer)) {
             if (!sprite->sprite) continue;
-            texture = textures_.get(sprite->sprite->file);
+            texture = textures_.get(*sprite->sprite);
             // Sprite pictures are stored top row first; world y goes up.
             const float w = sprite->sprite->width / engine::SpriteRenderer::kPixelsPerUnit / 2;
             const float h = sprite->sprite->height / engine::SpriteRenderer::kPixelsPerUnit / 2;
@@ -163,7 +163,7 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
     if (const auto* rect = o.get<engine::UiRect>()) {
         if (const auto* img = o.get<engine::UiImage>(); img && img->isActiveAndEnabled()) {
             const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
-            SDL_Texture* tex = img->sprite && !img->sprite->file.empty() ? textures_.get(img->sprite->file) : textures_.white();
+            SDL_Texture* tex = img->sprite && !img->sprite->file.empty() ? textures_.get(*img->sprite) : textures_.white();
             const SDL_Color colour{channel(img->color.r), channel(img->color.g), channel(img->color.b), channel(img->color.a * alpha)};
             if (tex && fill > 0 && colour.a > 0) {
                 engine::Vec2 c[4];
@@ -203,7 +203,7 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
 
 void SceneRenderer::warm(const engine::Object& o) {
     for (const engine::UiImage* img : o.getAll<engine::UiImage>())
-        if (img->sprite && !img->sprite->file.empty()) textures_.get(img->sprite->file);
+        if (img->sprite && !img->sprite->file.empty()) textures_.get(*img->sprite);
     for (const engine::Object* child : o.children()) warm(*child);
 }
 

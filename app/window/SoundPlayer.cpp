@@ -47,23 +47,26 @@ SoundPlayer::Key SoundPlayer::keyOf(const engine::AudioSource& source) {
     return (Key{h.index} << 32) | h.generation;
 }
 
-Mix_Chunk* SoundPlayer::chunk(const std::string& file) {
+Mix_Chunk* SoundPlayer::chunk(const engine::AudioClip& clip) {
+    const std::string& file = clip.file;
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    // A content pack's sound is in memory, never in a file.
+    Mix_Chunk* c = clip.bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.bytes->data(), static_cast<int>(clip.bytes->size())), 1)
+                              : Mix_LoadWAV(file.c_str());
     if (!c) engine::log("SoundPlayer :: cannot load " + file + ": " + Mix_GetError());
     chunks_.emplace(file, c);
     return c;
 }
 
-std::string SoundPlayer::fileOf(engine::Runtime& runtime, const engine::AudioSource& source, const std::string& clipName) {
+std::shared_ptr<engine::AudioClip> SoundPlayer::clipOf(engine::Runtime& runtime, const engine::AudioSource& source,
+                                                       const std::string& clipName) {
     if (clipName.empty()) return {};
-    if (source.clip && source.clip->name == clipName) return source.clip->file;
+    if (source.clip && source.clip->name == clipName) return source.clip;
     // A one-shot's clip is only named in the record; the scene that uses it has it loaded.
     engine::AssetStore& assets = runtime.assets();
     if (!assets.isLoaded(engine::AudioClip::kKind, clipName)) return {};
     std::string error;
-    auto clip = assets.load<engine::AudioClip>(clipName, error);
-    return clip ? clip->file : std::string();
+    return assets.load<engine::AudioClip>(clipName, error);
 }
 
 std::vector<int> SoundPlayer::channels(Key owner, bool mainOnly) const {
@@ -78,8 +81,9 @@ std::vector<int> SoundPlayer::channelsOf(const engine::AudioSource& source) cons
     return open_ ? channels(keyOf(source)) : std::vector<int>{};
 }
 
-void SoundPlayer::play(Key owner, const std::string& file, float volume, bool loop, bool main, bool paused) {
-    Mix_Chunk* c = file.empty() ? nullptr : chunk(file);
+void SoundPlayer::play(Key owner, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop, bool main,
+                       bool paused) {
+    Mix_Chunk* c = clip && (clip->bytes || !clip->file.empty()) ? chunk(*clip) : nullptr;
     if (!c) return;
     const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return;  // every channel busy: this sound is dropped
@@ -105,10 +109,10 @@ void SoundPlayer::act(engine::Runtime& runtime, engine::AudioSource& source, Sou
                 if (state.paused)
                     for (int ch : channels(key)) Mix_Resume(ch);
                 state.paused = false;
-                play(key, fileOf(runtime, source, r.clip), r.volume, source.loop, true, false);
+                play(key, clipOf(runtime, source, r.clip), r.volume, source.loop, true, false);
                 break;
             case R::PlayOneShot:
-                play(key, fileOf(runtime, source, r.clip), r.volume, false, false, state.paused);
+                play(key, clipOf(runtime, source, r.clip), r.volume, false, false, state.paused);
                 break;
             case R::Stop:
                 halt(key);

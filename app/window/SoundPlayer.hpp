@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Runtime;
 }  // namespace engine
@@ -51,10 +53,11 @@ private:
     };
 
     void act(engine::Runtime& runtime, engine::AudioSource& source, Source& state);
-    Mix_Chunk* chunk(const std::string& file);
-    std::string fileOf(engine::Runtime& runtime, const engine::AudioSource& source, const std::string& clipName);
+    Mix_Chunk* chunk(const engine::AudioClip& clip);
+    std::shared_ptr<engine::AudioClip> clipOf(engine::Runtime& runtime, const engine::AudioSource& source,
+                                              const std::string& clipName);
     std::vector<int> channels(Key owner, bool mainOnly = false) const;
-    void play(Key owner, const std::string& file, float volume, bool loop, bool main, bool paused);
+    void play(Key owner, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool loop, bool main, bool paused);
     void halt(Key owner);
 
     bool open_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace window {
@@ -31,9 +32,16 @@ TextureCache::~TextureCache() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Texture* TextureCache::get(const std::string& file) {
+SDL_Texture* TextureCache::get(const std::string& file) { return load(file, nullptr); }
+
+SDL_Texture* TextureCache::get(const engine::Sprite& sprite) { return load(sprite.file, sprite.bytes.get()); }
+
+SDL_Texture* TextureCache::load(const std::string& file, const std::string* bytes) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    // A content pack's picture is in memory, never in a file.
+    SDL_Texture* texture =
+        bytes ? IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+              : IMG_LoadTexture(renderer_, file.c_str());
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -10,8 +10,9 @@
 #include <unordered_map>
 
 namespace engine {
+class Sprite;
 class Texture;
-}
+}  // namespace engine
 
 namespace window {
 
@@ -24,6 +25,8 @@ public:
 
     // The texture of a picture file, or nullptr if it cannot be loaded.
     SDL_Texture* get(const std::string& file);
+    // The texture of a sprite, from its file or, for a content pack's sprite, from its bytes.
+    SDL_Texture* get(const engine::Sprite& sprite);
     // The window's copy of a texture the game paints into. Only what changed since the last frame
     // (the texture's dirty rectangle) is uploaded. nullptr for a texture without pixels.
     SDL_Texture* get(const std::shared_ptr<engine::Texture>& texture);
@@ -32,6 +35,7 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
+    SDL_Texture* load(const std::string& file, const std::string* bytes);
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // nullptr for files that failed

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/scene/Asset.hpp"
 
 namespace engine {
@@ -12,6 +15,9 @@ public:
     const char* kind() const override { return kKind; }
     double length = 0;  // seconds
     std::string file;
+    // The file's bytes when it came from a content pack rather than the content folder (`file` then
+    // only names it).
+    std::shared_ptr<const std::string> bytes;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -27,31 +28,29 @@ std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] <
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Only the size is needed until something draws; the header says it.
-std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+std::shared_ptr<Asset> loadSprite(std::istream& in, const std::string& file, std::string& error) {
     unsigned char head[24];
     if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
         std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        error = "not a PNG file: " + file.string();
+        error = "not a PNG file: " + file;
         return nullptr;
     }
     auto s = std::make_shared<Sprite>();
     s->width = static_cast<int>(be32(head + 16));
     s->height = static_cast<int>(be32(head + 20));
-    s->file = file.string();
+    s->file = file;
     if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384) {
-        error = "PNG with an unusable size: " + file.string();
+        error = "PNG with an unusable size: " + file;
         return nullptr;
     }
     return s;
 }
 
 // Walks the RIFF chunks for "fmt " and "data" to get the clip's length.
-std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
+std::shared_ptr<Asset> loadClip(std::istream& in, const std::string& file, std::string& error) {
     unsigned char riff[12];
     if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) || std::memcmp(riff + 8, "WAVE", 4)) {
-        error = "not a WAV file: " + file.string();
+        error = "not a WAV file: " + file;
         return nullptr;
     }
     std::uint32_t byteRate = 0, dataSize = 0;
@@ -74,13 +73,23 @@ std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& 
         }
     }
     if (!haveData || byteRate == 0) {
-        error = "WAV file without a readable format or data: " + file.string();
+        error = "WAV file without a readable format or data: " + file;
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();
     clip->length = static_cast<double>(dataSize) / byteRate;
-    clip->file = file.string();
+    clip->file = file;
     return clip;
+}
+
+std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    return loadSprite(in, file.string(), error);
+}
+
+std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    return loadClip(in, file.string(), error);
 }
 
 }  // namespace
@@ -143,6 +152,35 @@ std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string
     if (!asset) return nullptr;
     asset->name = name;
     cache_.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetStore::addBytes(std::string_view kind, const std::string& name,
+                                           std::shared_ptr<const std::string> bytes, const std::string& where,
+                                           std::string& error) {
+    if (!safeName(name)) {
+        error = "bad " + std::string(kind) + " name '" + name + "'";
+        return nullptr;
+    }
+    if (!bytes) {
+        error = "no bytes for " + where;
+        return nullptr;
+    }
+    std::istringstream in(*bytes);
+    std::shared_ptr<Asset> asset;
+    if (kind == Sprite::kKind) {
+        asset = loadSprite(in, where, error);
+        if (asset) std::static_pointer_cast<Sprite>(asset)->bytes = bytes;
+    } else if (kind == AudioClip::kKind) {
+        asset = loadClip(in, where, error);
+        if (asset) std::static_pointer_cast<AudioClip>(asset)->bytes = bytes;
+    } else {
+        error = "assets of kind '" + std::string(kind) + "' cannot come from memory (" + where + ")";
+        return nullptr;
+    }
+    if (!asset) return nullptr;
+    asset->name = name;
+    add(asset);
     return asset;
 }
 

@@ -27,6 +27,11 @@ public:
     }
     // Registers an asset made in code (tests, generated textures).
     void add(std::shared_ptr<Asset> asset);
+    // Registers a sprite or sound read from bytes that are not a file of the content folder (an entry
+    // of a content pack), replacing one of that name; `where` names it in messages and in its `file`.
+    std::shared_ptr<Asset> addBytes(std::string_view kind, const std::string& name,
+                                    std::shared_ptr<const std::string> bytes, const std::string& where,
+                                    std::string& error);
 
     // Drops every cached asset that nothing else holds; returns how many went.
     int releaseUnused();

@@ -6,7 +6,14 @@
 
 namespace engine {
 
-void EventSystem::onEnable() { runtime().system<PointerEventSystem>(); }
+void EventSystem::onEnable() { runtime().system<PointerEventSystem>().setPaused(false); }
+
+void EventSystem::onDisable() {
+    // Scenes switch their event system off to block every tap and drag for a while; one that goes
+    // with its scene leaves the next scene's pointer events alone.
+    if (object().activeInHierarchy() && enabled()) return;
+    if (auto* sys = runtime().findSystem<PointerEventSystem>()) sys->setPaused(true);
+}
 
 EventSystem* EventSystem::current() {
     Runtime* rt = Runtime::currentOrNull();

@@ -13,6 +13,7 @@ public:
 
     // A scene with an event system gets pointer events from its first frame on.
     void onEnable() override;
+    void onDisable() override;
 
     // The first live one in the scene, or nullptr.
     static EventSystem* current();

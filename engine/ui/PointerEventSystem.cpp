@@ -179,7 +179,13 @@ void PointerEventSystem::process(int id, Vec2 position, bool pressed, bool relea
     if (isTouch) pointers_.erase(id);
 }
 
+void PointerEventSystem::setPaused(bool paused) {
+    if (paused && !paused_) pointers_.clear();
+    paused_ = paused;
+}
+
 void PointerEventSystem::step(Runtime& runtime) {
+    if (paused_) return;
     const Input& in = runtime.input();
     if (!in.touches().empty()) {
         // Copy: a handler may not touch the input, but the list must not move under us either way.

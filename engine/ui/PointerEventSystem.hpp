@@ -20,7 +20,14 @@ public:
     explicit PointerEventSystem(Runtime& runtime) : runtime_(runtime) {}
 
     void step(Runtime& runtime) override;
-    void sceneUnloading(Runtime&) override { pointers_.clear(); }
+    void sceneUnloading(Runtime&) override {
+        pointers_.clear();
+        paused_ = false;
+    }
+    // While the scene's event system is switched off no pointer event is delivered; a press, drag or
+    // release in that time is forgotten, so nothing half-done arrives when it comes back.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // The topmost element under a screen point that takes pointer events, or nullptr.
     Object* raycast(Vec2 screen) const;
@@ -41,6 +48,7 @@ private:
 
     Runtime& runtime_;
     std::map<int, Pointer> pointers_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
-// The colouring painter: strokes that paint only while the finger moves over the current surface, the
-// pen that follows it, the ray's length limit, the whole-stamp-or-nothing edge with its report, the
-// mirrored pen, and the runs the scene may start.
+// The colouring painter: strokes that paint only while the finger moves over the current surface, as
+// continuous lines at any speed, the eraser that brings back the blank picture, the pen that follows
+// the finger, the ray's length limit, the whole-stamp-or-nothing edge with its report, the mirrored
+// pen, and the runs the scene may start.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -35,10 +40,11 @@ std::string scene(float surfaceZ, const std::string& fields = "") {
       {"id": "ui", "tag": "TouchUIControl"},
       {"id": "camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "ColoringPainter", "objectToBePainted": ["surface"], "baseTexture_Tex": "blank",
-         "brushTexture": ["dot", "big"], "DrawPen": ["crayon", "eraser"], "paintingSound": "sound",
+         "brushTexture": ["dot", "big", "soft"], "DrawPen": ["crayon", "eraser"], "paintingSound": "sound",
          "effectDrawPen": "sparkle", "paintColor": [[1, 1, 1, 0], [1, 0, 0, 1], [0, 0, 1, 1]], "colorIndex": 1)" +
            fields + R"(}]},
-      {"id": "surface", "position": [0, 0, )" + std::to_string(surfaceZ) +
+      {"id": "surface", "position": [0, 0, )" +
+           std::to_string(surfaceZ) +
            R"(], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "crayon", "components": [{"type": "SpriteRenderer"}]},
@@ -61,6 +67,13 @@ protected:
             brush->fill({1, 1, 1, 1});
             rt.assets().add(brush);
         }
+        // A round brush whose alpha fades to 0 at its rim, as a crayon's does.
+        auto soft = std::make_shared<Texture>(9, 9, TextureFormat::RGBA32F);
+        soft->name = "soft";
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                soft->setPixel(x, y, {1, 1, 1, std::max(0.0f, 1 - std::hypot(x - 4.0f, y - 4.0f) / 4.5f)});
+        rt.assets().add(soft);
     }
     void TearDown() override { engine::Log::instance().removeSink(log); }
 
@@ -81,10 +94,16 @@ protected:
         const Vec3 s = painter->object().get<engine::Camera>()->worldToScreenPoint(texel(quad, x, y));
         return {s.x, s.y};
     }
-    // The finger over texel (x, y) of a quad for the next frame, held or lifted there; one frame.
-    void finger(int x, int y, bool held = true, const char* quad = "surface") {
-        rt.input().setPointer(screenOf(quad, x, y), held);
+    // The finger over texel (x, y) of a quad for the next frame, held or lifted there, `nudge` screen
+    // pixels to the right (a move too small to leave the texel); one frame.
+    void finger(int x, int y, bool held = true, const char* quad = "surface", float nudge = 0) {
+        rt.input().setPointer(screenOf(quad, x, y) + Vec2(nudge, 0), held);
         frame();
+    }
+    // A stroke through texels, one frame each, then lifted at the last.
+    void stroke(std::initializer_list<std::pair<int, int>> texels) {
+        for (auto [x, y] : texels) finger(x, y);
+        finger(std::prev(texels.end())->first, std::prev(texels.end())->second, false);
     }
     const Texture& working() const { return *painter->baseTexture_Tex_Used; }
     int painted() const { return working().countAlphaAbove(0); }
@@ -115,17 +134,89 @@ TEST_F(Painter, AFingerThatRestsShowsThePenButPaintsOnlyOnceItMoves) {
     for (int i = 0; i < 5; ++i) finger(16, 16);
     EXPECT_EQ(painted(), 0);
 
+    // The first move draws the line from where the finger went down: three 5 x 5 stamps, 16 to 18.
     finger(18, 16);
-    EXPECT_EQ(painted(), 25);
+    EXPECT_EQ(painted(), 35);
     EXPECT_EQ(working().getPixel(18, 16), kRed);
+    EXPECT_EQ(working().getPixel(14, 16), kRed);
     EXPECT_NEAR(painter->pixelUV_Tex.x, 18.5f, 1e-3);
     finger(18, 16);
-    EXPECT_EQ(painted(), 25) << "resting again paints nothing more";
+    EXPECT_EQ(painted(), 35) << "resting again paints nothing more";
 
     finger(18, 16, false);
     EXPECT_FALSE(painter->isMove);
     EXPECT_FALSE(soundOn());
     EXPECT_NEAR(obj("crayon")->transform().position().x, texel("surface", 18, 16).x + 0.53f, 1e-4) << "the pen stays";
+}
+
+// Distance from pixel (x, y) to the segment between texels a and b.
+float toSegment(int x, int y, std::pair<int, int> a, std::pair<int, int> b) {
+    const Vec2 p(x, y), from(a.first, a.second), to(b.first, b.second);
+    const Vec2 d = to - from;
+    const float t =
+        glm::dot(d, d) > 0 ? std::clamp(glm::dot(p - from, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, from + d * t);
+}
+
+TEST_F(Painter, AFastFingerDrawsAnUnbrokenLineFromWhereTheStrokeStarted) {
+    struct Case {
+        const char* name;
+        int brush;    // 0: 5 x 5, fully opaque; 2: round, 9 across, fading to its rim
+        float reach;  // how far from the path the brush may paint
+        std::vector<std::pair<int, int>> path;
+    } cases[] = {
+        {"across in one frame", 0, 4, {{4, 16}, {27, 16}}},
+        {"diagonal in one frame", 0, 4, {{4, 4}, {27, 25}}},
+        {"a zigzag, one corner a frame", 0, 4, {{4, 6}, {14, 26}, {20, 5}, {27, 24}}},
+        // Stamps a whole brush apart would leave the soft rims touching at alpha 0.
+        {"soft brush, diagonal in one frame", 2, 5.5f, {{6, 6}, {25, 23}}},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        painter->ChangeBrush(c.brush);
+        painter->CreatePaintPanel(0);
+        for (auto [x, y] : c.path) finger(x, y);
+        finger(c.path.back().first, c.path.back().second, false);
+        // Along the whole path the line is solid (exactly red under the opaque brush), and nothing is
+        // painted farther off than the brush reaches.
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                float d = 1e9f;
+                for (size_t k = 0; k + 1 < c.path.size(); ++k)
+                    d = std::min(d, toSegment(x, y, c.path[k], c.path[k + 1]));
+                const Color px = working().getPixel(x, y);
+                if (d <= 0.8f) {
+                    ASSERT_TRUE(c.brush == 0 ? px == kRed : px.a > 0.5f) << "a gap at " << x << "," << y;
+                }
+                if (d > c.reach) {
+                    ASSERT_EQ(px.a, 0) << "paint off the path at " << x << "," << y;
+                }
+            }
+    }
+}
+
+TEST_F(Painter, TheEraserBringsBackTheBlankPictureWithNoRimOfTheOldColour) {
+    load(0, R"(, "brushOpacity": 0.9)");
+    painter->ChangeBrush(2);
+    stroke({{4, 12}, {27, 12}});
+    painter->ChangeColor(2);
+    stroke({{16, 3}, {16, 28}});
+    const std::shared_ptr<Texture> before = working().copy();
+    // One eraser pass along the red line, with the same soft brush and an opacity below 1.
+    painter->ChangeColor(0);
+    stroke({{4, 12}, {27, 12}});
+    const Texture& blank = *painter->baseTexture_Tex;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const Color now = working().getPixel(x, y);
+            ASSERT_TRUE(now == blank.getPixel(x, y) || now == before->getPixel(x, y))
+                << "half erased at " << x << "," << y;
+            ASSERT_EQ(now.r, 0) << "red left at " << x << "," << y;
+        }
+    EXPECT_EQ(working().getPixel(16, 12), blank.getPixel(16, 12)) << "where the lines crossed";
+    EXPECT_EQ(working().getPixel(16, 24), before->getPixel(16, 24)) << "the blue line beyond the eraser";
+    EXPECT_GT(working().getPixel(16, 24).a, 0.5f);
 }
 
 TEST_F(Painter, AStrokeThatLeavesTheSurfaceResumesWhereTheFingerComesBack) {
@@ -138,10 +229,12 @@ TEST_F(Painter, AStrokeThatLeavesTheSurfaceResumesWhereTheFingerComesBack) {
     EXPECT_TRUE(logged("ColoringPainter::DetectPaintableTex- Other gameobject = other"));
     EXPECT_EQ(obj("crayon")->transform().position(), pen);
     EXPECT_EQ(painter->lastMousePosition.x, screenOf("surface", 18, 16).x);
-    // Back on the surface without lifting: painting resumes in that very frame.
+    // Back on the surface without lifting: painting resumes in that very frame, with a stamp of its
+    // own, not joined to where the finger left.
     finger(8, 8);
     EXPECT_EQ(working().getPixel(8, 8), kRed);
-    EXPECT_EQ(painted(), 50);
+    EXPECT_EQ(working().getPixel(12, 12).a, 0);
+    EXPECT_EQ(painted(), 35 + 25);
 }
 
 TEST_F(Painter, AStampThatWouldReachPastTheEdgePaintsNothingAndNamesTheFirstPixelOutside) {
@@ -155,8 +248,9 @@ TEST_F(Painter, AStampThatWouldReachPastTheEdgePaintsNothingAndNamesTheFirstPixe
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         painter->CreatePaintPanel(0);
         const long uploads = working().applyCount();
-        finger(16, 16);
+        // Down on the texel and a move within it: the line is that one point.
         finger(c.x, c.y);
+        finger(c.x, c.y, true, "surface", 0.5f);
         finger(c.x, c.y, false);
         if (c.report) {
             EXPECT_EQ(painted(), 0);
@@ -170,8 +264,8 @@ TEST_F(Painter, AStampThatWouldReachPastTheEdgePaintsNothingAndNamesTheFirstPixe
     // A brush larger than the texture never fits.
     painter->ChangeBrush(1);
     finger(16, 16);
-    finger(17, 16);
-    EXPECT_TRUE(logged("Out of Area...........posX=-3 posY=-4"));
+    finger(16, 16, true, "surface", 0.5f);
+    EXPECT_TRUE(logged("Out of Area...........posX=-4 posY=-4"));
 }
 
 TEST_F(Painter, TheRayReachesOnlyAsFarAsItsLimit) {
@@ -186,7 +280,7 @@ TEST_F(Painter, TheRayReachesOnlyAsFarAsItsLimit) {
         finger(16, 16);
         finger(18, 16);
         EXPECT_EQ(painter->isMove, c.reached);
-        EXPECT_EQ(painted(), c.reached ? 25 : 0);
+        EXPECT_EQ(painted(), c.reached ? 35 : 0);
         finger(18, 16, false);
     }
 }
@@ -225,11 +319,11 @@ TEST_F(Painter, PensSwapInPlaceAndHidingThePenStopsPaintingAndEndsTheStroke) {
     finger(20, 16);
     EXPECT_FALSE(soundOn());
     EXPECT_FALSE(painter->isMove);
-    EXPECT_EQ(painted(), 25);
+    EXPECT_EQ(painted(), 35);
     // Back on, a finger still held paints only after it goes down again.
     painter->IsActivePen(true);
     finger(22, 16);
-    EXPECT_EQ(painted(), 25);
+    EXPECT_EQ(painted(), 35);
 }
 
 TEST_F(Painter, AColourOutsideThePaletteFallsBackToTheEraserColour) {
@@ -239,7 +333,7 @@ TEST_F(Painter, AColourOutsideThePaletteFallsBackToTheEraserColour) {
     finger(18, 16);
     EXPECT_TRUE(logged("ChangeColor :: No Color...................."));
     EXPECT_EQ(painter->colorIndex, 0);
-    EXPECT_EQ(working().getPixel(18, 16), (Color{1, 1, 1, 0})) << "the eraser colour";
+    EXPECT_EQ(working().getPixel(18, 16), painter->baseTexture_Tex->getPixel(18, 16)) << "the eraser: blank";
     painter->ChangeColor(2);
     EXPECT_EQ(painter->colorIndex, 2);
 }
@@ -253,8 +347,9 @@ TEST_F(Painter, TheAreaCheckSkipsOneStampWithoutUploading) {
     EXPECT_EQ(painted(), 0);
     EXPECT_EQ(working().applyCount(), uploads);
     EXPECT_FALSE(painter->areaCheck);
+    // The line goes on from the end of the skipped piece: 19 and 20.
     finger(20, 16);
-    EXPECT_EQ(painted(), 25);
+    EXPECT_EQ(painted(), 30);
 }
 
 TEST_F(Painter, RedoGivesTheSurfaceAFreshBlankCopyAndTheOldOneIsNeverWrittenAgain) {
@@ -266,11 +361,13 @@ TEST_F(Painter, RedoGivesTheSurfaceAFreshBlankCopyAndTheOldOneIsNeverWrittenAgai
     painter->CreatePaintPanel(0);
     EXPECT_NE(painter->baseTexture_Tex_Used, old);
     EXPECT_EQ(painted(), 0);
+    // The new surface has nothing to join: a stamp at 20, then the line on to 26.
     finger(20, 16);
+    EXPECT_EQ(painted(), 25);
     finger(26, 16);
-    EXPECT_EQ(old->countAlphaAbove(0), 25);
+    EXPECT_EQ(old->countAlphaAbove(0), 35);
     EXPECT_EQ(old->applyCount(), oldUploads);
-    EXPECT_EQ(painted(), 50);
+    EXPECT_EQ(painted(), 11 * 5);
 }
 
 TEST_F(Painter, GuideRunsStampAtTheLowerLeftCornerAndTheirEndSkipsAFrame) {

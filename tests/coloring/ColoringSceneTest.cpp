@@ -19,6 +19,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/RaycastHit.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -28,6 +29,7 @@
 #include "engine/ui/UiText.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "trace/LetterPainter.hpp"
 
 using engine::Object;
 using engine::Texture;
@@ -184,6 +186,36 @@ TEST_F(ColoringScene, DialogTextsInEachLanguageAndKoreanOnTwoLines) {
         const auto* name = at("Canvas/ImageName").get<engine::UiText>();
         EXPECT_EQ(name->text, c.name);
         EXPECT_EQ(name->font->name, c.font);
+    }
+}
+
+// A quick zigzag, one corner a frame, as a child scribbles: the crayon draws it as one unbroken line
+// with every pen size, and one eraser pass along it brings back exactly the blank picture.
+TEST_F(ColoringScene, AQuickScribbleIsOneLineAndOneEraserPassClearsItToTheBlankPicture) {
+    load();
+    const Vec2 c = centre(at("Canvas/Outline"));
+    const std::vector<Vec2> corners = {{c.x - 300, c.y - 200}, {c.x - 100, c.y + 200}, {c.x + 100, c.y - 200},
+                                       {c.x + 300, c.y + 200}};
+    auto scribble = [&] {
+        for (const Vec2& p : corners) pointer(p, true);
+        pointer(corners.back(), false);
+    };
+    for (int size : {0, 1, 2}) {
+        SCOPED_TRACE(size);
+        tap(crayon(7));
+        tap("Canvas/PenSize_" + std::to_string(size));
+        scribble();
+        // Halfway along the first leg, where a stamp per frame would have left nothing.
+        const Vec2 mid = (corners[0] + corners[1]) * 0.5f;
+        engine::RaycastHit hit;
+        ASSERT_TRUE(LetterPainter::CastFromCamera(painter->object(), {mid.x, mid.y, 0}, hit));
+        const Texture& ink = *painter->baseTexture_Tex_Used;
+        const int x = static_cast<int>(hit.textureCoord.x * static_cast<float>(ink.width()));
+        const int y = static_cast<int>(hit.textureCoord.y * static_cast<float>(ink.height()));
+        EXPECT_FALSE(ink.getPixel(x, y) == painter->baseTexture_Tex->getPixel(x, y)) << "a gap mid-leg";
+        tap("Canvas/Eraser");
+        scribble();
+        EXPECT_EQ(painter->PaintedPixels(), 0);
     }
 }
 

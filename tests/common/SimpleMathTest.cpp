@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,8 @@ TEST_F(SimpleMathDraws, MoreDistinctValuesThanTheRangeHoldsGivesUpWithNoList) {
     EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=0 max=4 arrayCount=4"), 1);
 }
 
-// A slot that can never be filled spends three seconds of frame time, one frame's length a draw;
-// a frame of no length still costs a sixtieth, so a paused game gives up too.
+// A slot that can never be filled spends three seconds of frame time, one frame's length a draw, at
+// any frame rate; a frame of no length still costs a sixtieth, so a paused game gives up too.
 TEST_F(SimpleMathDraws, AnImpossibleSlotGivesUpAfterThreeSecondsOfFrameTime) {
     struct Case {
         const char* name;
@@ -75,6 +76,8 @@ TEST_F(SimpleMathDraws, AnImpossibleSlotGivesUpAfterThreeSecondsOfFrameTime) {
         float timeScale;
         long draws;
     } cases[] = {
+        {"1000 fps", 1.0 / 1000, 1, 3000},
+        {"120 fps", 1.0 / 120, 1, 360},
         {"60 fps", 1.0 / 60, 1, 180},
         {"30 fps", 1.0 / 30, 1, 90},
         {"20 fps", 1.0 / 20, 1, 60},
@@ -89,6 +92,18 @@ TEST_F(SimpleMathDraws, AnImpossibleSlotGivesUpAfterThreeSecondsOfFrameTime) {
         EXPECT_EQ(SimpleMath::SetRandomValue(0, 1, 2), std::nullopt) << c.name;
         EXPECT_NEAR(drawsSinceSeeded(), 1 + c.draws, 1) << c.name;
     }
+}
+
+// At 1000 frames a second a slot may take 3000 draws: a permutation of 400 values, whose last slots
+// need several hundred, is met. Charged a sixtieth a draw (180 a slot) it would give up most times.
+TEST_F(SimpleMathDraws, AFastFrameRateAllowsMoreDraws) {
+    rt.frame(1.0 / 1000);
+    for (int run = 0; run < 5; ++run) {
+        const auto values = SimpleMath::SetRandomValue(0, 400, 400);
+        ASSERT_TRUE(values.has_value()) << run;
+        EXPECT_EQ(std::set<int>(values->begin(), values->end()).size(), 400u);
+    }
+    EXPECT_TRUE(log->records().empty());
 }
 
 TEST_F(SimpleMathDraws, EachSlotHasABudgetOfItsOwn) {

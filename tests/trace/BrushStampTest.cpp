@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -286,6 +287,78 @@ TEST(BrushStamp, AScratchBufferSizedForTheBrushIsReusedAndAWrongSizeIsMadeToFit)
 
     const Texture noPixels(2, 2, TextureFormat::RGBA8, TextureWrapMode::Clamp, false);
     EXPECT_FALSE(BrushStamp::Stamp(t, noPixels, {1, 0, 0, 1}, 1, 8, 8, StampEdge::NoEdgeTest, scratch));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BrushStampRestore, EveryPixelUnderTheBrushBecomesExactlyTheBlankOneAndNothingElseChanges) {
+    for (TextureFormat format : {TextureFormat::RGBA8, TextureFormat::RGBA32F})
+        for (TextureFormat brushFormat : {TextureFormat::RGBA8, TextureFormat::RGBA32F}) {
+            const Texture blank = patterned(20, 14, format, TextureWrapMode::Clamp, 3);
+            // Its alpha 0 pixels (about one in eight) must be left alone, its faint ones erased.
+            const Texture brush = patterned(7, 6, brushFormat, TextureWrapMode::Clamp, 11);
+            // Centres inside, at every edge and beyond, where only the part inside is erased.
+            for (auto [x, y] : {std::pair{10, 7}, std::pair{0, 0}, std::pair{19, 13}, std::pair{-3, 7},
+                                std::pair{22, 7}, std::pair{10, -2}, std::pair{-100, 7}}) {
+                SCOPED_TRACE(testing::Message()
+                             << (format == TextureFormat::RGBA8 ? "bytes " : "floats ")
+                             << (brushFormat == TextureFormat::RGBA8 ? "byte brush " : "float brush ") << x
+                             << "," << y);
+                const Texture before = patterned(20, 14, format, TextureWrapMode::Clamp, 5);
+                Texture t = patterned(20, 14, format, TextureWrapMode::Clamp, 5);
+                bool any = false;
+                for (int r = 0; r < 6; ++r)
+                    for (int c = 0; c < 7; ++c) {
+                        const int tx = x + c - 3, ty = y + r - 3;
+                        any |= tx >= 0 && tx < 20 && ty >= 0 && ty < 14 && brush.getPixel(c, r).a > 0;
+                    }
+                EXPECT_EQ(BrushStamp::Restore(t, blank, brush, x, y), any);
+                for (int ty = 0; ty < 14; ++ty)
+                    for (int tx = 0; tx < 20; ++tx) {
+                        const int c = tx - x + 3, r = ty - y + 3;
+                        const bool covered = c >= 0 && c < 7 && r >= 0 && r < 6 && brush.getPixel(c, r).a > 0;
+                        ASSERT_EQ(t.getPixel(tx, ty), (covered ? blank : before).getPixel(tx, ty))
+                            << tx << "," << ty;
+                    }
+                EXPECT_TRUE(changesLieInTheDirtyRect(t, before));
+            }
+        }
+    // A blank of another size is no picture to go back to.
+    Texture t(8, 8);
+    Texture brush(3, 3);
+    brush.fill({1, 1, 1, 1});
+    EXPECT_FALSE(BrushStamp::Restore(t, Texture(9, 8), brush, 4, 4));
+}
+
+TEST(BrushStampLine, PointsFollowTheLineNoFartherApartThanTheSpacing) {
+    using engine::Vec2;
+    struct Case {
+        Vec2 from, to;
+        float spacing;
+        bool withStart;
+        std::vector<Vec2> points;
+    } cases[] = {
+        {{0, 0}, {10, 0}, 2.5f, false, {{2.5f, 0}, {5, 0}, {7.5f, 0}, {10, 0}}},
+        {{0, 0}, {10, 0}, 2.5f, true, {{0, 0}, {2.5f, 0}, {5, 0}, {7.5f, 0}, {10, 0}}},
+        // Not a whole number of spacings: the steps shrink so the last one ends on the finger.
+        {{4, 4}, {4, 1}, 2, false, {{4, 2.5f}, {4, 1}}},
+        {{0, 0}, {3, 4}, 10, false, {{3, 4}}},
+        {{6, 6}, {6, 6}, 1, true, {{6, 6}}},
+        {{0, 0}, {NAN, 1}, 1, false, {{NAN, 1}}},
+    };
+    for (const Case& k : cases) {
+        const std::vector<Vec2> got = BrushStamp::LinePoints(k.from, k.to, k.spacing, k.withStart);
+        ASSERT_EQ(got.size(), k.points.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            if (std::isnan(k.points[i].x)) continue;
+            EXPECT_NEAR(got[i].x, k.points[i].x, 1e-5);
+            EXPECT_NEAR(got[i].y, k.points[i].y, 1e-5);
+        }
+    }
+    // A point thrown far away makes a bounded number of stamps.
+    EXPECT_LE(BrushStamp::LinePoints({0, 0}, {1e30f, 0}, 1, false).size(), size_t{1} << 16);
 }
 
 }  // namespace

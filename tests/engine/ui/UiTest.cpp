@@ -125,6 +125,26 @@ TEST_F(Ui, DraggingOntoAnotherElementDropsBeforeTheDragEnds) {
                                                   "A.drag", "A.up", "B.drop", "A.end-drag", "B.exit"}));
 }
 
+TEST_F(Ui, SwitchingTheEventSystemOffBlocksEveryEventAndForgetsADragInProgress) {
+    touch(engine::TouchPhase::Began, at(-200, 0));
+    touch(engine::TouchPhase::Moved, at(-200 + 40, 0));
+    rt.findPath("events")->setActive(false);
+    touch(engine::TouchPhase::Moved, at(200, 0));
+    touch(engine::TouchPhase::Ended, at(200, 0));
+    touch(engine::TouchPhase::Began, at(200, 0));
+    touch(engine::TouchPhase::Ended, at(200, 0));
+    EXPECT_EQ(events(), (std::vector<std::string>{"A.enter", "A.down", "A.begin-drag", "A.drag"}));
+    events().clear();
+    rt.findPath("events")->setActive(true);
+    touch(engine::TouchPhase::Began, at(200, 0));
+    touch(engine::TouchPhase::Ended, at(200, 0));
+    EXPECT_EQ(events(), (std::vector<std::string>{"B.enter", "B.down", "B.up", "B.click", "B.exit"}));
+    // An event system that leaves with its scene leaves the next scene's events alone.
+    rt.scenes().registerText("T", kScene);
+    ASSERT_TRUE(rt.loadSceneNow("T"));
+    EXPECT_FALSE(rt.system<engine::PointerEventSystem>().paused());
+}
+
 TEST_F(Ui, ButtonsCallTheirBoundOperationWithItsArgument) {
     auto* a = rt.findPath("canvas/A")->get<EventLog>();
     touch(engine::TouchPhase::Began, at(0, 400));

@@ -1,0 +1,150 @@
+#pragma once
+// Game 1's controller: the level and mode, the ready countdown, each question (its letters, its
+// voice, its tiles), the 9-second clock, the grapes and hungry mode with the bonus heart, pause and
+// leaving, and the result window with its count-up. Nothing is saved.
+//
+// A game is ten questions. Each right answer earns the drop zone's base points (50, or 70 in hard
+// mode; times the combo from the third right answer in a row given with 4 or more whole seconds
+// left) plus the whole seconds left. Stage kinds: 0 consonants, 1 vowels, 2 consonant-vowel
+// syllables; a letter is its index in the stage kind's lists.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+
+class MonsterFish;
+class SoundManager;
+class TouchObj_Drop;
+class objMove;
+
+class GameManager : public engine::Component {
+public:
+    engine::Ref<TouchObj_Drop> Drop;
+    engine::Ref<SoundManager> Sound_Manager;
+    engine::Ref<MonsterFish> Fish;
+    int AnswerNum = 0;
+    std::vector<engine::Ref<engine::Object>> TouchObj;
+    int TotalStageNum = 0;
+    int EntireStageNum = 0;
+    std::string filename;
+    std::vector<std::string> consonant;
+    std::vector<std::string> vowel;
+    std::vector<std::string> consonant_vowel;
+    engine::Ref<engine::Object> EventSystem;
+    engine::Ref<engine::UiText> Score_Text;
+    int Score = 0;
+    engine::Ref<engine::Object> Score_obj;
+    engine::Ref<engine::UiText> Time_Text;
+    float PlayTime = 9;
+    engine::Ref<engine::UiText> Question_Count_Text;
+    int Question_Count = 1;
+    int hangul_Word_ArrCount = 3;
+    std::vector<std::shared_ptr<engine::Sprite>> consonant_Sprite;
+    std::vector<std::shared_ptr<engine::Sprite>> vowel_Sprite;
+    std::vector<std::shared_ptr<engine::Sprite>> consonant_vowel_Sprite;
+    bool GameStart = false;
+    bool HardMode = false;
+    bool isGameOver = false;
+    engine::Ref<engine::Object> Result_Window;
+    std::vector<engine::Ref<engine::UiImage>> Result_Check;
+    std::vector<std::shared_ptr<engine::Sprite>> Result_Check_Image;
+    engine::Ref<engine::UiText> Result_Score;
+    engine::Ref<engine::Object> Level_Window;
+    std::vector<engine::Ref<engine::Object>> Check_Image;
+    engine::Ref<engine::Object> Ready;
+    engine::Ref<engine::UiImage> Ready_Count;
+    std::vector<std::shared_ptr<engine::Sprite>> ReadyImage;
+    engine::Ref<engine::Object> Quit_Panel;
+    int Quitnum = 0;
+    std::vector<engine::Ref<engine::Object>> Waterdrop;
+    std::vector<engine::Ref<engine::Object>> Touchobj_list;
+    engine::Ref<engine::Object> Second_hand;
+    float Second_Time = 0;
+    bool Is_pause = false;
+    std::vector<std::shared_ptr<engine::Sprite>> PauseImage;
+    engine::Ref<engine::UiImage> PauseObj;
+    std::vector<engine::Ref<engine::Object>> Star_eff;
+    std::vector<engine::Ref<engine::Animator>> Star_Ani;
+    std::vector<engine::Vec2> S_effPos;
+    bool EmergencyTime = true;
+    bool Hungry = false;
+    int HungryTime = 1;
+    std::vector<engine::Vec2> HeartPos;
+    engine::Ref<engine::Object> Heart;
+    int HeartCount = 2;
+    engine::Ref<engine::UiImage> Heart_Grape;
+    std::vector<std::shared_ptr<engine::Sprite>> Grape_Image;
+    engine::Ref<engine::UiText> Quit_Text;
+    engine::Ref<engine::Object> LocalizeCtrl;
+    std::vector<std::string> Quit_String{"", ""};
+    std::vector<engine::Ref<engine::UiText>> TMtext;
+    std::vector<engine::Vec3> TMPosition;
+    std::vector<engine::Vec3> Vit_TMPosition;
+    std::vector<engine::Vec3> En_TMPosition;
+    std::vector<engine::Ref<engine::Object>> SelectCheck;
+
+    static constexpr int kQuestions = 10;
+    static constexpr float kQuestionTime = 9;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void onFixedStep() override;
+
+    // Bound to the scene's buttons.
+    void Level(int difficulty);
+    void difficulty(int gamemode);
+    void ReStart();
+    void Pause();
+    void Quit(int num);
+    void Quit_Yes();
+    void QuitPanel_Off();
+    void HeartSkill();
+    void Back();
+    void goHome();
+
+    void StageRead();
+    // Started by the level choice, the drop zone and replay.
+    void StartReady();
+    void StartQuestion();
+    void StartGameOver();
+    void StopTwinkle();
+
+    // The stage kind's letter count (its letter list's length), 0 outside 0..2.
+    int LetterCount() const;
+    // Sprite `letter` of the current stage kind, or nullptr (logged) when the list has none.
+    std::shared_ptr<engine::Sprite> LetterSprite(int letter) const;
+    objMove* Tile(int slot) const;
+    bool AnyTileHeld() const;
+    void RefreshGrapes();
+    void ShowNumber(const engine::Ref<engine::UiText>& text, int value);
+    void PlayClick();
+
+private:
+    engine::Sequence Water_On();
+    engine::Sequence Ready_Window();
+    engine::Sequence Question_Sound();
+    engine::Sequence GameOver();
+    engine::Sequence Eff_On();
+    engine::Sequence Grape_Twinkle();
+
+    void Init();
+    void Stage_Init();
+    void Question_Random();
+    void HungryMode();
+    void Text_Init();
+    void ShowResultMode(bool hard);
+    void LocalTextSetting();
+    void LocalImageSetting();
+    void SetTilesTouchable(bool on);
+    // The letter count this question uses for its tiles: the mode's, or fewer when the stage kind has
+    // fewer letters (logged).
+    int TilesInPlay() const;
+};

@@ -1,0 +1,260 @@
+#include "games/game01/TouchObj_Drop.hpp"
+
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+#include "games/game01/GameManager.hpp"
+#include "games/game01/MonsterFish.hpp"
+#include "games/game01/SoundManager.hpp"
+#include "games/game01/objMove.hpp"
+
+using engine::log;
+
+namespace {
+
+// Parked objects wait outside the view.
+const engine::Vec2 kParked{2000, 0};
+
+void place(engine::Object& o, engine::Vec2 p) {
+    if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = {p.x, p.y, 0};
+    else o.transform().localPosition = {p.x, p.y, 0};
+}
+
+}  // namespace
+
+void TouchObj_Drop::onFirstFrame() {
+    for (size_t i = 0; i < pung_Ani.size(); ++i) {
+        engine::Object* pop = i < Waterdrop_pung.size() ? Waterdrop_pung[i].get() : nullptr;
+        auto* a = pop ? pop->getInChildren<engine::Animator>(true) : nullptr;
+        pung_Ani[i] = engine::Ref<engine::Animator>(a);
+    }
+}
+
+void TouchObj_Drop::Init() { Touch_Obj_index = 0; }
+
+void TouchObj_Drop::onLateFrame() {
+    if (!AniPlay) return;
+    Anitime += runtime().time().deltaTime;
+    if (Anitime >= kTapLockTime) {
+        AniPlay = false;
+        Anitime = 0;
+    }
+}
+
+void TouchObj_Drop::onPointerClick(engine::PointerEventData&) {
+    ::GameManager* game = GameManager.get();
+    if (!game || !game->GameStart || AniPlay) return;
+    AniPlay = true;
+    if (MonsterFish* fish = Fish.get()) fish->Animation("Fish_Touch", 0.8f);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(16, 17, 0, 0);
+}
+
+void TouchObj_Drop::onPointerEnter(engine::PointerEventData& e) {
+    if (!e.dragging || !e.pointerDrag) return;
+    if (MonsterFish* fish = Fish.get()) {
+        fish->SetParameter("Fish_Touch", -1);
+        fish->SetParameter("Spraddle", 1);
+    }
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(14, 15, 0, 0);
+}
+
+void TouchObj_Drop::onPointerExit(engine::PointerEventData&) {
+    if (MonsterFish* fish = Fish.get()) fish->SetParameter("Spraddle", -1);
+}
+
+void TouchObj_Drop::onDrop(engine::PointerEventData& e) {
+    ::GameManager* game = GameManager.get();
+    if (!game) return;
+    if (game->GameStart) {
+        engine::Object* dropped = e.pointerDrag.get();
+        objMove* tile = dropped ? dropped->get<objMove>() : nullptr;
+        const int k = Touch_Obj_index;
+        if (tile && tile->Determine_Answer == game->AnswerNum) startSequence("Answer", Answer(k));
+        else startSequence("NotAnswer", NotAnswer(k));
+        if (SoundManager* s = Sound_Manager.get())
+            if (engine::AudioSource* tick = s->TicToc_Sound.get()) tick->Stop();
+        if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
+    }
+    ShowGrapes();
+}
+
+void TouchObj_Drop::ShowGrapes() {
+    if (::GameManager* game = GameManager.get()) game->RefreshGrapes();
+}
+
+void TouchObj_Drop::Pop(int slot) {
+    ::GameManager* game = GameManager.get();
+    objMove* tile = game ? game->Tile(slot) : nullptr;
+    if (!tile || !tile->object().activeSelf()) return;
+    if (slot >= 0 && static_cast<size_t>(slot) < Waterdrop_pung.size())
+        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, tile->localPosition());
+    if (slot >= 0 && static_cast<size_t>(slot) < pung_Ani.size())
+        if (engine::Animator* a = pung_Ani[static_cast<size_t>(slot)].get()) a->SetTrigger("pung");
+}
+
+void TouchObj_Drop::ParkPop(int slot) {
+    if (slot >= 0 && static_cast<size_t>(slot) < Waterdrop_pung.size())
+        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, kParked);
+}
+
+engine::Sequence TouchObj_Drop::ParkAfter(int slot, float seconds) {
+    co_await wait(seconds);
+    ParkPop(slot);
+}
+
+void TouchObj_Drop::ParkPopLater(int slot, float seconds) { startSequence("pung_repostion", ParkAfter(slot, seconds)); }
+
+void TouchObj_Drop::ParkPops() {
+    ::GameManager* game = GameManager.get();
+    const int n = game ? game->hangul_Word_ArrCount : 0;
+    for (int i = 0; i < n; ++i) ParkPop(i);
+}
+
+void TouchObj_Drop::ClearTiles(bool stopBodies) {
+    ::GameManager* game = GameManager.get();
+    if (!game) return;
+    for (int i = 0; i < game->hangul_Word_ArrCount; ++i) {
+        objMove* tile = game->Tile(i);
+        if (!tile) continue;
+        Pop(i);
+        if (stopBodies)
+            if (engine::Rigidbody2D* body = tile->object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
+        tile->object().setActive(false);
+        if (static_cast<size_t>(i) < Obj_Postion.size()) tile->setLocalPosition(Obj_Postion[static_cast<size_t>(i)]);
+    }
+}
+
+void TouchObj_Drop::RestoreTile(int k) {
+    ::GameManager* game = GameManager.get();
+    if (objMove* tile = game ? game->Tile(k) : nullptr) tile->Settle();
+    Touch_Obj_index = 0;
+}
+
+void TouchObj_Drop::Next() {
+    ::GameManager* game = GameManager.get();
+    if (!game) return;
+    if (game->Question_Count <= GameManager::kQuestions) game->StartQuestion();
+    else game->StartGameOver();
+}
+
+engine::Sequence TouchObj_Drop::Answer(int k) {
+    ::GameManager* game = GameManager.get();
+    SoundManager* sound = Sound_Manager.get();
+    if (!game) co_return;
+    if (sound) sound->PlaySound(20);
+    if (game->HeartCount <= 2) game->HeartCount += 1;
+    const int secondsLeft = static_cast<int>(game->PlayTime);
+    if (secondsLeft > 3) {
+        Combo += 1;
+        if (Combo >= 2)
+            if (engine::Object* caption = ComboText.get()) {
+                if (auto* text = caption->get<engine::UiText>()) text->text = std::to_string(Combo) + " Combo!";
+                if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
+            }
+    } else {
+        Combo = 0;
+    }
+    game->GameStart = false;
+    ClearTiles(true);
+    co_await wait(0.5);
+
+    ParkPops();
+    co_await wait(0.2);
+
+    if (MonsterFish* fish = Fish.get()) fish->Animation("Eat", 1.9f);
+    if (sound) sound->PlaySound(9);
+    if (engine::Object* caption = ComboText.get()) {
+        if (Combo >= 2)
+            if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
+        place(*caption, kParked);
+    }
+    co_await wait(0.4);
+
+    game->Score += (Combo < 3 ? Nomal_Score : Combo * Nomal_Score) + static_cast<int>(game->PlayTime);
+    game->ShowNumber(game->Score_Text, game->Score);
+    game->Question_Count += 1;
+    if (sound) sound->Sound_call(10, 11, 0, 0);
+    co_await wait(1.5);
+
+    Next();
+    co_await wait(1);
+    RestoreTile(k);
+}
+
+engine::Sequence TouchObj_Drop::NotAnswer(int k) {
+    ::GameManager* game = GameManager.get();
+    SoundManager* sound = Sound_Manager.get();
+    if (!game) co_return;
+    if (sound) sound->PlaySound(21);
+    if (game->HeartCount > 0) game->HeartCount -= 1;
+    Combo = 0;
+    game->GameStart = false;
+    ClearTiles(true);
+    if (MonsterFish* fish = Fish.get()) fish->Animation("NoAnswer", 1.1f);
+    co_await wait(0.5);
+
+    if (sound) sound->Sound_call(12, 13, 0, 0);
+    ParkPops();
+    game->Question_Count += 1;
+    co_await wait(1.5);
+
+    Next();
+    co_await wait(1);
+    RestoreTile(k);
+}
+
+void TouchObj_Drop::StartTimeOver() { startSequence("TimeOver", TimeOver()); }
+
+engine::Sequence TouchObj_Drop::TimeOver() {
+    ::GameManager* game = GameManager.get();
+    SoundManager* sound = Sound_Manager.get();
+    if (!game) co_return;
+    if (game->HeartCount > 0) game->HeartCount -= 1;
+    if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
+    Combo = 0;
+    ShowGrapes();
+    if (engine::Object* events = game->EventSystem.get()) events->setActive(false);
+    if (sound)
+        if (engine::AudioSource* tick = sound->TicToc_Sound.get()) tick->Stop();
+    if (MonsterFish* fish = Fish.get()) fish->Animation("TimeOver", 0.8f);
+    if (sound) sound->Sound_call(12, 13, 0, 0);
+    if (objMove* held = game->Tile(Touch_Obj_index)) {
+        held->Settle();
+    }
+    ClearTiles(false);
+    co_await wait(0.5);
+
+    ParkPops();
+    game->Question_Count += 1;
+    co_await wait(1.5);
+
+    Next();
+    co_await wait(1);
+    for (int i = 0; i < game->hangul_Word_ArrCount; ++i)
+        if (objMove* tile = game->Tile(i)) tile->TouchObj_Init();
+    Touch_Obj_index = 0;
+}
+
+HANGUL_REGISTER(TouchObj_Drop) {
+    using T = TouchObj_Drop;
+    type.field("GameManager", &T::GameManager)
+        .field("Touch_Obj", &T::Touch_Obj)
+        .field("Touch_Obj_index", &T::Touch_Obj_index)
+        .field("Obj_Postion", &T::Obj_Postion)
+        .field("Fish", &T::Fish)
+        .field("Sound_Manager", &T::Sound_Manager)
+        .field("Waterdrop_pung", &T::Waterdrop_pung)
+        .field("pung_Ani", &T::pung_Ani)
+        .field("AniPlay", &T::AniPlay)
+        .field("Anitime", &T::Anitime)
+        .field("Nomal_Score", &T::Nomal_Score)
+        .field("Combo", &T::Combo)
+        .field("ComboText", &T::ComboText)
+        .op("Init", &T::Init);
+}

@@ -1,0 +1,256 @@
+// The menu fetching both content packs from a real server, and every way a download can go wrong.
+
+#include <thread>
+
+#include "PackServers.hpp"
+#include "ShellFixture.hpp"
+#include "engine/packs/PackCache.hpp"
+#include "engine/packs/PackService.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+#include "final_consonant/F_Consonant_Ctrl.hpp"
+#include "shell/AssetBundleLoader.hpp"
+#include "shell/MainTouchControl.hpp"
+
+namespace {
+
+using packtest::Fault;
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kPacks = {"Game_03", "Final_Consonant_00"};
+
+class PackDownload : public ShellFixture {
+protected:
+    void SetUp() override {
+        MainTouchControl::ResetStaticFields();
+        rt.setContentRoot(HANGUL_CONTENT_DIR);
+        rt.scenes().forget("Main");
+        for (const auto& name : kPacks) {
+            const std::string bytes = packtest::readFile(fs::path(HANGUL_CONTENT_DIR) / "AssetBundles" / name);
+            served["/ZumzumHangul_And/" + name] = bytes;
+            fs::create_directories(www.path / "ZumzumHangul_And");
+            std::ofstream(www.path / "ZumzumHangul_And" / name, std::ios::binary) << bytes;
+        }
+        auto& packs = rt.system<engine::PackService>();
+        packs.cacheFolder = cache.path / "packs";
+        // Short enough for a test, long enough for a loaded machine.
+        packs.timeouts = {3, 2, 1};
+    }
+    void useServer(const std::string& base) { rt.system<engine::PackService>().serverBase = base; }
+
+    void loadMenu() {
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("Main", &error)) << error;
+        menu = rt.findComponent<MainTouchControl>();
+        ASSERT_NE(menu, nullptr);
+    }
+    // Frames at a real pace until `done` holds or `seconds` of wall time pass.
+    bool frameUntil(const std::function<bool()>& done, double seconds = 20) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    AssetBundleLoader* loader() { return menu->AssetCtrl.get(); }
+    float fill(int bar) { return loader()->DownLoadProgress[bar]->fillAmount; }
+    bool interactable(const engine::Ref<engine::Object>& o) { return o->get<engine::Button>()->interactable; }
+    bool downloadsRunning() { return menu->isSequenceRunning("DownLoadAssetBundle"); }
+    std::vector<std::string> cacheFiles() {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(cache.path / "packs", ec)) out.push_back(e.path().filename().string());
+        return out;
+    }
+    int prefs(const char* key) { return rt.prefs().hasKey(key) ? rt.prefs().getInt(key) : -1; }
+
+    packtest::TempFolder www, cache;
+    std::map<std::string, std::string> served;
+    MainTouchControl* menu = nullptr;
+};
+
+TEST_F(PackDownload, AFirstLaunchFetchesBothPacksThenThePackScenesNeedNoServer) {
+    packtest::Nginx nginx(www.path, "2m");
+    ASSERT_TRUE(nginx.running()) << "nginx did not start";
+    useServer(nginx.base());
+    loadMenu();
+    frames(2);
+    EXPECT_TRUE(loader()->url);
+    EXPECT_FALSE(interactable(menu->LockGame));
+    EXPECT_FALSE(interactable(menu->LockContent[0]));
+    EXPECT_TRUE(menu->GameTestLock->activeSelf());
+
+    // The big pack is still coming in while the small one is done: each bar is its own.
+    bool filledApart = false;
+    float last0 = 0, last1 = 0;
+    bool monotone = true;
+    ASSERT_TRUE(frameUntil([&] {
+        const float f0 = fill(0), f1 = fill(1);
+        monotone &= f0 >= last0 && f1 >= last1;
+        filledApart |= f0 != f1 && f1 > 0 && f1 < 1;
+        last0 = f0;
+        last1 = f1;
+        return prefs("Game3DownCheck") == 1 && prefs("FinalConSonantDownCheck") == 1;
+    })) << "both packs should arrive";
+    EXPECT_TRUE(monotone);
+    EXPECT_TRUE(filledApart);
+    EXPECT_FLOAT_EQ(fill(0), 1);
+    EXPECT_FLOAT_EQ(fill(1), 1);
+    EXPECT_EQ(prefs("Game_03Version"), 8);
+    EXPECT_EQ(prefs("Final_Consonant_00Version"), 2);
+    EXPECT_TRUE(interactable(menu->LockGame));
+    EXPECT_TRUE(interactable(menu->LockContent[0]));
+    EXPECT_EQ(menu->LockContent[0]->get<engine::UiImage>()->color, engine::Color(1, 1, 1, 1));
+    EXPECT_FALSE(menu->GameTestLock->activeSelf());
+    EXPECT_FALSE(menu->NetWorkPanel->activeSelf());
+    EXPECT_EQ(cacheFiles().size(), 2u);
+
+    // No server at all any more: the pack scenes place their content from the cache.
+    nginx.stop();
+    for (const auto& name : kPacks) {
+        SCOPED_TRACE(name);
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow(name, &error)) << error;
+        ASSERT_TRUE(frameUntil([&] { return rt.findPath(name) != nullptr || logged("Couldn't connect"); }, 5));
+        EXPECT_NE(rt.findPath(name), nullptr);
+    }
+    EXPECT_NE(rt.findComponent<F_Consonant_Ctrl>(), nullptr);
+
+    // The next visit to the menu downloads nothing: both are marked ready.
+    loadMenu();
+    frames(2);
+    EXPECT_FALSE(downloadsRunning());
+    EXPECT_TRUE(interactable(menu->LockGame));
+    EXPECT_TRUE(interactable(menu->LockContent[0]));
+
+    // A cached pack that no longer matches is deleted when the scene loads it, and nothing is placed.
+    const fs::path cached = engine::PackCache(cache.path / "packs")
+                                .fileFor(nginx.base() + "ZumzumHangul_And/Final_Consonant_00", 2);
+    ASSERT_TRUE(fs::exists(cached));
+    {
+        std::fstream f(cached, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1000);
+        f.put('!');
+    }
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Final_Consonant_00", &error)) << error;
+    frameUntil([&] { return logged("removed a bad cached pack"); }, 5);
+    EXPECT_TRUE(logged("removed a bad cached pack"));
+    frameUntil([&] { return !rt.findComponent<AssetBundleLoader>()->isSequenceRunning("LoadAsset"); }, 10);
+    EXPECT_FALSE(fs::exists(cached));
+    EXPECT_EQ(rt.findPath("Final_Consonant_00"), nullptr);
+}
+
+TEST_F(PackDownload, APackSceneNamingAnotherPackLoadsItButPlacesNothing) {
+    packtest::Nginx nginx(www.path, "0");
+    ASSERT_TRUE(nginx.running());
+    useServer(nginx.base());
+    rt.scenes().registerText("Elsewhere", R"({"objects": [{"id": "l", "components": [{"type": "AssetBundleLoader",
+        "BundleName": "Final_Consonant_00", "BundleobjName": "Final_Consonant_00"}]}]})");
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Elsewhere", &error)) << error;
+    frames(2);
+    ASSERT_TRUE(frameUntil([&] { return !rt.findComponent<AssetBundleLoader>()->isSequenceRunning("LoadAsset"); }));
+    EXPECT_TRUE(logged("No error"));
+    EXPECT_TRUE(logged("AssetBundleLoader :: pack Final_Consonant_00"));
+    EXPECT_EQ(rt.findPath("Final_Consonant_00"), nullptr);
+}
+
+TEST_F(PackDownload, WithoutAServerTheMenuEnablesBothButtonsAtOnce) {
+    loadMenu();
+    frames(2);
+    EXPECT_FALSE(loader()->url);
+    EXPECT_TRUE(interactable(menu->LockGame));
+    EXPECT_TRUE(interactable(menu->LockContent[0]));
+    EXPECT_FALSE(menu->GameTestLock->activeSelf());
+    EXPECT_EQ(prefs("Game3DownCheck"), 1);
+    EXPECT_EQ(prefs("FinalConSonantDownCheck"), 1);
+    EXPECT_FALSE(menu->NetWorkPanel->activeSelf());
+}
+
+struct FaultCase {
+    const char* name;
+    std::optional<Fault> fault;  // none: nothing listens at all
+    const char* logText;         // part of the error that must reach the log
+};
+
+class PackFaults : public PackDownload, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(PackFaults, EndWithThePopupNothingCachedAndARetryNextVisit) {
+    const FaultCase& c = GetParam();
+    std::unique_ptr<packtest::FaultServer> server;
+    if (c.fault) {
+        server = std::make_unique<packtest::FaultServer>(served, *c.fault);
+        useServer(server->base());
+    } else {
+        useServer("http://127.0.0.1:" + std::to_string(packtest::freePort()) + "/");
+    }
+    loadMenu();
+    ASSERT_TRUE(frameUntil([&] { return !downloadsRunning(); })) << "the downloads must end";
+    EXPECT_TRUE(menu->NetWorkPanel->activeSelf());
+    EXPECT_TRUE(menu->isActivePopup);
+    EXPECT_FALSE(interactable(menu->LockGame));
+    EXPECT_FALSE(interactable(menu->LockContent[0]));
+    EXPECT_TRUE(menu->GameTestLock->activeSelf());
+    EXPECT_EQ(prefs("Game3DownCheck"), -1);
+    EXPECT_EQ(prefs("FinalConSonantDownCheck"), -1);
+    EXPECT_TRUE(cacheFiles().empty()) << cacheFiles().front();
+    EXPECT_TRUE(logged(c.logText)) << c.logText;
+    EXPECT_NE(menu->NetWorkPanel->findChild("NetWorkFrame/NetWorkError")->get<engine::UiText>()->text.find(c.logText),
+              std::string::npos);
+    EXPECT_FALSE(logged("No error"));
+
+    // The next visit to the menu tries again.
+    const int before = countLogged("Not DownCheck");
+    loadMenu();
+    frames(1);
+    EXPECT_EQ(countLogged("Not DownCheck"), before + 2);
+    EXPECT_TRUE(downloadsRunning() || logged(c.logText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, PackFaults,
+    ::testing::Values(FaultCase{"ConnectionRefused", std::nullopt, "Couldn't connect"},
+                      FaultCase{"ResetMidBody", Fault::ResetMidBody, "reset"},
+                      FaultCase{"NotFound", Fault::NotFound, "404"},
+                      FaultCase{"ServerError", Fault::ServerError, "500"},
+                      FaultCase{"TruncatedBody", Fault::Truncated, "bytes remaining"},
+                      FaultCase{"WrongBytes", Fault::WrongBytes, "SHA-256 differs"},
+                      FaultCase{"StallPastTheTimeOut", Fault::Stall, "too slow"},
+                      FaultCase{"BodyThatNeverEnds", Fault::Endless, "more than the"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PackDownload, AnUnwritableCacheShowsTheNetworkPopup) {
+    packtest::FaultServer server(served, Fault::SlowDrip);
+    useServer(server.base());
+    std::ofstream(cache.path / "packs") << "a file where the cache folder should be";
+    loadMenu();
+    ASSERT_TRUE(frameUntil([&] { return !downloadsRunning(); }));
+    EXPECT_TRUE(menu->NetWorkPanel->activeSelf());
+    EXPECT_TRUE(logged("pack cache"));
+    EXPECT_EQ(prefs("FinalConSonantDownCheck"), -1);
+}
+
+TEST_F(PackDownload, LeavingTheMenuMidDownloadEndsItWithNothingCached) {
+    packtest::FaultServer server(served, Fault::SlowDrip);
+    useServer(server.base());
+    loadMenu();
+    ASSERT_TRUE(frameUntil([&] { return fill(1) > 0; })) << "the download must be under way";
+    EXPECT_FALSE(cacheFiles().empty()) << "its temporary file";
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Game_01", &error)) << error;
+    frames(2);
+    EXPECT_TRUE(cacheFiles().empty());
+    EXPECT_EQ(prefs("Game3DownCheck"), -1);
+    EXPECT_EQ(prefs("FinalConSonantDownCheck"), -1);
+    EXPECT_FALSE(logged("No error"));
+    // The server sees the connection go.
+    frameUntil([&] { return server.closedByClient() >= 1; }, 5);
+    EXPECT_GE(server.closedByClient(), 1);
+}
+
+}  // namespace
