@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -254,6 +255,29 @@ TEST_P(WholeGame, BallsReachingTheLimitLineAreMisses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game02, WholeGame, kEveryLevelAndMode, name);
+
+// The line's colliders follow the drawn line on every screen shape, so the balls reach it after the
+// same time on a tablet, a long phone and a window taller than wide.
+TEST_F(Game02, TheLimitLineHoldsOnEveryScreenShape) {
+    struct Shape {
+        int w, h;
+    } shapes[] = {{1024, 768}, {1280, 800}, {2340, 1080}, {1080, 1920}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+        MainTouchControl::ResetStaticFields();
+        rt.app().screenWidth = shape.w;
+        rt.app().screenHeight = shape.h;
+        load();
+        choose(2, 1);
+        waitForQuestion();
+        const double opened = rt.time().time;
+        runUntil([&] { return ctrl->LimitCtrl->isChecking; }, 5);
+        const double reached = rt.time().time - opened;
+        EXPECT_GT(reached, 2.3);
+        EXPECT_LT(reached, 3.0);
+        EXPECT_TRUE(ctrl->LimitCtrl->isDangerChecking);
+    }
+}
 
 // ---------------------------------------------------------------- points
 
