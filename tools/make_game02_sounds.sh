@@ -18,7 +18,8 @@ voice() {
 fx() {
   local name=$1
   shift
-  sox -D -n -r 22050 -c 1 -b 16 "$out/$name.wav" "$@"
+  # -R: the same noise on every run.
+  sox -R -D -n -r 22050 -c 1 -b 16 "$out/$name.wav" "$@"
 }
 
 # The words, one voice each; the list is the tool's own (tools/make_game02_content.py WORDS).
