@@ -197,7 +197,8 @@ def game_scene():
     for i in range(5):
         b = s.image(f"ball{i}", c, sprite("fireball"), pos=REST, size=(BALL, BALL), touch=True, name=f"Fire_{i}",
                     active=False, scale=[0.3, 0.3, 1],
-                    components=[button_call("gameCtrl", "GameCtrl_02", "CorrectUmpire", i),
+                    # Tappable only from when the balls set off until the question is judged.
+                    components=[dict(button_call("gameCtrl", "GameCtrl_02", "CorrectUmpire", i), interactable=False),
                                 {"type": "Animator", "controller": "game02_fire"},
                                 {"type": "ScaleObject", "enabled": False, "scaleRate": 1.25, "showTime": 0.3},
                                 {"type": "FireAniSetActive", "PosIni": "ballRest"}])
