@@ -119,12 +119,12 @@ void GameCtrl_02::onFirstFrame() {
 std::string GameCtrl_02::CheckTable() const {
     if (data.empty()) return "it has no rows";
     if (ModeString.size() < kModes || ModeTotalNum.size() < kModes) return "three modes need three word columns and counts";
-    if (EntireStageNum < kQuestionsPerGame) return "a level needs a row for each of its 10 questions";
     int most = 0;
     for (int level = 0; level < kLevels; ++level) {
         for (int q = 0; q < kQuestionsPerGame; ++q) {
-            const size_t row = static_cast<size_t>(q + level * EntireStageNum);
-            if (row >= data.size()) return fmt::format("level {} has no row for question {}", level, q + 1);
+            const long at = q + static_cast<long>(level) * EntireStageNum;
+            if (at < 0 || at >= static_cast<long>(data.size())) return fmt::format("level {} has no row for question {}", level, q + 1);
+            const size_t row = static_cast<size_t>(at);
             auto cell = data[row].find("QuestionNum");
             const int* n = cell == data[row].end() ? nullptr : std::get_if<int>(&cell->second);
             if (!n || !isBallCount(*n))
