@@ -14,6 +14,7 @@ import math
 import random
 from pathlib import Path
 
+import make_animations
 import scene_kit
 from scene_kit import rect
 
@@ -113,7 +114,8 @@ def coloring_scene():
           name="PaintSurface", position=[0, -0.4, 0], scale=[8.4, 8.4, 1])
     s.add("crayon", None, [{"type": "SpriteRenderer", "sprite": "coloring_pen_crayon"}], name="Pen_Crayon",
           position=list(PEN_START))
-    s.add("sparkle", "crayon", [{"type": "SpriteRenderer", "sprite": "coloring_sparkle"}], name="Sparkle",
+    s.add("sparkle", "crayon", [{"type": "SpriteRenderer", "sprite": "coloring_sparkle"}]
+          + make_animations.pen_sparkle_components(), name="Sparkle",
           position=[0, 0.75, -0.1], active=False)
     s.add("eraser", None, [{"type": "SpriteRenderer", "sprite": "coloring_pen_eraser"}], name="Pen_Eraser",
           position=list(PEN_START), active=False)

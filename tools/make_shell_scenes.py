@@ -9,6 +9,7 @@ goes. Run after changing a layout:  tools/make_shell_scenes.py
 import json
 from pathlib import Path
 
+import make_animations
 import make_coloring_content
 import make_kidslock
 import pack_scenes
@@ -64,6 +65,7 @@ def logo():
                        "ChangeObj": ["title"], "KorSprite": ["logo_title_ko"], "EngSprite": ["logo_title_en"]}],
           name="LogoControl")
     s.overlay(c)
+    make_animations.animate_logo(s.objects)
     s.write("Logo")
 
 
@@ -304,6 +306,7 @@ def main_menu():
                           "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5, **packs}],
           name="MainTouchControl")
     assert [i for i, _, _ in labels] == list(range(len(MENU_TEXTS))), "every label placed once"
+    make_animations.shine_stars(s.objects, stars)
     s.write("Main")
 
 

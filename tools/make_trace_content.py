@@ -34,6 +34,7 @@ import json
 import math
 from pathlib import Path
 
+import make_animations
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -237,7 +238,7 @@ def trace_template(scene_index, index, letter):
                             "components": [
                                 rect(p, (size, size)),
                                 {"type": "UiImage", "sprite": look[3], "raycastTarget": False},
-                                {"type": "Animation", "clips": [{"name": "Pop", "length": 0.3}], "clip": "Pop",
+                                {"type": "Animation", "clips": [make_animations.point_clip()], "clip": "Pop",
                                  "playAutomatically": False, "enabled": False},
                                 {"type": "TouchUIObject", "index": j}]})
     return name, objects
@@ -245,8 +246,8 @@ def trace_template(scene_index, index, letter):
 
 def effect_template():
     return [{"id": "effect", "name": "Effect", "components": [
-        rect(size=(120, 120)), {"type": "UiImage", "sprite": "trace_sparkle", "raycastTarget": False},
-        {"type": "Animation", "clips": [{"name": "Sparkle", "length": 0.6}], "clip": "Sparkle"}]}]
+        rect(size=(120, 120)), {"type": "UiImage", "sprite": "trace_sparkle", "raycastTarget": False}]
+        + make_animations.celebration_components(120)}]
 
 
 def outline_name(scene_index, index, lit):
@@ -356,15 +357,7 @@ def table(scene):
 
 
 def reward_animator():
-    # The dance is picked by the float "DanceState" (0 to 5), set as the character appears; hiding the
-    # character sends it back to standing still with the parameter at its default.
-    dances = [{"name": f"Dance_{k}", "length": 1, "loop": True} for k in range(6)]
-    standing = {"name": "Idle", "length": 1, "loop": True, "transitions": [
-        {"to": f"Dance_{k}", "conditions": [{"param": "DanceState", "mode": "greater", "value": k - 0.5},
-                                            {"param": "DanceState", "mode": "less", "value": k + 0.5}]}
-        for k in range(6)]}
-    return {"parameters": [{"name": "DanceState", "type": "float", "default": -1}], "defaultState": "Idle",
-            "states": [standing] + dances}
+    return make_animations.reward_controller()
 
 
 # ---------------------------------------------------------------- scripts
