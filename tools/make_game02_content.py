@@ -101,7 +101,79 @@ def text_table():
 
 # ---------------------------------------------------------------- animators
 
-def blend_states(names_by_blend, triggers, extra_params=()):
+def curve(prop, *keys, path="", tangent="smooth"):
+    """A clip curve through (time, value) keys."""
+    return {"path": path, "property": prop,
+            "keys": [{"time": round(t, 3), "value": round(v, 3), "tangent": tangent} for t, v in keys]}
+
+
+def clip(length, loop, *curves):
+    return {"length": length, "loop": loop, "curves": list(curves)}
+
+
+def pose(x, y, length, loop, dx=(), dy=(), angle=(), sy=()):
+    """A figure's clip about its place (x, y): offsets, tilt and squash as (time, value) keys; every
+    clip sets all four, so a state never keeps a pose the one before it left."""
+    end = [(0, 0), (length, 0)]
+    return clip(length, loop,
+                curve("anchoredPosition.x", *[(t, x + v) for t, v in (dx or end)]),
+                curve("anchoredPosition.y", *[(t, y + v) for t, v in (dy or end)]),
+                curve("localEulerAngles.z", *(angle or end)),
+                curve("localScale.y", *[(t, 1 + v) for t, v in (sy or end)]))
+
+
+ZODO_AT = (345, -70)
+MONSTER_AT = (-300, -60)
+WATER_AT = (235, -60)
+
+
+def figure_clips():
+    """The poses of Zodo (facing left) and the monster (facing right): a slow breath at rest, a hop
+    in from the side, the lean of a shot or a breath, a shake when hit or dusting off, jumps for a
+    win and a slump for a loss. A negative angle tips a figure's front up for Zodo, down for the monster."""
+    zx, zy = ZODO_AT
+    mx, my = MONSTER_AT
+    hop = [(i * 0.2, 8 if i % 2 else 0) for i in range(7)]
+    jump = [(0, 0), (0.3, 30), (0.6, 0)]
+    zodo = {
+        "rest": pose(zx, zy, 1.6, True, sy=[(0, 0), (0.8, 0.03), (1.6, 0)]),
+        "walk": pose(zx, zy, 1.2, False, dx=[(0, 130), (1.2, 0)], dy=hop[:7], angle=[(0, -4), (0.3, 4), (0.6, -4), (0.9, 4), (1.2, 0)]),
+        "hit": pose(zx, zy, 1.0, False, dx=[(0, 0), (0.15, 14), (1.0, 0)],
+                    angle=[(0, 0), (0.1, 14), (0.3, -10), (0.5, 8), (0.7, -4), (1.0, 0)]),
+        "shootup": pose(zx, zy, 0.9, False, angle=[(0, 0), (0.15, -12), (0.7, -12), (0.9, 0)], sy=[(0, 0), (0.15, 0.08), (0.9, 0)]),
+        "shootmiddle": pose(zx, zy, 0.9, False, dx=[(0, 0), (0.15, 10), (0.9, 0)], sy=[(0, 0), (0.15, 0.08), (0.9, 0)]),
+        "shootdown": pose(zx, zy, 0.9, False, angle=[(0, 0), (0.15, 12), (0.7, 12), (0.9, 0)], sy=[(0, 0), (0.15, 0.08), (0.9, 0)]),
+        "win": pose(zx, zy, 0.6, True, dy=jump, sy=[(0, -0.06), (0.3, 0.05), (0.6, -0.06)]),
+        "lose": pose(zx, zy, 1.0, False, dy=[(0, 0), (1.0, -8)], angle=[(0, 0), (1.0, 18)], sy=[(0, 0), (1.0, -0.15)]),
+    }
+    monster = {
+        "rest": pose(mx, my, 2.0, True, sy=[(0, 0), (1.0, 0.03), (2.0, 0)]),
+        "walk": pose(mx, my, 1.5, False, dx=[(0, -180), (1.5, 0)], dy=[(i * 0.25, 10 if i % 2 else 0) for i in range(7)]),
+        "breathefire": pose(mx, my, 0.8, True, angle=[(0, -6), (0.4, -9), (0.8, -6)], sy=[(0, 0.04), (0.4, 0.07), (0.8, 0.04)]),
+        "dusting": pose(mx, my, 0.7, False, angle=[(i * 0.1, (-8 if i % 2 else 8) if 0 < i < 7 else 0) for i in range(8)]),
+        "win": pose(mx, my, 0.6, True, dy=jump, sy=[(0, -0.06), (0.3, 0.05), (0.6, -0.06)]),
+        "lose": pose(mx, my, 1.0, False, dy=[(0, 0), (1.0, -10)], angle=[(0, 0), (1.0, 16)], sy=[(0, 0), (1.0, -0.15)]),
+    }
+    wx, wy = WATER_AT
+    water = {}
+    for name, angle in [("idle", 0), ("up", -14), ("middle", 0), ("down", 14)]:
+        water[name] = clip(0.5, False, curve("localEulerAngles.z", (0, angle), (0.5, angle)),
+                           curve("localScale.x", (0, 0.3 if name != "idle" else 1), (0.2, 1), (0.5, 1)))
+    fire = {
+        # The ball and its word fade as it bursts; its points stay to be read.
+        "idle": clip(1, True, curve("color.a", (0, 1), (1, 1)), curve("color.a", (0, 1), (1, 1), path="Word")),
+        "pung": clip(0.8, False, curve("color.a", (0, 1), (0.8, 0)), curve("color.a", (0, 1), (0.4, 0), path="Word")),
+    }
+    star = {"spin": clip(0.6, True, curve("localEulerAngles.z", (0, 0), (0.6, 360), tangent="linear"))}
+    result = {"title": clip(1, False, curve("localScale.x", (0, 0.6), (0.5, 1.15), (1, 1)),
+                            curve("localScale.y", (0, 0.6), (0.5, 1.15), (1, 1)))}
+    for prefix, clips in [("zodo", zodo), ("monster", monster), ("water", water), ("fire", fire), ("star", star),
+                          ("result", result)]:
+        for name, doc in clips.items():
+            scene_kit.write_text(CONTENT / "clips" / f"game02_{prefix}_{name}.json", json.dumps(doc, indent=1) + "\n")
+
+
+def blend_states(prefix, names_by_blend, triggers, extra_params=()):
     """A controller whose states are entered by the value of "Blend" (rest at -1) or by a trigger, from
     any other state; every state goes back to rest when "Idle" is -1 and "Blend" below 0."""
     params = [{"name": "Idle", "type": "int", "default": -1}, {"name": "Blend", "type": "float", "default": -1}]
@@ -115,26 +187,27 @@ def blend_states(names_by_blend, triggers, extra_params=()):
     states = []
     for name in enter:
         transitions = [{"to": other, "conditions": conds} for other, conds in enter.items() if other != name]
-        states.append({"name": name, "length": 1, "loop": True, "transitions": transitions})
+        states.append({"name": name, "clip": f"game02_{prefix}_{name.lower()}", "transitions": transitions})
     return {"parameters": params, "defaultState": "Rest", "states": states}
 
 
 def animators():
-    zodo = blend_states({1: "Hit", 2: "Walk", 3: "ShootUp", 4: "ShootMiddle", 5: "ShootDown"}, ["Win", "Lose"])
-    monster = blend_states({1: "BreatheFire", 2: "Walk"}, ["Win", "Lose", "Dusting"])
+    zodo = blend_states("zodo", {1: "Hit", 2: "Walk", 3: "ShootUp", 4: "ShootMiddle", 5: "ShootDown"}, ["Win", "Lose"])
+    monster = blend_states("monster", {1: "BreatheFire", 2: "Walk"}, ["Win", "Lose", "Dusting"])
     fire = {"parameters": [{"name": "Pung", "type": "trigger"}, {"name": "Idle", "type": "trigger"}],
             "defaultState": "Idle",
-            "states": [{"name": "Idle", "length": 1, "loop": True,
+            "states": [{"name": "Idle", "clip": "game02_fire_idle",
                         "transitions": [{"to": "Pung", "conditions": [{"param": "Pung"}]}]},
                        # The burst ends with the ball back at rest, hidden.
-                       {"name": "Pung", "length": 0.8, "events": [{"time": 0.8, "op": "SetOff"}],
+                       {"name": "Pung", "clip": "game02_fire_pung", "events": [{"time": 0.8, "op": "SetOff"}],
                         "transitions": [{"to": "Idle", "conditions": [{"param": "Idle"}]}]}]}
     water = {"parameters": [{"name": t, "type": "trigger"} for t in ("Up", "Middle", "Down")],
              "defaultState": "Idle",
-             "states": [{"name": "Idle", "length": 1, "loop": True,
+             "states": [{"name": "Idle", "clip": "game02_water_idle",
                          "transitions": [{"to": t, "conditions": [{"param": t}]} for t in ("Up", "Middle", "Down")]}]
-             + [{"name": t, "length": 0.5, "transitions": [{"to": "Idle", "exitTime": 1}]} for t in ("Up", "Middle", "Down")]}
-    star = {"parameters": [], "defaultState": "Spin", "states": [{"name": "Spin", "length": 0.6, "loop": True}]}
+             + [{"name": t, "clip": f"game02_water_{t.lower()}", "transitions": [{"to": "Idle", "exitTime": 1}]}
+                for t in ("Up", "Middle", "Down")]}
+    star = {"parameters": [], "defaultState": "Spin", "states": [{"name": "Spin", "clip": "game02_star_spin"}]}
     for name, doc in [("zodo", zodo), ("monster", monster), ("fire", fire), ("water", water), ("star", star)]:
         scene_kit.write_text(CONTENT / "animators" / f"game02_{name}.json", json.dumps(doc, indent=1) + "\n")
 
@@ -179,11 +252,11 @@ def game_scene():
 
     s.image("shadowMon", c, sprite("shadow"), pos=(-300, -150), size=(150, 30), name="MonsterShadow", active=False)
     s.image("shadowZodo", c, sprite("shadow"), pos=(345, -140), size=(100, 20), name="ZodoShadow", active=False)
-    s.image("monster", c, sprite("monster"), pos=(-300, -60), size=(170, 190), name="Monster", active=False,
+    s.image("monster", c, sprite("monster"), pos=MONSTER_AT, size=(170, 190), name="Monster", active=False,
             components=[{"type": "Animator", "controller": "game02_monster"}])
-    s.image("zodo", c, sprite("zodo"), pos=(345, -70), size=(100, 125), name="Zodo", active=False,
+    s.image("zodo", c, sprite("zodo"), pos=ZODO_AT, size=(100, 125), name="Zodo", active=False,
             components=[{"type": "Animator", "controller": "game02_zodo"}])
-    s.image("water", c, sprite("water"), pos=(235, -60), size=(180, 60), name="WaterEffect", active=False,
+    s.image("water", c, sprite("water"), pos=WATER_AT, size=(180, 60), name="WaterEffect", active=False,
             components=[{"type": "Animator", "controller": "game02_water"}])
     s.image("breath", c, sprite("breath"), pos=(-180, -10), size=(120, 70), name="FireBless", active=False)
 
@@ -279,7 +352,7 @@ def game_scene():
     s.image("resultEffect", c, sprite("glow"), pos=(0, 10), size=(440, 440), name="ResultEffect", active=False)
     s.image("resultPlane", c, sprite("panel"), pos=(0, 0), size=(470, 340), name="ResultPlane", active=False)
     caption = label("resultCaption", "resultPlane", (0, 118), (380, 44), 30, colour=(0.85, 0.4, 0.1, 1))
-    s.objects[-1]["components"].append({"type": "Animation", "clips": [{"name": "ResultTitle", "length": 1}],
+    s.objects[-1]["components"].append({"type": "Animation", "clips": [{"name": "ResultTitle", "clip": "game02_result_title"}],
                                         "clip": "ResultTitle", "playAutomatically": False})
     score = s.text("score", "resultPlane", "00", (0, 48), (300, 84), 64, FONT_HANGUL, colour=(0.9, 0.45, 0.1, 1),
                    name="Score")
@@ -366,6 +439,7 @@ if __name__ == "__main__":
         sys.exit(0)
     scene_kit.write_text(CONTENT / "tables" / "game02_questions.csv", question_table())
     scene_kit.write_text(CONTENT / "tables" / "game02_text.csv", text_table())
+    figure_clips()
     animators()
     stars_template()
     game_scene()
