@@ -112,6 +112,9 @@ void Game03_MainCtrl::onCreate() {
     CanvasScale.clear();
     for (const auto& c : CanvasObj)
         CanvasScale.push_back(engine::Ref<engine::CanvasScaler>(c.get() ? c->get<engine::CanvasScaler>() : nullptr));
+    // The scene's camera is the scene's own, outside the pack's object.
+    if (MCam.empty())
+        if (engine::Camera* main = engine::Camera::main()) MCam.push_back(engine::Ref<engine::Camera>(main));
     if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
     std::vector<engine::Camera*> cams;
     for (const auto& c : MCam) cams.push_back(c.get());
@@ -441,6 +444,9 @@ void Game03_MainCtrl::BendSetting(engine::Vec3 CreatePos) {
     place(made, CreatePos);
     made.transform().setLocalEulerAngles({0, 0, 0});
     made.setActive(true);
+    // The burst grows and fades where the bubble popped.
+    engine::scaleTo(made, {1.8f, 1.8f, 1}, 0.45f).ease(engine::Ease::OutQuad);
+    engine::fadeTo(made, 0, 0.45f).ease(engine::Ease::InQuad);
 }
 
 engine::Sequence Game03_MainCtrl::HPReduce() {
