@@ -323,30 +323,32 @@ def pack_root():
     mini = s.image("mini", c, "game03_mini0", pos=(-220, 200), size=(40, 40), name="MiniHpImage")
     score = s.add("score", c, [scene_kit.rect((60, 200), (110, 36)),
                                scene_kit.text_component("0", 26, FONT_HANGUL, INK)], name="Score")
-    text("bestLabel", c, 9, (170, 212), (110, 18), 13)
-    best = s.add("best", c, [scene_kit.rect((170, 192), (110, 24)),
+    text("bestLabel", c, 9, (170, 214), (90, 16), 13)
+    best = s.add("best", c, [scene_kit.rect((170, 190), (90, 22)),
                              scene_kit.text_component("0", 18, FONT_HANGUL, INK)], name="BestScore")
-    s.image("soundBtn", c, "game03_sound", pos=(290, 200), size=(40, 40), touch=True, name="SoundButton",
+    s.image("soundBtn", c, "game03_sound", pos=(240, 200), size=(40, 40), touch=True, name="SoundButton",
             components=[call("Click_SoundBtn")])
-    s.image("pauseBtn", c, "game03_pause", pos=(360, 200), size=(40, 40), touch=True, name="PauseButton",
+    s.image("pauseBtn", c, "game03_pause", pos=(300, 200), size=(40, 40), touch=True, name="PauseButton",
             components=[call("Btn_Click", "Pause_Btn")])
     effects = [s.image(f"clear{i}", c, "game03_burst", pos=p, size=(120, 120), name=f"ClearEffect{i}", active=False)
                for i, p in enumerate([(-220, 40), (0, 90), (220, 40)])]
 
     # The selection panel, over everything while it is up.
     popup = s.add("popup", c, [scene_kit.rect((0, 0), REF)], name="PopUp")
-    select = s.image("select", popup, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], touch=True,
-                     name="SelectPanel")
+    # The dimmer only dims: the top bar's buttons stay what a finger there touches.
+    select = s.image("select", popup, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], name="SelectPanel")
     s.image("selectCard", select, "game03_panel", pos=(0, -5), size=(560, 390), name="Card")
-    text("selectTitle", select, 0, (0, 160), (480, 40), 26)
+    text("selectTitle", select, 0, (0, 154), (480, 36), 26)
     rows = [("StepBtn", [1, 3, 2], 95), ("MonsterBtn", None, 10), ("LevelBtn", None, -75)]
     buttons = {}
     for group, labels, y in rows:
         count = 2 if group == "MonsterBtn" else 3
         ids = []
         for k in range(count):
-            x = (k - (count - 1) / 2) * 150
-            bid = s.image(f"{group}{k}", select, "game03_choice", pos=(x, y), size=(130, 64), touch=True,
+            # The monster and level rows make room for their labels on the left.
+            x = (k - (count - 1) / 2) * 150 if group == "StepBtn" else 40 + (k - (count - 1) / 2) * 130
+            w = 130 if group == "StepBtn" else 110
+            bid = s.image(f"{group}{k}", select, "game03_choice", pos=(x, y), size=(w, 64), touch=True,
                           name=f"{group}_{k + 1}", components=[call("SelectElement", f"{group}_{k + 1}")])
             ids.append(bid)
             if group == "StepBtn":
@@ -354,7 +356,7 @@ def pack_root():
             elif group == "MonsterBtn":
                 s.image(f"monsterPic{k}", bid, f"game03_mini{k}", pos=(0, 0), size=(48, 48), name="Picture")
             else:
-                s.add(f"levelText{k}", bid, [scene_kit.rect((0, 0), (120, 50)),
+                s.add(f"levelText{k}", bid, [scene_kit.rect((0, 0), (100, 50)),
                                              scene_kit.text_component("★" * (k + 1), 22, FONT_VIETNAMESE, INK)],
                       name="Stars")
         buttons[group] = ids
