@@ -19,7 +19,7 @@ void LocalizedText::onFirstFrame() {
     localize->TextSetting();
     // A table without the row keeps the scene's own text rather than showing nothing.
     if (!localize->TextBend[static_cast<size_t>(row)].empty()) text->text = localize->TextBend[static_cast<size_t>(row)];
-    if (localize->CurrentFont) text->font = localize->CurrentFont;
+    if (localize->CurrentFont && !keepFont) text->font = localize->CurrentFont;
 }
 
-HANGUL_REGISTER(LocalizedText) { type.field("row", &LocalizedText::row); }
+HANGUL_REGISTER(LocalizedText) { type.field("row", &LocalizedText::row).field("keepFont", &LocalizedText::keepFont); }

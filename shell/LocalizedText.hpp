@@ -9,6 +9,9 @@
 class LocalizedText : public engine::Component {
 public:
     int row = 0;  // the row of the table, counting from 0 after the header
+    // Keeps the scene's own font in every language: for a row whose Vietnamese text is in Hangul (the
+    // Vietnamese name of the final consonants is 받침), which the Vietnamese font cannot draw.
+    bool keepFont = false;
 
     void onFirstFrame() override;
 };

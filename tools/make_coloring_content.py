@@ -14,15 +14,14 @@ import math
 import random
 from pathlib import Path
 
+import make_animations
 import scene_kit
 from scene_kit import rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
-# The colouring layout is drawn in the units of a 1920 x 1080 box (the world camera sees 100 of them to a
-# world unit at 16:9) and placed on the canvas by scene_kit.place_on_canvas.
-REFERENCE = [1920, 1080]
+REFERENCE = scene_kit.REFERENCE
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_coloring_content.py; do not edit."
@@ -50,19 +49,22 @@ QUESTIONS = [("처음 화면으로_돌아갈까요?", "Go back to the home scree
              ("그림을 지우고_다시 칠할까요?", "Erase it and color again?", "Xoá hết và tô lại nhé?"),
              ("다른 그림을_고를까요?", "Pick another picture?", "Chọn bức tranh khác nhé?")]
 
-# Layout on the 1920 x 1080 canvas, origin at its centre.
-PICTURE_POS, PICTURE_SIZE = (0, -40), (840, 840)
-NAME_POS = (0, 470)
-CRAYON_SIZE = (110, 140)
-CRAYON_COLUMNS = (-830, -680)
-CRAYON_ROWS = (250, 110, -30, -170, -310)
-ERASER_POS, ERASER_SIZE = (-755, -440), (130, 130)
-PEN_SIZE_POS = [(700, 250), (700, 100), (700, -50)]
-DIRECTION_POS = (660, -220)
-MODEL_POS = (820, -300)
-BACK_POS, HOME_POS, REDO_POS = (-840, 440), (840, 440), (660, 440)
-YES_POS, NO_POS = (-180, -170), (180, -170)
-# The world: an orthographic camera sees 10.8 units from bottom to top, 100 canvas units to one.
+# Layout on the 800 x 450 canvas (scene_kit), origin at its centre.
+PICTURE_POS, PICTURE_SIZE = (0, -16.7), (350, 350)
+NAME_POS = (0, 195.8)
+CRAYON_SIZE = (45.8, 58.3)
+CRAYON_COLUMNS = (-345.8, -283.3)
+CRAYON_ROWS = (104.2, 45.8, -12.5, -70.8, -129.2)
+ERASER_POS, ERASER_SIZE = (-314.6, -183.3), (54.2, 54.2)
+PEN_SIZE_POS = [(291.7, 104.2), (291.7, 41.7), (291.7, -20.8)]
+DIRECTION_POS = (275, -91.7)
+MODEL_POS = (341.7, -125)
+BACK_POS, HOME_POS, REDO_POS = (-350, 183.3), (350, 183.3), (275, 183.3)
+YES_POS, NO_POS = (-75, -70.8), (75, -70.8)
+# The scripts play on a 1920 x 1080 screen: 2.4 pixels to a canvas unit.
+PIXELS = 1080 / REFERENCE[1]
+# The world: an orthographic camera sees 10.8 units from bottom to top (41.7 canvas units to one at
+# 16:9; FitToUiRect keeps the surface behind the outline whatever the shape).
 ORTHO_SIZE = 5.4
 PEN_START = (4.9, -3.6, -1)
 
@@ -74,7 +76,7 @@ def crayon_pos(k):
 
 def screen(pos):
     """A canvas position as screen pixels (origin lower left) on a 1920 x 1080 screen."""
-    return round(REFERENCE[0] / 2 + pos[0]), round(REFERENCE[1] / 2 + pos[1])
+    return round(960 + pos[0] * PIXELS), round(540 + pos[1] * PIXELS)
 
 
 def button(s, id, parent, sprite, pos, size, op, arg=None, target="controller", component="ColoringTouchControl",
@@ -113,7 +115,8 @@ def coloring_scene():
           name="PaintSurface", position=[0, -0.4, 0], scale=[8.4, 8.4, 1])
     s.add("crayon", None, [{"type": "SpriteRenderer", "sprite": "coloring_pen_crayon"}], name="Pen_Crayon",
           position=list(PEN_START))
-    s.add("sparkle", "crayon", [{"type": "SpriteRenderer", "sprite": "coloring_sparkle"}], name="Sparkle",
+    s.add("sparkle", "crayon", [{"type": "SpriteRenderer", "sprite": "coloring_sparkle"}]
+          + make_animations.pen_sparkle_components(), name="Sparkle",
           position=[0, 0.75, -0.1], active=False)
     s.add("eraser", None, [{"type": "SpriteRenderer", "sprite": "coloring_pen_eraser"}], name="Pen_Eraser",
           position=list(PEN_START), active=False)
@@ -129,43 +132,42 @@ def coloring_scene():
     c = s.canvas()
     s.image("outline", c, "coloring_outline_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="Outline")
     s.image("model", c, "coloring_model_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="ColoringModel", active=False)
-    s.text("imageName", c, NAMES[0][0], NAME_POS, (900, 110), 72, FONT_HANGUL, name="ImageName")
+    s.text("imageName", c, NAMES[0][0], NAME_POS, (375, 46), 30, FONT_HANGUL, name="ImageName")
 
     s.add("palette", c, [rect((0, 0), (10, 10))], name="Palette")
     palettes = []
     for k in range(len(PALETTE) - 1):
         b = button(s, f"crayon{k + 1:02}", "palette", "coloring_crayon", crayon_pos(k), CRAYON_SIZE,
                    "OnSelect_Color", k + 1, name=f"Crayon_{k + 1:02}")
-        s.image(f"check{k + 1:02}", b, "coloring_check", pos=(0, -40), size=(64, 64), name="Img_Check", active=False)
+        s.image(f"check{k + 1:02}", b, "coloring_check", pos=(0, -16.7), size=(26.7, 26.7), name="Img_Check", active=False)
         palettes.append(b)
     button(s, "eraserButton", c, "coloring_btn_eraser", ERASER_POS, ERASER_SIZE, "OnTouch_Eraser", name="Eraser")
-    penSizes = [button(s, f"penSize{j}", c, f"coloring_size_{j}", pos, (130, 130), "OnSelect_PenSize", j,
+    penSizes = [button(s, f"penSize{j}", c, f"coloring_size_{j}", pos, (54.2, 54.2), "OnSelect_PenSize", j,
                        name=f"PenSize_{j}") for j, pos in enumerate(PEN_SIZE_POS)]
-    button(s, "direction", c, "coloring_btn_direction", DIRECTION_POS, (140, 140), "OnTouch_Direction",
+    button(s, "direction", c, "coloring_btn_direction", DIRECTION_POS, (58.3, 58.3), "OnTouch_Direction",
            name="Direction")
-    s.image("modelButton", c, "coloring_btn_model", pos=MODEL_POS, size=(170, 170), touch=True, name="ModelButton",
+    s.image("modelButton", c, "coloring_btn_model", pos=MODEL_POS, size=(70.8, 70.8), touch=True, name="ModelButton",
             components=[{"type": "TouchUIObject_UpDown", "objControl": "controller"},
                         {"type": "Animator", "controller": "coloring_preview"}])
-    button(s, "back", c, "button_back", BACK_POS, (150, 150), "OnTouch_Back", name="BackButton")
-    button(s, "home", c, "button_home", HOME_POS, (150, 150), "OnTouch_Home", name="HomeButton")
-    button(s, "redo", c, "coloring_btn_redo", REDO_POS, (140, 140), "OnTouch_Redo", name="RedoButton")
+    button(s, "back", c, "button_back", BACK_POS, (62.5, 62.5), "OnTouch_Back", name="BackButton")
+    button(s, "home", c, "button_home", HOME_POS, (62.5, 62.5), "OnTouch_Home", name="HomeButton")
+    button(s, "redo", c, "coloring_btn_redo", REDO_POS, (58.3, 58.3), "OnTouch_Redo", name="RedoButton")
 
     # The confirm dialog: the dim catches every touch behind it.
     panels = [f"panel{k}" for k in range(len(QUESTIONS))]
-    s.add("subPanel", c, [rect(size=REFERENCE), {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim",
-                                                 "BasePanel": "basePanel"}], name="SubPanel")
-    # Larger than any screen shape shows (a portrait canvas is 1.8 times as high as the box), so the dim
-    # covers the whole screen.
-    s.image("dim", "subPanel", "white", size=(4000, 4000), color=[0, 0, 0, 0.45], touch=True, name="Dim", active=False)
-    s.image("basePanel", "subPanel", "menu_popup", size=(1000, 640), touch=True, name="BasePanel", active=False)
+    s.add("subPanel", c, [scene_kit.fill(), {"type": "SubPanelControl", "objPanels": panels, "objDim": "dim",
+                                              "BasePanel": "basePanel"}], name="SubPanel")
+    s.add("dim", "subPanel", [scene_kit.fill(), {"type": "UiImage", "sprite": "white", "color": [0, 0, 0, 0.45],
+                                                 "raycastTarget": True}], name="Dim", active=False)
+    s.image("basePanel", "subPanel", "menu_popup", size=(416.7, 266.7), touch=True, name="BasePanel", active=False)
     texts = []
     for k, name in enumerate(["Panel_Home", "Panel_Redo", "Panel_Back"]):
-        s.add(panels[k], "basePanel", [rect((0, 0), (1000, 640))], name=name, active=False)
-        texts.append(s.text(f"question{k}", f"panel{k}", QUESTIONS[k][0].replace("_", "\n"), (0, 90), (900, 280),
-                            64, FONT_HANGUL, name="Question"))
-    button(s, "yes", "basePanel", "menu_btn_yes", YES_POS, (170, 170), "OnYes", target="subPanel",
+        s.add(panels[k], "basePanel", [rect((0, 0), (416.7, 266.7))], name=name, active=False)
+        texts.append(s.text(f"question{k}", f"panel{k}", QUESTIONS[k][0].replace("_", "\n"), (0, 37.5), (375, 116.7),
+                            27, FONT_HANGUL, name="Question"))
+    button(s, "yes", "basePanel", "menu_btn_yes", YES_POS, (70.8, 70.8), "OnYes", target="subPanel",
            component="SubPanelControl", name="Yes")
-    button(s, "no", "basePanel", "menu_btn_no", NO_POS, (170, 170), "OnNo", target="subPanel",
+    button(s, "no", "basePanel", "menu_btn_no", NO_POS, (70.8, 70.8), "OnNo", target="subPanel",
            component="SubPanelControl", name="No")
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
@@ -183,7 +185,7 @@ def coloring_scene():
         "textPro_ImageName": "imageName", "sndButtonTouch": click, "sndColorTouch": pick,
         "sndColorPreview": preview, "sndBrushesTouch": sizes, "PopupTextObj": texts, "MCam": "camera"}],
           name="ColoringTouchControl", tag="TouchUIControl")
-    return scene_kit.place_on_canvas(s.objects, c, REFERENCE)
+    return s.objects
 
 
 def table():
@@ -258,8 +260,8 @@ run 0.6"""]
     for i in range(len(NAMES)):
         crayon = 1 + (2 * i) % (len(PALETTE) - 1)
         size = i % 3
-        left = (centre[0] - 250, centre[1] + 60 * (i - 2))
-        right = (centre[0] + 250, centre[1] + 60 * (i - 2))
+        left = (centre[0] - 104.2, centre[1] + 25 * (i - 2))
+        right = (centre[0] + 104.2, centre[1] + 25 * (i - 2))
         out.append(open_from_menu(i))
         out.append(f"# Colour {crayon} ({PALETTE[crayon][0]}), pen size {size}.")
         out.append(tap(crayon_pos(crayon - 1)))
@@ -278,14 +280,14 @@ expect-log "{PAINTED} -> \"""")
         out.append(tap(ERASER_POS))
         out.append("""expect ColoringPainter.penType 1
 expect ColoringPainter.colorIndex 0""")
-        out.append(stroke(line((centre[0] - 60, left[1]), (centre[0] + 60, left[1]), 6)))
+        out.append(stroke(line((centre[0] - 25, left[1]), (centre[0] + 25, left[1]), 6)))
         out.append("# The other hand: the pen mirrors.")
         out.append(tap(DIRECTION_POS))
         out.append("""expect-log "ColoringTouchControl :: OnTouch_Direction - isRight=True"
 expect ColoringTouchControl.isRight true""")
         out.append(tap(crayon_pos(crayon % (len(PALETTE) - 1))))
         out.append("expect ColoringPainter.penType 0")
-        out.append(stroke(line((centre[0] - 200, centre[1] - 250), (centre[0] + 200, centre[1] - 250), 10)))
+        out.append(stroke(line((centre[0] - 83.3, centre[1] - 104.2), (centre[0] + 83.3, centre[1] - 104.2), 10)))
         mx, my = screen(MODEL_POS)
         out.append(f"""# The model, held for a second.
 press {mx} {my}
@@ -333,8 +335,8 @@ def soak_script(seed=20261222, actions=900):
     px, py = PICTURE_POS
     half = PICTURE_SIZE[0] / 2
 
-    def somewhere(margin=-60):
-        # Mostly on the picture, sometimes past its edge onto the frame and the wall (at most 150 out,
+    def somewhere(margin=-25):
+        # Mostly on the picture, sometimes past its edge onto the frame and the wall (at most 62.5 out,
         # which reaches no button).
         r = half + margin
         return (px + rng.uniform(-r, r), py + rng.uniform(-r, r))
@@ -359,10 +361,10 @@ run 0.6"""]
         # Strokes start on the picture or its surroundings, never on a button, and wait while a dialog
         # is open (its buttons lie over the picture). Taps on controls behind the dim are still made.
         if dialog is None and rng.random() < 0.4:
-            points = [somewhere(rng.choice([-60, 40, 150]))]
+            points = [somewhere(rng.choice([-25, 16.7, 62.5]))]
             for _ in range(rng.randrange(1, 14)):
                 last = points[-1]
-                points.append((last[0] + rng.gauss(0, 60), last[1] + rng.gauss(0, 60)))
+                points.append((last[0] + rng.gauss(0, 25), last[1] + rng.gauss(0, 25)))
             out.append(stroke(points, hold_frames=rng.randrange(1, 4)))
             continue
         name, arg = rng.choice(controls)
@@ -423,7 +425,7 @@ run 1
     for k in range(12):
         out.append(tap(crayon_pos(k % (len(PALETTE) - 1))))
         out.append(tap(PEN_SIZE_POS[k % 3]))
-        r = 110 + 22 * k
+        r = 45.8 + 9.2 * k
         points = [(cx + r * math.cos(2 * math.pi * t / 90), cy + r * math.sin(2 * math.pi * t / 90)) for t in range(271)]
         out.append(stroke(points))
     return "\n".join(out) + "\n"

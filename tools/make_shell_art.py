@@ -49,13 +49,19 @@ def logo_background():
 
 
 def title(text, name, colour, vietnamese=False):
+    # A title of two lines ("\n") is centred line by line: a long name keeps a shape near the others'.
     f = font(150, vietnamese)
-    box = ImageDraw.Draw(Image.new("RGBA", (1, 1))).textbbox((0, 0), text, font=f)
+    lines = "\n" in text
+    probe = ImageDraw.Draw(Image.new("RGBA", (1, 1)))
+    box = [round(v) for v in (probe.multiline_textbbox((0, 0), text, font=f, align="center") if lines
+                              else probe.textbbox((0, 0), text, font=f))]
     w, h = box[2] - box[0] + 80, box[3] - box[1] + 80
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     # A thick white outline keeps the title readable on any background.
-    d.text((40 - box[0], 40 - box[1]), text, font=f, fill=colour, stroke_width=14, stroke_fill=(255, 255, 255, 255))
+    draw = d.multiline_text if lines else d.text
+    extra = {"align": "center"} if lines else {}
+    draw((40 - box[0], 40 - box[1]), text, font=f, fill=colour, stroke_width=14, stroke_fill=(255, 255, 255, 255), **extra)
     save(img, name)
 
 
@@ -119,7 +125,7 @@ if __name__ == "__main__":
     logo_background()
     title("한글 놀이", "logo_title_ko", (60, 120, 220, 255))
     title("Hangul Play", "logo_title_en", (60, 120, 220, 255))
-    title("Vui học Hangul", "logo_title_vi", (60, 120, 220, 255), vietnamese=True)
+    title("Vui học\nHangul", "logo_title_vi", (60, 120, 220, 255), vietnamese=True)
     train()
     white()
     loading_panel()

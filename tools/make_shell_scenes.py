@@ -9,6 +9,7 @@ goes. Run after changing a layout:  tools/make_shell_scenes.py
 import json
 from pathlib import Path
 
+import make_animations
 import make_coloring_content
 import make_kidslock
 import pack_scenes
@@ -48,6 +49,7 @@ class Scene(scene_kit.Scene):
 def logo():
     s = Scene()
     c = s.canvas()
+    s.add("fit", None, [{"type": "ScreenFitControl"}], name="ScreenFit")
     s.image("background", c, "logo_background", name="Background")
     s.image("title", c, "logo_title_vi", pos=(0, 104), size=(458, 117), name="Title",
             keep_aspect=True)
@@ -64,6 +66,7 @@ def logo():
                        "ChangeObj": ["title"], "KorSprite": ["logo_title_ko"], "EngSprite": ["logo_title_en"]}],
           name="LogoControl")
     s.overlay(c)
+    make_animations.animate_logo(s.objects)
     s.write("Logo")
 
 
@@ -78,8 +81,11 @@ def stand_in(name, caption):
     s.image("background", c, "activity_panel", name="Background")
     for id, row, pos, size, font_size in [("caption", caption, (0, 40), (560, 80), 46),
                                           ("comingSoon", COMING_SOON, (0, -50), (560, 60), 30)]:
+        # A name the Vietnamese table writes in Hangul keeps the Hangul font (the other languages use it
+        # anyway).
+        hangul = any(0xAC00 <= ord(ch) <= 0xD7A3 for ch in MENU_TEXTS[row][2])
         s.text(id, c, MENU_TEXTS[row][0], pos, size, font_size, FONT_HANGUL, name=id[0].upper() + id[1:],
-               components=[{"type": "LocalizedText", "row": row}])
+               components=[dict({"type": "LocalizedText", "row": row}, **({"keepFont": True} if hangul else {}))])
     for id, sprite, x, op in [("back", "button_back", -350, "GoBack"), ("home", "button_home", 350, "GoHome")]:
         s.image(id, c, sprite, pos=(x, 175), size=(66, 66), touch=True, name=id.capitalize() + "Button",
                 components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": op}]}])
@@ -241,7 +247,7 @@ def main_menu():
 
     def popup(id, name, caption=None, close=True):
         p = panel(id, name)
-        s.image(id + "Frame", p, "menu_popup", size=(417, 267), touch=True, name=id + "Frame")
+        s.image(id + "Frame", p, "menu_popup", pos=POPUP_POS, size=POPUP_SIZE, touch=True, name=id + "Frame")
         if caption is not None:
             label(caption, id + "Frame", (0, 98), 20, (300, 52))
         if close:
@@ -280,7 +286,7 @@ def main_menu():
     label(18, b, (0, -50), 18, (120, 30))
 
     network = s.add("netWorkPanel", c, [{"type": "UiRect", "size": REFERENCE}], name="NetWorkPanel", active=False)
-    s.image("netWorkFrame", network, "menu_popup", size=(417, 267), touch=True, name="NetWorkFrame")
+    s.image("netWorkFrame", network, "menu_popup", pos=POPUP_POS, size=POPUP_SIZE, touch=True, name="NetWorkFrame")
     button("netWorkClose", "netWorkFrame", "menu_btn_close", (188, 113), (46, 46), "PopUpBtn_Click", "NetWork_Click")
     label(NETWORK_ROW, "netWorkFrame", (0, 10), 22, (330, 130))
     pack_scenes.add_network_detail(s, "netWorkFrame", FONT_VIETNAMESE)
@@ -304,10 +310,14 @@ def main_menu():
                           "KidsLock": "kidsLock", "eventSystem": "events", "dragThresholdCM": 0.5, **packs}],
           name="MainTouchControl")
     assert [i for i, _, _ in labels] == list(range(len(MENU_TEXTS))), "every label placed once"
+    make_animations.shine_stars(s.objects, stars)
     s.write("Main")
 
 
 TITLE_SCALE = round(REFERENCE[1] / 1080, 4)
+# Popups sit a little low, so their top stays under the title (whose lowest edge, the two-line
+# Vietnamese one, is at y = 120).
+POPUP_POS, POPUP_SIZE = (0, -15), (417, 267)
 
 
 if __name__ == "__main__":

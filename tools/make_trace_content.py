@@ -15,17 +15,20 @@ the pictures. Run after changing strokes.json or a layout:  tools/make_trace_con
 Look at a scene's layout:  tools/make_trace_content.py --preview HangulTrace_00 OUT.png
 
 Touch points. A letter is drawn in a 100 x 100 writing box (y downward, as on paper) that fills the
-square letter area of BOX canvas units; canvas y points up, so y flips. Each stroke is a polyline and
-gets n evenly spaced points along it, the first on its start; the last on its end, or, for a closed
-stroke (a circle: first point = last point), one spacing short of the start, so the start is never
-covered by the end. n is the count nearest to one point every TARGET_SPACING canvas units, at most
-MAX_POINTS (a stroke has one rising sound per point) and at least 2 (3 for a circle). Each point is a
-square of SIZE_FACTOR x the spacing: at least the spacing, so neighbouring squares touch or overlap
-along the path and a finger sliding along the stroke passes over every point in turn; and less than
-twice the spacing, so a point's centre is its own. Where a sharp corner brings two points of a stroke
-close, the centre of an earlier point could fall inside a later one (later points are drawn, and hit,
-on top); then the next count (n + 1, n - 1, n + 2, ...) that keeps every centre CENTRE_MARGIN units
-clear of every later square is taken. The tool also slides a finger along every stroke and stops with
+square letter area of BOX canvas units; canvas y points up, so y flips. A letter reaching nearer than
+BOARD_MARGIN to the box's edge is first scaled about the box's centre, the same both ways, until it is
+inside (fit_to_board), so its points stay on the board with the letter's own proportions. Each stroke
+is a polyline and gets n evenly spaced points along it, the first on its start; the last on its end,
+or, for a closed stroke (a circle: first point = last point), one spacing short of the start, so the
+start is never covered by the end. All points of a letter are squares of one size S, first
+SIZE_FACTOR x TARGET_SPACING. n is the count nearest to one point every TARGET_SPACING canvas units,
+at most MAX_POINTS (a stroke has one rising sound per point) and at least 2 (3 for a circle), taken
+in the order n, n + 1, n - 1, n + 2, ... until the spacing is at most S, so neighbouring squares touch
+or overlap along the path and a finger sliding along the stroke passes over every point in turn, and
+more than S / 2, so a point's centre is its own, and every centre keeps CENTRE_MARGIN units clear of
+every later square of its stroke (a sharp corner brings two points close; later points are drawn,
+and hit, on top). When some stroke has no such count, S shrinks by SIZE_STEP and every stroke is
+placed again. The tool also slides a finger along every stroke and stops with
 an error if it would skip a point or leave the squares. tests/trace/TraceTemplateTest.cpp re-derives
 the points with this same rule and fails when the committed templates drift from strokes.json.
 """
@@ -34,6 +37,8 @@ import json
 import math
 from pathlib import Path
 
+import make_animations
+import make_story_content
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -47,13 +52,21 @@ TARGET_SPACING = 92       # canvas units between two points of a stroke, aimed a
 SIZE_FACTOR = 1.25        # a point's square over the spacing
 MAX_POINTS = 12
 CENTRE_MARGIN = 4         # canvas units a centre keeps clear of every later square of its stroke
+BOARD_MARGIN = 12         # writing-box units every point keeps from the board's edge (a square's half is
+                          # at most 115 / 2 canvas units, 9.6 of these)
+SIZE_STEP = 0.95          # a letter whose points cannot all take the size tries one this much smaller
+MIN_POINT_SIZE = 60       # canvas units; a point smaller than this is hard for a small finger
 
 # ---------------------------------------------------------------- layout (canvas 1920 x 1080)
-# The trace layout is drawn in the units of a 1920 x 1080 box (the letter area, the points' spacing and
-# the pictures are made for it) and placed on the canvas by scene_kit.place_on_canvas.
-REFERENCE = [1920, 1080]
-LETTER_AREA = (0, -10)
-ROW_Y = -455
+# The scene is laid out on the 800 x 450 canvas of scene_kit. The letter area (TracePoint) holds the
+# letter templates in its own units, BOX to its side, and is scaled onto the canvas; so is the reward
+# character's holder, whose dance the controller moves by fixed amounts.
+REFERENCE = scene_kit.REFERENCE
+PICTURE = [1920, 1080]     # pixel size of the full-screen pictures (a 1080-high screen shows them 1:1)
+PIXELS = PICTURE[1] / REFERENCE[1]
+LETTER_AREA, LETTER_SIDE = (0, -4.2), 250
+HOLDER_SCALE = round(LETTER_SIDE / BOX, 6)  # the letter area's and the reward holder's units to the canvas's
+ROW_Y = -189.6
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
@@ -67,6 +80,11 @@ SOUND_NAMES = {
     "ㅝ": "wo", "ㅞ": "we", "ㅟ": "wi", "ㅢ": "ui",
 }
 
+# The hint under the letter, with the verb of the activity's name in each language (따라 쓰기, Trace,
+# Tập viết).
+INSTRUCTION = ("첫 점을 누르고 선을 따라 써요", "Touch the first dot, then trace the line",
+               "Chạm vào chấm đầu tiên rồi viết theo nét nhé")
+
 # Per scene: the table's scene name, the title picture's texts and the three localised texts
 # (0 the hint under the letter, 1 the caption under the title, 2 the guide button's label).
 SCENES = {
@@ -74,7 +92,7 @@ SCENES = {
         "table": "trace1",
         "title": {"ko": "자음 따라 쓰기", "en": "Trace the Consonants", "vi": "Tập viết phụ âm"},
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("기본 자음 열네 자", "14 basic consonants", "14 phụ âm cơ bản"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
@@ -83,26 +101,26 @@ SCENES = {
         "table": "trace2",
         "title": {"ko": "모음 따라 쓰기", "en": "Trace the Vowels", "vi": "Tập viết nguyên âm"},
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("기본 모음 열 자", "10 basic vowels", "10 nguyên âm cơ bản"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
     },
     "HangulTrace_02": {
         "table": "trace3",
-        "title": {"ko": "쌍자음과 겹모음 따라 쓰기", "en": "Trace Double & Compound Letters",
-                  "vi": "Tập viết phụ âm đôi, nguyên âm ghép"},
+        "title": {"ko": "쌍자음과 겹모음 따라 쓰기", "en": "Trace Double Consonants & Compound Vowels",
+                  "vi": "Tập viết phụ âm đôi và nguyên âm ghép"},
         # In Vietnamese the caption keeps the Korean names of the two groups (drawn in the Hangul font).
         "texts": [
-            ("첫 점을 누르고 선을 따라 그어요", "Press the first dot and follow the line", "Chạm vào chấm đầu tiên rồi vẽ theo đường nhé"),
+            INSTRUCTION,
             ("쌍자음 다섯 자와 겹모음 열한 자", "5 double consonants and 11 compound vowels", "쌍자음 · 겹모음"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
     },
 }
-TEXT_POSITIONS = [(0, -355), (0, 352), (-700, -262)]
-TEXT_SIZES = [36, 40, 30]
-TITLE_Y = 462
+TEXT_POSITIONS = [(0, -147.9), (0, 146.7), (-291.7, -109.2)]
+TEXT_SIZES = [15, 17, 13]
+TITLE_Y = 192.5
 
 # ---------------------------------------------------------------- timings the scripts follow
 # The template defaults of TouchUI_MainControl and TraceButtonControl.
@@ -116,9 +134,17 @@ SCRIPT_FRAMERATE = 20
 SLACK = 0.5                                   # seconds of waiting beyond the computed end of a phase
 
 
+def fit_to_board(strokes):
+    """The strokes scaled about the writing box's centre, the same both ways, just enough that every
+    point lies inside the board's margins; a letter already inside is left as it is."""
+    reach = max(abs(c - 50) for stroke in strokes for p in stroke for c in p)
+    s = min(1.0, (50 - BOARD_MARGIN) / reach) if reach > 0 else 1.0
+    return [[[round(50 + (c - 50) * s, 3) for c in p] for p in stroke] for stroke in strokes]
+
+
 def load_letters():
     data = json.loads((CONTENT / "letters" / "strokes.json").read_text(encoding="utf-8"))
-    by_letter = {entry["letter"]: entry for entry in data["letters"]}
+    by_letter = {entry["letter"]: dict(entry, strokes=fit_to_board(entry["strokes"])) for entry in data["letters"]}
     return {scene: [by_letter[ch] for ch in letters] for scene, letters in data["scenes"].items()}
 
 
@@ -153,8 +179,8 @@ def centres_clear(points, half):
                for k in range(len(points)) for j in range(k + 1, len(points)))
 
 
-def stroke_points(stroke):
-    """The stroke's touch points in canvas units and their square's size."""
+def stroke_points(stroke, size):
+    """The stroke's touch points in canvas units for squares of `size`, or None when no count fits."""
     path = [to_canvas(p) for p in stroke]
     closed = stroke[0] == stroke[-1]
     lowest = 3 if closed else 2
@@ -165,9 +191,20 @@ def stroke_points(stroke):
         if not lowest <= n <= MAX_POINTS:
             continue
         points, spacing = place(path, n, closed)
-        if centres_clear(points, spacing * SIZE_FACTOR / 2):
-            return points, spacing * SIZE_FACTOR
-    raise SystemExit(f"no even spacing keeps the points of stroke {stroke} apart")
+        if size / 2 < spacing <= size and centres_clear(points, size / 2):
+            return points
+    return None
+
+
+def letter_points(letter):
+    """Every stroke's touch points and the one square size of the letter's points."""
+    size = SIZE_FACTOR * TARGET_SPACING
+    while size >= MIN_POINT_SIZE:
+        strokes = [stroke_points(stroke, size) for stroke in letter["strokes"]]
+        if all(points is not None for points in strokes):
+            return strokes, size
+        size = round(size * SIZE_STEP, 6)
+    raise SystemExit(f"no square size gives every stroke of {letter['letter']} evenly spaced points")
 
 
 def check_slide(letter, k, stroke, points, size):
@@ -226,8 +263,8 @@ def trace_template(scene_index, index, letter):
             rect(), {"type": "UiImage", "sprite": outline_name(scene_index, index, False), "raycastTarget": False}]},
         {"id": "strokes", "name": "Strokes", "parent": "trace", "components": [rect()]},
     ]
-    for k, stroke in enumerate(letter["strokes"]):
-        points, size = stroke_points(stroke)
+    strokes, size = letter_points(letter)
+    for k, (stroke, points) in enumerate(zip(letter["strokes"], strokes)):
         check_slide(letter["letter"], k, stroke, points, size)
         sid = f"s{k:02}"
         objects.append({"id": sid, "name": f"Touch_{k:02}", "tag": "TargetPoint", "parent": "strokes",
@@ -237,7 +274,7 @@ def trace_template(scene_index, index, letter):
                             "components": [
                                 rect(p, (size, size)),
                                 {"type": "UiImage", "sprite": look[3], "raycastTarget": False},
-                                {"type": "Animation", "clips": [{"name": "Pop", "length": 0.3}], "clip": "Pop",
+                                {"type": "Animation", "clips": [make_animations.point_clip()], "clip": "Pop",
                                  "playAutomatically": False, "enabled": False},
                                 {"type": "TouchUIObject", "index": j}]})
     return name, objects
@@ -245,8 +282,8 @@ def trace_template(scene_index, index, letter):
 
 def effect_template():
     return [{"id": "effect", "name": "Effect", "components": [
-        rect(size=(120, 120)), {"type": "UiImage", "sprite": "trace_sparkle", "raycastTarget": False},
-        {"type": "Animation", "clips": [{"name": "Sparkle", "length": 0.6}], "clip": "Sparkle"}]}]
+        rect(size=(120, 120)), {"type": "UiImage", "sprite": "trace_sparkle", "raycastTarget": False}]
+        + make_animations.celebration_components(120)}]
 
 
 def outline_name(scene_index, index, lit):
@@ -263,7 +300,9 @@ class Scene(scene_kit.Scene):
 def title_sizes(scene):
     """The title picture's size in Korean, and in English and Vietnamese (both drawn at one size)."""
     texts = SCENES[scene]["title"]
-    return [max(560, 90 + 62 * len(texts["ko"])), 130], [max(760, 120 + 34 * max(len(texts["en"]), len(texts["vi"]))), 130]
+    ko = round(max(233.3, 37.5 + 25.8 * len(texts["ko"])), 1)
+    other = round(max(316.7, 50 + 14.2 * max(len(texts["en"]), len(texts["vi"]))), 1)
+    return [ko, 54.2], [other, 54.2]
 
 
 def trace_scene(scene, scene_index, letters):
@@ -298,44 +337,44 @@ def trace_scene(scene, scene_index, letters):
                                "EngTitleSize": other_size}], name="TraceTitleSizeControl")
     texts = []
     for i, ((ko, _, _), pos, size) in enumerate(zip(info["texts"], TEXT_POSITIONS, TEXT_SIZES)):
-        box = (1600, 60) if i < 2 else (260, 50)
+        box = (666.7, 25) if i < 2 else (108.3, 20.8)
         texts.append(s.text(f"text{i}", c, ko, pos, box, size, name=f"Text_{i:02}"))
     s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
 
     n = len(letters)
-    spacing = min(130, 1800 / n)
-    s.add("controller", c, [rect((0, ROW_Y), (1900, 140))], name="TraceButtonControl", tag="MainControl")
+    spacing = min(54.2, 750 / n)
+    s.add("controller", c, [rect((0, ROW_Y), (791.7, 58.3))], name="TraceButtonControl", tag="MainControl")
     for i, letter in enumerate(letters):
         b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
-                    size=(spacing - 12, spacing - 12), touch=True, name=f"Btn_{i:02}",
+                    size=(spacing - 5, spacing - 5), touch=True, name=f"Btn_{i:02}",
                     components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
                                                                  "op": "OnTouch", "arg": i}]}])
-        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 12, spacing - 12), 64, colour=(0, 0, 0, 1),
+        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 5, spacing - 5), 27, colour=(0, 0, 0, 1),
                name="Label")
 
     def button(id, name, sprite, pos, size, op):
         return s.image(id, c, sprite, pos=pos, size=size, touch=True, name=name,
                        components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
                                                                     "op": op}]}])
-    button("back", "BackButton", "button_back", (-840, 420), (150, 150), "OnBack")
-    button("home", "HomeButton", "button_home", (840, 420), (150, 150), "OnHome")
-    button("sound", "SoundButton", "trace_btn_sound", (-700, 60), (180, 180), "OnSound")
-    button("guide", "GuideButton", "trace_btn_guide", (-700, -150), (150, 150), "OnGuide")
+    button("back", "BackButton", "button_back", (-350, 175), (62.5, 62.5), "OnBack")
+    button("home", "HomeButton", "button_home", (350, 175), (62.5, 62.5), "OnHome")
+    button("sound", "SoundButton", "trace_btn_sound", (-291.7, 25), (75, 75), "OnSound")
+    button("guide", "GuideButton", "trace_btn_guide", (-291.7, -62.5), (62.5, 62.5), "OnGuide")
     # The guide button's label is text 2, placed under it.
 
-    s.add("resultPoint", c, [rect((690, -40), (400, 400))], name="ResultPoint")
+    s.add("resultPoint", c, [rect((287.5, -16.7), (400, 400))], name="ResultPoint")
     s.image("character", "resultPoint", "trace_reward", size=(360, 360), name="ResultCharacter", active=False,
             components=[{"type": "Animator", "controller": "trace_reward"}])
+
+    # The letter stories this scene offers: its story button and the badges on those letters' buttons.
+    make_story_content.add_story_offer(s, c, scene_index, letters, [f"btn{i:02}" for i in range(n)])
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
           name="Loading", tag="Loading")
     s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
 
-    # The controller moves its texts to these in English and Vietnamese: canvas positions, as the texts
-    # end up after place_on_canvas.
-    k = scene_kit.REFERENCE[1] / REFERENCE[1]
-    positions = [[round(p[0] * k, 2), round(p[1] * k, 2), 0] for p in TEXT_POSITIONS]
+    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
     controller = next(o for o in s.objects if o["id"] == "controller")
     controller["components"].append({
         "type": "TraceButtonControl", "pointTrace": "tracePoint",
@@ -343,34 +382,31 @@ def trace_scene(scene, scene_index, letters):
         "aniResult": "character", "sndsResult": rewards, "sceneIndex": scene_index, "MCam": "camera",
         "LocalizeCtrl": "localize", "TMtext": texts, "TMPosition": positions, "Vit_TMPosition": positions,
         "En_TMPosition": positions})
-    return scene_kit.place_on_canvas(s.objects, c, REFERENCE)
+    for o in s.objects:
+        if o["id"] in ("tracePoint", "resultPoint"):
+            o["scale"] = [HOLDER_SCALE, HOLDER_SCALE, 1]
+    return s.objects
 
 
 def table(scene):
     name = SCENES[scene]["table"]
     lines = [f"{name}_korean,{name}_english,{name}_vitnam"]
     for row in SCENES[scene]["texts"]:
-        assert not any("," in cell or '"' in cell for cell in row), "the tables are written without quoting"
-        lines.append(",".join(row))
+        # The table reader keeps a comma inside double quotes and trims the quotes; a quote inside a
+        # cell it cannot keep.
+        assert not any('"' in cell for cell in row), "a text with a double quote cannot be in the table"
+        lines.append(",".join(f'"{cell}"' if "," in cell else cell for cell in row))
     return "\n".join(lines) + "\n"
 
 
 def reward_animator():
-    # The dance is picked by the float "DanceState" (0 to 5), set as the character appears; hiding the
-    # character sends it back to standing still with the parameter at its default.
-    dances = [{"name": f"Dance_{k}", "length": 1, "loop": True} for k in range(6)]
-    standing = {"name": "Idle", "length": 1, "loop": True, "transitions": [
-        {"to": f"Dance_{k}", "conditions": [{"param": "DanceState", "mode": "greater", "value": k - 0.5},
-                                            {"param": "DanceState", "mode": "less", "value": k + 0.5}]}
-        for k in range(6)]}
-    return {"parameters": [{"name": "DanceState", "type": "float", "default": -1}], "defaultState": "Idle",
-            "states": [standing] + dances}
+    return make_animations.reward_controller()
 
 
 # ---------------------------------------------------------------- scripts
 
 def stroke_counts(letter):
-    return [len(stroke_points(stroke)[0]) for stroke in letter["strokes"]]
+    return [len(points) for points in letter_points(letter)[0]]
 
 
 def open_time(counts):
@@ -447,13 +483,13 @@ def canvas_image(w, h, fill=(0, 0, 0, 0)):
 
 def draw_background():
     from PIL import Image
-    img, d = canvas_image(*REFERENCE)
+    img, d = canvas_image(*PICTURE)
     top, bottom = (214, 240, 250), (255, 247, 228)
-    for y in range(REFERENCE[1]):
-        t = y / (REFERENCE[1] - 1)
-        d.line([(0, y), (REFERENCE[0], y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    for y in range(PICTURE[1]):
+        t = y / (PICTURE[1] - 1)
+        d.line([(0, y), (PICTURE[0], y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
     # A few soft bubbles, clear of the letter and of every button, laid over the sky (not cut into it).
-    bubbles, b = canvas_image(*REFERENCE)
+    bubbles, b = canvas_image(*PICTURE)
     for x, y, r in [(1560, 230, 70), (1820, 330, 45), (1480, 820, 50), (470, 250, 45), (420, 820, 60), (1750, 850, 35)]:
         b.ellipse([x - r, y - r, x + r, y + r], fill=(255, 255, 255, 110))
     save(Image.alpha_composite(img, bubbles), "trace_bg")
@@ -576,7 +612,8 @@ def draw_art(scenes):
         ko_size, other_size = title_sizes(scene)
         colour = SCENE_COLOURS[scene_index]
         for lang, text in SCENES[scene]["title"].items():
-            draw_title(f"trace_title_{scene_index:02}_{lang}", text, ko_size if lang == "ko" else other_size, colour,
+            size = ko_size if lang == "ko" else other_size
+            draw_title(f"trace_title_{scene_index:02}_{lang}", text, [round(v * PIXELS) for v in size], colour,
                        lang == "vi")
         for i, letter in enumerate(scenes[scene]):
             draw_outline(outline_name(scene_index, i, False), letter["strokes"], (212, 214, 226, 255))
@@ -591,20 +628,26 @@ def preview(scene, out):
     letter = json.loads((CONTENT / "templates" / f"Trace_{scene_index:02}_00.json").read_text(encoding="utf-8"))["objects"]
     for o in letter:
         o.setdefault("parent", "tracePoint")
-    img = Image.new("RGBA", tuple(REFERENCE), (255, 255, 255, 255))
+    img = Image.new("RGBA", tuple(PICTURE), (255, 255, 255, 255))
     d = ImageDraw.Draw(img)
     by_id = {}
     for o in objects + letter:
         by_id[o["id"]] = o
-    def centre(o):
-        x = y = 0
+    def placed(o):
+        """Screen pixels of the object's centre, and pixels to one of its own units."""
+        chain = []
         while o:
+            chain.append(o)
+            o = by_id.get(o.get("parent"))
+        x = y = 0
+        k = PIXELS
+        for o in reversed(chain):
             r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
             if r and "anchoredPosition" in r:
-                x += r["anchoredPosition"][0]
-                y += r["anchoredPosition"][1]
-            o = by_id.get(o.get("parent"))
-        return REFERENCE[0] / 2 + x, REFERENCE[1] / 2 - y
+                x += r["anchoredPosition"][0] * k
+                y += r["anchoredPosition"][1] * k
+            k *= o.get("scale", [1, 1, 1])[0]
+        return (PICTURE[0] / 2 + x, PICTURE[1] / 2 - y), k
     def hidden(o):
         while o:
             if o.get("active") is False or o.get("id") == "loading":
@@ -616,8 +659,8 @@ def preview(scene, out):
         r = next((c for c in o.get("components", []) if c["type"] == "UiRect"), None)
         if not r or "size" not in r or hidden(o) or o["id"] == "canvas":
             continue
-        cx, cy = centre(o)
-        w, h = r["size"]
+        (cx, cy), k = placed(o)
+        w, h = r["size"][0] * k, r["size"][1] * k
         box = [cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2]
         image = next((c for c in o.get("components", []) if c["type"] == "UiImage"), None)
         text = next((c for c in o.get("components", []) if c["type"] == "UiText"), None)
@@ -625,7 +668,7 @@ def preview(scene, out):
             sprite = Image.open(CONTENT / "sprites" / f"{image['sprite']}.png").convert("RGBA").resize((int(w), int(h)))
             img.alpha_composite(sprite, (int(box[0]), int(box[1])))
         if text:
-            f = font(text["fontSize"])
+            f = font(round(text["fontSize"] * k))
             tb = d.textbbox((0, 0), text["text"], font=f)
             d.text((cx - (tb[2] - tb[0]) / 2 - tb[0], cy - (tb[3] - tb[1]) / 2 - tb[1]), text["text"], font=f, fill=INK)
         if o.get("tag") == "TargetInPoint":

@@ -27,12 +27,12 @@ voice menu_voice_trace_02 ko "쌍자음과 겹모음"
 voice menu_voice_game_01 ko "물고기 밥 주기"
 voice menu_voice_game_02 ko "불덩이 낱말 놀이"
 voice menu_voice_game_03 ko "비눗방울 터뜨리기"
-voice menu_voice_coloring_00 ko "사과"
-voice menu_voice_coloring_01 ko "물고기"
-voice menu_voice_coloring_02 ko "집"
-voice menu_voice_coloring_03 ko "꽃"
-voice menu_voice_coloring_04 ko "자동차"
-voice menu_voice_coloring_05 ko "나비"
+# The colouring pictures' Korean names, from where they are kept (tools/make_coloring_content.py).
+i=0
+while IFS= read -r name; do
+  voice "$(printf 'menu_voice_coloring_%02d' "$i")" ko "$name"
+  i=$((i + 1))
+done < <(cd "$(dirname "$0")" && python3 -c 'import make_coloring_content as m; print("\n".join(n[0] for n in m.NAMES))')
 voice menu_voice_final_00 ko "받침 첫째 묶음"
 voice menu_voice_final_01 ko "받침 둘째 묶음"
 

@@ -96,21 +96,3 @@ def text_component(text, font_size, font, colour=(0.27, 0.27, 0.35, 1), min_size
     return {"type": "UiText", "text": text, "font": font, "fontSize": font_size, "color": list(colour),
             "resizeTextForBestFit": True, "resizeTextMinSize": min(font_size, min_size or MIN_TEXT)}
 
-
-def place_on_canvas(objects, canvas, drawn_at):
-    """Puts a layout drawn in the units of a larger reference (drawn_at, for example the 1920 x 1080 of
-    the trace and colouring scenes) on a canvas of REFERENCE: each element directly on the canvas is
-    moved and scaled by REFERENCE's height over drawn_at's, so what lies inside drawn_at's box lies
-    inside ours and everything below keeps its own numbers."""
-    k = REFERENCE[1] / drawn_at[1]
-    assert abs(REFERENCE[0] / drawn_at[0] - k) < 1e-9, "both references are 16:9"
-    for obj in objects:
-        if obj.get("parent") != canvas:
-            continue
-        for comp in obj.get("components", []):
-            if comp.get("type") == "UiRect" and comp.get("anchorMin", [0.5, 0.5]) == comp.get("anchorMax", [0.5, 0.5]):
-                x, y, z = comp.get("anchoredPosition", [0, 0, 0])
-                comp["anchoredPosition"] = [round(x * k, 2), round(y * k, 2), z]
-                sx, sy, sz = obj.get("scale", [1, 1, 1])
-                obj["scale"] = [round(sx * k, 6), round(sy * k, 6), sz]
-    return objects

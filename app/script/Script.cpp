@@ -111,6 +111,7 @@ const std::vector<Shape>& shapes() {
         {"screenshot", {Arg::Text}, {}, false, "screenshot NAME"},
         {"expect-on-screen", {Arg::Text}, {}, false, "expect-on-screen path/to/object"},
         {"expect-layout", {}, {}, false, "expect-layout"},
+        {"story", {Arg::Text}, {}, false, "story NAME"},
     };
     return s;
 }

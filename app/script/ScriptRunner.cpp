@@ -266,6 +266,9 @@ Result ScriptRunner::execute(const Command& cmd) {
             return fail(cmd, std::to_string(faults.size()) + " fault(s) at " + std::to_string(rt_.app().screenWidth) + " x " +
                                  std::to_string(rt_.app().screenHeight) + ":" + all);
         }
+    } else if (name == "story") {
+        // A letter story is an object template placed into whatever scene is up, as a story button would.
+        if (!rt_.instantiateTemplate(a[0])) return error(cmd, "cannot place the story template '" + a[0] + "'");
     } else if (name == "screenshot") {
         if (!options_.screenshot) {
             engine::log("hangul-sim :: screenshot " + a[0] + " ignored (no window)");

@@ -8,10 +8,14 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/EffectSpace.hpp"
+#include "engine/render/MaterialLook.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -50,7 +54,7 @@ void gather(const engine::Object& o, bool inUi, std::vector<const engine::Camera
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts) {}
+    : renderer_(renderer), textures_(textures), texts_(texts), effects_(renderer, textures) {}
 
 void SceneRenderer::draw(engine::Runtime& runtime) {
     quads_ = 0;
@@ -113,11 +117,26 @@ void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& ca
 
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    const EffectRenderer::View view = EffectRenderer::worldView(camera);
     for (const Item& item : items) {
         vertices.clear();
         indices.clear();
+        if (auto* ps = dynamic_cast<engine::ParticleSystem*>(item.renderer)) {
+            if (!engine::EffectSpace::uiRoot(ps->object())) quads_ += effects_.draw(*ps, view, screenHeight_);
+            continue;
+        }
+        if (auto* trail = dynamic_cast<engine::TrailRenderer*>(item.renderer)) {
+            if (!engine::EffectSpace::uiRoot(trail->object())) quads_ += effects_.draw(*trail, view, screenHeight_);
+            continue;
+        }
         const glm::mat4 world = item.renderer->transform().worldMatrix();
-        const engine::Color tint = item.renderer->sharedMaterial()->color();
+        const auto& material = *item.renderer->sharedMaterial();
+        const engine::MaterialLook look = engine::MaterialLooks::of(material.shader);
+        engine::Color tint = material.color();
+        if (look == engine::MaterialLook::Tinted && material.hasColor("_TintColor")) {
+            const engine::Color t = material.getColor("_TintColor");
+            tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
+        }
         auto add = [&](engine::Vec3 local, engine::Vec2 uv, const engine::Color& c) {
             const engine::Vec3 s = camera.worldToScreenPoint(engine::Vec3(world * engine::Vec4(local, 1)));
             vertices.push_back({{s.x, screenHeight_ - s.y}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}, {uv.x, uv.y}});
@@ -134,7 +153,8 @@ void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& ca
             indices.assign(m.triangles.begin(), m.triangles.end());
         } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(item.renderer)) {
             if (!sprite->sprite) continue;
-            texture = textures_.get(*sprite->sprite);
+            texture = look == engine::MaterialLook::Greyed ? textures_.greyed(*sprite->sprite)
+                                                           : textures_.get(*sprite->sprite);
             // Sprite pictures are stored top row first; world y goes up.
             const float w = sprite->sprite->width / engine::SpriteRenderer::kPixelsPerUnit / 2;
             const float h = sprite->sprite->height / engine::SpriteRenderer::kPixelsPerUnit / 2;
@@ -149,8 +169,11 @@ void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& ca
         }
         // Geometry reaching behind the camera would fold over the screen; the game has none.
         if (!visible || indices.empty()) continue;
-        SDL_RenderGeometry(renderer_, texture ? texture : textures_.white(), vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        SDL_Texture* drawn = texture ? texture : textures_.white();
+        if (look == engine::MaterialLook::Additive) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(renderer_, drawn, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        if (look == engine::MaterialLook::Additive) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
         ++quads_;
     }
 }
@@ -198,7 +221,20 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
             }
         }
     }
+    drawUiEffects(o, alpha);
     for (const engine::Object* child : o.children()) drawTree(*child, alpha, canvasScale);
+}
+
+void SceneRenderer::drawUiEffects(const engine::Object& o, float alpha) {
+    auto systems = o.getAll<engine::ParticleSystem>();
+    auto trails = o.getAll<engine::TrailRenderer>();
+    if (systems.empty() && trails.empty()) return;
+    EffectRenderer::View view;
+    if (!EffectRenderer::uiView(o, alpha, view)) return;
+    for (auto* ps : systems)
+        if (ps->isActiveAndEnabled()) quads_ += effects_.draw(*ps, view, screenHeight_);
+    for (auto* trail : trails)
+        if (trail->isActiveAndEnabled()) quads_ += effects_.draw(*trail, view, screenHeight_);
 }
 
 void SceneRenderer::warm(const engine::Object& o) {

@@ -197,6 +197,12 @@ int TextRenderer::fittedSize(const engine::UiText& text, const std::string& file
         const Layout& l = layoutOf(text, file, canvasScale, width, size);
         if (l.width <= static_cast<float>(w) && l.height <= static_cast<float>(h)) break;
     }
+    if (size == lowest) {
+        const Layout& l = layoutOf(text, file, canvasScale, width, size);
+        // Once per text and box (the result is kept): a box too small for its text is an authoring fault.
+        if (l.width > static_cast<float>(w) || l.height > static_cast<float>(h))
+            engine::log("TextRenderer :: \"" + text.text + "\" does not fit its box even at size " + std::to_string(size));
+    }
     fitted_.emplace(std::move(key), std::make_pair(size, frame_));
     return size;
 }

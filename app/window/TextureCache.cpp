@@ -1,5 +1,7 @@
 #include "app/window/TextureCache.hpp"
 
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -30,6 +32,59 @@ TextureCache::~TextureCache() {
     for (auto& [key, p] : painted_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     if (white_) SDL_DestroyTexture(white_);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* TextureCache::greyed(const engine::Sprite& sprite) {
+    const std::string key = sprite.file + "\n(greyed)";
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    const std::string* bytes = sprite.bytes.get();
+    SDL_Surface* loaded = bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                                : IMG_Load(sprite.file.c_str());
+    if (loaded) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+            for (int y = 0; y < rgba->h; ++y) {
+                auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+                for (int x = 0; x < rgba->w; ++x) {
+                    Uint8* px = row + static_cast<size_t>(x) * 4;
+                    const auto luma = static_cast<Uint8>((px[0] * 77 + px[1] * 150 + px[2] * 29) >> 8);
+                    px[0] = px[1] = px[2] = luma;
+                }
+            }
+            texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+            SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(loaded);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    textures_.emplace(key, texture);
+    return texture;
+}
+
+SDL_Texture* TextureCache::dot() {
+    if (dot_) return dot_;
+    constexpr int n = 32;
+    std::vector<Uint8> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            Uint8* p = &px[static_cast<size_t>(y * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<Uint8>(std::lround(a * a * 255));
+        }
+    dot_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, n, n);
+    if (dot_) {
+        SDL_UpdateTexture(dot_, nullptr, px.data(), n * 4);
+        SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(dot_, SDL_ScaleModeLinear);
+    }
+    return dot_;
 }
 
 SDL_Texture* TextureCache::get(const std::string& file) { return load(file, nullptr); }

@@ -30,14 +30,19 @@ public:
     // The window's copy of a texture the game paints into. Only what changed since the last frame
     // (the texture's dirty rectangle) is uploaded. nullptr for a texture without pixels.
     SDL_Texture* get(const std::shared_ptr<engine::Texture>& texture);
+    // The picture's brightness only, for the greyed look; nullptr if it cannot be loaded.
+    SDL_Texture* greyed(const engine::Sprite& sprite);
     // One white pixel: what an image without a sprite is drawn with, so its colour still shows.
     SDL_Texture* white() const { return white_; }
+    // A soft white disc: what a particle without a sprite is drawn with.
+    SDL_Texture* dot();
     size_t size() const { return textures_.size(); }
 
 private:
     SDL_Texture* load(const std::string& file, const std::string* bytes);
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // nullptr for files that failed
     struct Painted {
         std::weak_ptr<engine::Texture> source;  // a freed texture's address may be reused

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/EventTrack.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -17,14 +18,22 @@ using Mode = AnimatorController::Mode;
 
 const char* requestName(Animator::Request r) {
     switch (r) {
-        case Animator::Request::SetTrigger: return "SetTrigger";
-        case Animator::Request::ResetTrigger: return "ResetTrigger";
-        case Animator::Request::SetInteger: return "SetInteger";
-        case Animator::Request::SetFloat: return "SetFloat";
-        case Animator::Request::SetBool: return "SetBool";
-        case Animator::Request::Play: return "Play";
-        case Animator::Request::Rebind: return "Rebind";
-        case Animator::Request::SetController: return "SetController";
+        case Animator::Request::SetTrigger:
+            return "SetTrigger";
+        case Animator::Request::ResetTrigger:
+            return "ResetTrigger";
+        case Animator::Request::SetInteger:
+            return "SetInteger";
+        case Animator::Request::SetFloat:
+            return "SetFloat";
+        case Animator::Request::SetBool:
+            return "SetBool";
+        case Animator::Request::Play:
+            return "Play";
+        case Animator::Request::Rebind:
+            return "Rebind";
+        case Animator::Request::SetController:
+            return "SetController";
     }
     return "?";
 }
@@ -67,16 +76,19 @@ void Animator::enter(int state, double atTime) {
 void Animator::onEnable() {
     sync();
     lastTime_ = runtime().time().time;
+    runtime().system<AnimationSystem>().add(*this);
 }
 
 void Animator::onDisable() {
+    runtime().system<AnimationSystem>().remove(*this);
+    pose_.clear();
     bound_ = nullptr;
     values_.clear();
     state_ = -1;
     stateTime_ = 0;
 }
 
-void Animator::onLateFrame() {
+void Animator::animate() {
     sync();
     const double now = runtime().time().time;
     const double elapsed = std::max(0.0, now - lastTime_);
@@ -84,6 +96,15 @@ void Animator::onLateFrame() {
     // Playing backwards is not something a state can do; a negative or broken speed holds it still.
     const double rate = std::isfinite(speed) && speed > 0 ? static_cast<double>(speed) : 0.0;
     evaluate(elapsed * rate);
+    showPose();
+}
+
+void Animator::showPose() {
+    if (!bound_ || state_ < 0 || !isActiveAndEnabled()) return;
+    const auto& clip = bound_->states[static_cast<size_t>(state_)].clip;
+    if (!clip) return;
+    if (pose_.clip() != clip.get()) pose_.bind(object(), clip);
+    pose_.apply(stateTime_);
 }
 
 // ---------------------------------------------------------------- parameters
@@ -97,8 +118,8 @@ int Animator::param(const std::string& name, ParamType a, ParamType b) const {
     }
     const ParamType t = bound_->parameters[static_cast<size_t>(i)].type;
     if (t != a && t != b) {
-        log("Animator :: " + object().name() + " parameter " + name + " is of type " + AnimatorController::typeName(t) +
-            ", not " + AnimatorController::typeName(a));
+        log("Animator :: " + object().name() + " parameter " + name + " is of type " +
+            AnimatorController::typeName(t) + ", not " + AnimatorController::typeName(a));
         return -1;
     }
     return i;
@@ -178,7 +199,9 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     enter(i, at * s.length);
 }
 
-bool Animator::IsInState(const std::string& state) const { return state_ >= 0 && currentState() == state; }
+bool Animator::IsInState(const std::string& state) const {
+    return state_ >= 0 && currentState() == state;
+}
 
 void Animator::Rebind() {
     record(Request::Rebind, "");
@@ -210,12 +233,24 @@ bool Animator::holds(const AnimatorController::Transition& t) const {
         const double v = values_[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case Mode::If: ok = v != 0; break;
-            case Mode::IfNot: ok = v == 0; break;
-            case Mode::Equals: ok = v == c.value; break;
-            case Mode::NotEqual: ok = v != c.value; break;
-            case Mode::Greater: ok = v > c.value; break;
-            case Mode::Less: ok = v < c.value; break;
+            case Mode::If:
+                ok = v != 0;
+                break;
+            case Mode::IfNot:
+                ok = v == 0;
+                break;
+            case Mode::Equals:
+                ok = v == c.value;
+                break;
+            case Mode::NotEqual:
+                ok = v != c.value;
+                break;
+            case Mode::Greater:
+                ok = v > c.value;
+                break;
+            case Mode::Less:
+                ok = v < c.value;
+                break;
         }
         if (!ok) return false;
     }
@@ -249,29 +284,10 @@ void Animator::evaluate(double delta) {
 void Animator::fireEvents(const std::shared_ptr<AnimatorController>& ctl, int state, double from, double to,
                           bool inclusive) {
     const auto& s = ctl->states[static_cast<size_t>(state)];
-    if (s.events.empty()) return;
-    // An event is due at pass * length + its time; those in (from, to] fire (from itself too when the
-    // state was just entered), in the order they fall.
-    double first = 0, last = 0;
-    if (s.loop) {
-        first = std::max(0.0, std::floor(from / s.length) - 1);
-        last = std::floor((to + kTimeEpsilon) / s.length);
-        first = std::max(first, last - kMaxLoopPasses);
-    }
     const unsigned long entry = entries_;
-    for (double pass = first; pass <= last; ++pass) {
-        for (const auto& e : s.events) {
-            const double due = pass * s.length + e.time;
-            const bool after = inclusive ? due + kTimeEpsilon >= from : due > from + kTimeEpsilon;
-            if (!after || due > to + kTimeEpsilon) continue;
-            std::vector<Value> args;
-            if (!e.arg.isNull()) args.push_back(e.arg);
-            if (sendMessage(object(), e.op, args) == 0)
-                log("Animator :: " + object().name() + " event " + e.op + " has no receiver");
-            // The receiver may have moved this animator on, swapped its controller or switched it off.
-            if (entries_ != entry || bound_ != ctl || !isActiveAndEnabled()) return;
-        }
-    }
+    // The receiver may have moved this animator on, swapped its controller or switched it off.
+    EventTrack::fire(object(), s.events, s.length, s.loop, from, to, inclusive, "Animator",
+                     [&] { return entries_ == entry && bound_ == ctl && isActiveAndEnabled(); });
 }
 
 }  // namespace engine

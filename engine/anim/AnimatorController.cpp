@@ -8,78 +8,18 @@
 #include <set>
 #include <sstream>
 
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/ContentReader.hpp"
+
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
 
-// The parser itself copes with deep nesting, but tearing a deep tree down recurses; a controller is
-// a few levels deep, so anything deeper is refused before parsing.
-bool nestedDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char ch : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
-        } else if (ch == '"') {
-            inString = true;
-        } else if (ch == '[' || ch == '{') {
-            if (++depth > limit) return true;
-        } else if (ch == ']' || ch == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-class Reader {
-public:
-    std::string failPath, failReason;
-
-    bool fail(const std::string& path, std::string reason) {
-        failPath = path;
-        failReason = std::move(reason);
-        return false;
-    }
-
-    bool keys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
-        if (!j.is_object()) return fail(path, "expected an object");
-        for (auto& [k, v] : j.items()) {
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }))
-                return fail(path + "/" + k, "unknown key");
-        }
-        return true;
-    }
-
-    bool string(const json& j, const std::string& path, std::string& out) {
-        if (!j.is_string()) return fail(path, "expected a string");
-        out = j.get<std::string>();
-        if (out.empty()) return fail(path, "must not be empty");
-        return true;
-    }
-
-    bool number(const json& j, const std::string& path, double& out) {
-        if (!j.is_number()) return fail(path, "expected a number");
-        out = j.get<double>();
-        if (!std::isfinite(out)) return fail(path, "expected a finite number");
-        return true;
-    }
-
-    bool integer(const json& j, const std::string& path, double& out) {
-        if (!number(j, path, out)) return false;
-        if (out != std::floor(out) || out < std::numeric_limits<int>::min() || out > std::numeric_limits<int>::max())
-            return fail(path, "expected an integer");
-        return true;
-    }
-
-    bool boolean(const json& j, const std::string& path, bool& out) {
-        if (!j.is_boolean()) return fail(path, "expected true or false");
-        out = j.get<bool>();
-        return true;
-    }
+class Reader : public ContentReader {
+  public:
+    explicit Reader(const AnimatorController::ClipResolver& clips) : clips_(clips) {}
 
     bool run(const json& root, AnimatorController& c) {
         if (!keys(root, "", {"parameters", "states", "defaultState"})) return false;
@@ -87,18 +27,20 @@ public:
 
         auto states = root.find("states");
         if (states == root.end()) return fail("/states", "missing");
-        if (!states->is_array() || states->empty()) return fail("/states", "expected a list of at least one state");
+        if (!states->is_array() || states->empty())
+            return fail("/states", "expected a list of at least one state");
         // Names first: transitions may point forward.
         std::set<std::string> names;
         for (size_t i = 0; i < states->size(); ++i) {
             const json& s = (*states)[i];
             const std::string path = "/states/" + std::to_string(i);
-            if (!keys(s, path, {"name", "length", "loop", "transitions", "events"})) return false;
+            if (!keys(s, path, {"name", "clip", "length", "loop", "transitions", "events"})) return false;
             auto name = s.find("name");
             if (name == s.end()) return fail(path + "/name", "missing");
             AnimatorController::State state;
             if (!string(*name, path + "/name", state.name)) return false;
-            if (!names.insert(state.name).second) return fail(path + "/name", "duplicate state '" + state.name + "'");
+            if (!names.insert(state.name).second)
+                return fail(path + "/name", "duplicate state '" + state.name + "'");
             c.states.push_back(std::move(state));
         }
         for (size_t i = 0; i < states->size(); ++i)
@@ -113,7 +55,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool parameters(const json& list, AnimatorController& c) {
         if (!list.is_array()) return fail("/parameters", "expected a list");
         for (size_t i = 0; i < list.size(); ++i) {
@@ -124,16 +66,22 @@ private:
             auto name = p.find("name");
             if (name == p.end()) return fail(path + "/name", "missing");
             if (!string(*name, path + "/name", param.name)) return false;
-            if (c.parameterIndex(param.name) >= 0) return fail(path + "/name", "duplicate parameter '" + param.name + "'");
+            if (c.parameterIndex(param.name) >= 0)
+                return fail(path + "/name", "duplicate parameter '" + param.name + "'");
             auto type = p.find("type");
             if (type == p.end()) return fail(path + "/type", "missing");
             std::string t;
             if (!string(*type, path + "/type", t)) return false;
-            if (t == "int") param.type = AnimatorController::ParamType::Int;
-            else if (t == "float") param.type = AnimatorController::ParamType::Float;
-            else if (t == "bool") param.type = AnimatorController::ParamType::Bool;
-            else if (t == "trigger") param.type = AnimatorController::ParamType::Trigger;
-            else return fail(path + "/type", "expected int, float, bool or trigger");
+            if (t == "int")
+                param.type = AnimatorController::ParamType::Int;
+            else if (t == "float")
+                param.type = AnimatorController::ParamType::Float;
+            else if (t == "bool")
+                param.type = AnimatorController::ParamType::Bool;
+            else if (t == "trigger")
+                param.type = AnimatorController::ParamType::Trigger;
+            else
+                return fail(path + "/type", "expected int, float, bool or trigger");
             if (auto d = p.find("default"); d != p.end()) {
                 const std::string dp = path + "/default";
                 switch (param.type) {
@@ -158,39 +106,35 @@ private:
         return true;
     }
 
-    bool stateBody(const json& s, const std::string& path, const AnimatorController& c, AnimatorController::State& state) {
+    bool stateBody(const json& s, const std::string& path, const AnimatorController& c,
+                   AnimatorController::State& state) {
+        // A state that plays a clip takes its length, looping and events unless it says otherwise.
+        if (auto it = s.find("clip"); it != s.end()) {
+            std::string name, err;
+            if (!string(*it, path + "/clip", name)) return false;
+            state.clip = clips_ ? clips_(name, err) : nullptr;
+            if (!state.clip) return fail(path + "/clip", err.empty() ? "missing clip '" + name + "'" : err);
+            state.length = state.clip->length;
+            state.loop = state.clip->loop;
+            state.events = state.clip->events;
+        }
         auto length = s.find("length");
-        if (length == s.end()) return fail(path + "/length", "missing");
-        if (!number(*length, path + "/length", state.length)) return false;
+        if (length == s.end() && !state.clip) return fail(path + "/length", "missing");
+        if (length != s.end() && !number(*length, path + "/length", state.length)) return false;
         if (state.length <= 0) return fail(path + "/length", "must be more than 0 seconds");
-        if (auto it = s.find("loop"); it != s.end() && !boolean(*it, path + "/loop", state.loop)) return false;
+        if (auto it = s.find("loop"); it != s.end() && !boolean(*it, path + "/loop", state.loop))
+            return false;
 
         if (auto it = s.find("events"); it != s.end()) {
             if (!it->is_array()) return fail(path + "/events", "expected a list");
             for (size_t i = 0; i < it->size(); ++i) {
-                const json& e = (*it)[i];
-                const std::string ep = path + "/events/" + std::to_string(i);
-                if (!keys(e, ep, {"time", "op", "arg"})) return false;
-                AnimatorController::Event event;
-                auto time = e.find("time");
-                if (time == e.end()) return fail(ep + "/time", "missing");
-                if (!number(*time, ep + "/time", event.time)) return false;
-                if (event.time < 0 || event.time > state.length)
-                    return fail(ep + "/time", "outside the state (0 to " + Value(state.length).toText() + " s)");
-                auto op = e.find("op");
-                if (op == e.end()) return fail(ep + "/op", "missing");
-                if (!string(*op, ep + "/op", event.op)) return false;
-                if (auto arg = e.find("arg"); arg != e.end()) {
-                    if (arg->is_string()) event.arg = arg->get<std::string>();
-                    else if (arg->is_boolean()) event.arg = arg->get<bool>();
-                    else if (arg->is_number()) event.arg = arg->get<double>();
-                    else return fail(ep + "/arg", "expected a string, number or bool");
-                }
-                state.events.push_back(std::move(event));
+                KeyedEvent e;
+                if (!event((*it)[i], path + "/events/" + std::to_string(i), state.length, e)) return false;
+                state.events.push_back(std::move(e));
             }
-            std::stable_sort(state.events.begin(), state.events.end(),
-                             [](const auto& a, const auto& b) { return a.time < b.time; });
         }
+        std::stable_sort(state.events.begin(), state.events.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
 
         if (auto it = s.find("transitions"); it != s.end()) {
             if (!it->is_array()) return fail(path + "/transitions", "expected a list");
@@ -203,7 +147,8 @@ private:
         return true;
     }
 
-    bool transition(const json& t, const std::string& path, const AnimatorController& c, AnimatorController::Transition& out) {
+    bool transition(const json& t, const std::string& path, const AnimatorController& c,
+                    AnimatorController::Transition& out) {
         if (!keys(t, path, {"to", "conditions", "exitTime"})) return false;
         auto to = t.find("to");
         if (to == t.end()) return fail(path + "/to", "missing");
@@ -230,7 +175,8 @@ private:
         return true;
     }
 
-    bool condition(const json& j, const std::string& path, const AnimatorController& c, AnimatorController::Condition& out) {
+    bool condition(const json& j, const std::string& path, const AnimatorController& c,
+                   AnimatorController::Condition& out) {
         using Mode = AnimatorController::Mode;
         using Type = AnimatorController::ParamType;
         if (!keys(j, path, {"param", "mode", "value"})) return false;
@@ -260,14 +206,23 @@ private:
         if (mode == j.end()) return fail(path + "/mode", "missing");
         std::string m;
         if (!string(*mode, path + "/mode", m)) return false;
-        if (m == "greater") out.mode = Mode::Greater;
-        else if (m == "less") out.mode = Mode::Less;
-        else if (type == Type::Int && m == "equals") out.mode = Mode::Equals;
-        else if (type == Type::Int && m == "notEqual") out.mode = Mode::NotEqual;
-        else return fail(path + "/mode", type == Type::Int ? "expected equals, notEqual, greater or less" : "expected greater or less");
+        if (m == "greater")
+            out.mode = Mode::Greater;
+        else if (m == "less")
+            out.mode = Mode::Less;
+        else if (type == Type::Int && m == "equals")
+            out.mode = Mode::Equals;
+        else if (type == Type::Int && m == "notEqual")
+            out.mode = Mode::NotEqual;
+        else
+            return fail(path + "/mode", type == Type::Int ? "expected equals, notEqual, greater or less"
+                                                          : "expected greater or less");
         if (value == j.end()) return fail(path + "/value", "missing");
-        return type == Type::Int ? integer(*value, path + "/value", out.value) : number(*value, path + "/value", out.value);
+        return type == Type::Int ? integer(*value, path + "/value", out.value)
+                                 : number(*value, path + "/value", out.value);
     }
+
+    const AnimatorController::ClipResolver& clips_;
 };
 
 }  // namespace
@@ -286,53 +241,37 @@ int AnimatorController::parameterIndex(std::string_view paramName) const {
 
 const char* AnimatorController::typeName(ParamType type) {
     switch (type) {
-        case ParamType::Int: return "int";
-        case ParamType::Float: return "float";
-        case ParamType::Bool: return "bool";
-        case ParamType::Trigger: return "trigger";
+        case ParamType::Int:
+            return "int";
+        case ParamType::Float:
+            return "float";
+        case ParamType::Bool:
+            return "bool";
+        case ParamType::Trigger:
+            return "trigger";
     }
     return "?";
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string& text, const std::string& where,
-                                                              std::string& error) {
-    if (text.size() > kMaxBytes) {
-        error = where + ": file too large (" + std::to_string(text.size()) + " bytes)";
-        return nullptr;
-    }
-    if (nestedDeeperThan(text, kMaxDepth)) {
-        error = where + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return nullptr;
-    }
-    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        error = where + ": not valid JSON";
-        return nullptr;
-    }
+std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string& text,
+                                                              const std::string& where,
+                                                              const ClipResolver& clips, std::string& error) {
+    auto root = ContentReader::parse(text, where, kMaxBytes, kMaxDepth, error);
+    if (!root) return nullptr;
     auto controller = std::make_shared<AnimatorController>();
-    Reader reader;
-    if (!reader.run(root, *controller)) {
-        error = where + ": " + (reader.failPath.empty() ? "/" : reader.failPath) + ": " + reader.failReason;
+    Reader reader(clips);
+    if (!reader.run(*root, *controller)) {
+        error = reader.message(where);
         return nullptr;
     }
     return controller;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::load(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxBytes) {
-        error = file.string() + ": file too large (" + std::to_string(size) + " bytes)";
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return nullptr;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), file.string(), error);
+std::shared_ptr<AnimatorController> AnimatorController::load(const std::filesystem::path& file,
+                                                             const ClipResolver& clips, std::string& error) {
+    auto text = ContentReader::readFile(file, kMaxBytes, error);
+    if (!text) return nullptr;
+    return parse(*text, file.string(), clips, error);
 }
 
 }  // namespace engine

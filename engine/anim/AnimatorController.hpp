@@ -5,19 +5,23 @@
 // transition to a missing state or a condition on a missing parameter.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/KeyedEvent.hpp"
 #include "engine/reflect/Value.hpp"
 #include "engine/scene/Asset.hpp"
 
 namespace engine {
 
+class AnimationClip;
+
 class AnimatorController final : public Asset {
-public:
+  public:
     static constexpr const char* kKind = "animator";
     static constexpr size_t kMaxBytes = 1u << 20;
     static constexpr int kMaxDepth = 16;
@@ -44,14 +48,11 @@ public:
         std::optional<double> exitTime;  // normalized time of the source state; counts loops
     };
 
-    struct Event {
-        double time = 0;  // seconds into the state, 0..length
-        std::string op;
-        Value arg;  // null: the operation is called without an argument
-    };
+    using Event = KeyedEvent;
 
     struct State {
         std::string name;
+        std::shared_ptr<const AnimationClip> clip;  // what the state shows; none for a state that only times
         double length = 1;
         bool loop = false;
         std::vector<Transition> transitions;
@@ -66,9 +67,17 @@ public:
     int parameterIndex(std::string_view paramName) const;
 
     // `where` names the source in messages; errors read "WHERE: /json/path: reason".
+    // How a state's "clip" is found (the asset store's clips); without one a clip is missing.
+    using ClipResolver =
+        std::function<std::shared_ptr<AnimationClip>(const std::string& name, std::string& error)>;
     static std::shared_ptr<AnimatorController> parse(const std::string& text, const std::string& where,
-                                                     std::string& error);
-    static std::shared_ptr<AnimatorController> load(const std::filesystem::path& file, std::string& error);
+                                                     const ClipResolver& clips, std::string& error);
+    static std::shared_ptr<AnimatorController> parse(const std::string& text, const std::string& where,
+                                                     std::string& error) {
+        return parse(text, where, {}, error);
+    }
+    static std::shared_ptr<AnimatorController> load(const std::filesystem::path& file,
+                                                    const ClipResolver& clips, std::string& error);
     static const char* typeName(ParamType type);  // "int", "float", "bool", "trigger"
 };
 

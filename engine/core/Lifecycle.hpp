@@ -23,12 +23,14 @@
 //   5. on-frame of every started component;
 //   6. timed sequences and delayed calls that are due (a wait never ends in the frame it began);
 //   7. the tween systems;
-//   8. on-late-frame of every started component;
-//   9. the end-of-frame systems;
-//  10. deferred destruction (on-disable, then on-destroy, then the memory goes);
-//  11. a requested scene load (the last one requested wins).
+//   8. the animation stage: every live animator and clip player moves on, fires the events it
+//      passed and shows its clip, each once, in the order they were enabled (engine/anim/AnimationSystem);
+//   9. on-late-frame of every started component (particles and trails move here);
+//  10. the end-of-frame systems;
+//  11. deferred destruction (on-disable, then on-destroy, then the memory goes);
+//  12. a requested scene load (the last one requested wins).
 // Lists are walked as they were when the step began: a component added during a step waits for the
-// next frame; one destroyed stays callable until step 10.
+// next frame; one destroyed stays callable until step 11.
 //
 // Deactivating an object runs on-disable of its live components (here and below), stops their
 // sequences and delayed calls and hides them from the frame steps; reactivating runs on-enable again,
@@ -40,6 +42,7 @@ enum class FrameStage {
     FixedStep,   // after on-fixed-step, once per fixed step
     Input,       // before on-first-frame
     Tweens,      // after sequences
+    Animation,   // after the tweens, before on-late-frame
     EndOfFrame,  // after on-late-frame, before destruction
 };
 

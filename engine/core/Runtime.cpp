@@ -189,6 +189,7 @@ void Runtime::frame(double unscaledDelta) {
     callStarted(frameList_, [](Component& c) { c.onFrame(); });
     sequenceSteps();
     runSystems(FrameStage::Tweens);
+    runSystems(FrameStage::Animation);
     callStarted(lateList_, [](Component& c) { c.onLateFrame(); });
     runSystems(FrameStage::EndOfFrame);
     destroyQueued();

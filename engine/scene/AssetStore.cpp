@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Font.hpp"
@@ -144,7 +145,16 @@ std::shared_ptr<Asset> AssetStore::load(std::string_view kind, const std::string
             error = "missing animator '" + name + "' (" + file.string() + ")";
             return nullptr;
         }
-        asset = AnimatorController::load(file, error);
+        asset = AnimatorController::load(
+            file, [this](const std::string& clip, std::string& err) { return load<AnimationClip>(clip, err); }, error);
+    } else if (kind == AnimationClip::kKind) {
+        file = root_ / "clips" / (name + ".json");
+        if (!std::filesystem::exists(file)) {
+            error = "missing clip '" + name + "' (" + file.string() + ")";
+            return nullptr;
+        }
+        asset = AnimationClip::load(
+            file, [this](const std::string& sprite, std::string& err) { return load<Sprite>(sprite, err); }, error);
     } else {
         error = "unknown asset kind '" + std::string(kind) + "'";
         return nullptr;

@@ -25,7 +25,7 @@ public:
     bool raycastTarget = false;
     // Best fit: where the text, wrapped at the rect's width, would not fit the rect at `fontSize`, it
     // is drawn at the largest size down to `resizeTextMinSize` at which it does (at the minimum it may
-    // still overflow).
+    // still overflow, which the window logs).
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ShellFixture.hpp"
+#include "engine/ui/UiText.hpp"
 #include "engine/app/Application.hpp"
 #include "shell/CSVParser.hpp"
 #include "shell/LoadingCtrl.hpp"
@@ -52,6 +53,36 @@ TEST_F(Content, TheMenuTableHasEveryLabelInEveryLanguage) {
         }
     EXPECT_EQ(MainTouchControl::LinkAddresses().size(), 7u);
     for (const auto& address : MainTouchControl::LinkAddresses()) EXPECT_TRUE(engine::LinkOpener::IsAllowed(address)) << address;
+}
+
+TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {
+    // The stand-ins are replaced scene by scene as the activities land; any one still standing in
+    // has the ComingSoon text.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Korean", "곧 열려요!", "NanumSquareRoundB"}, {"French", "Coming soon!", "NanumSquareRoundB"},
+        {"Vietnamese", "Sắp ra mắt!", "DejaVuSans-Bold"}};
+    for (const char* scene : {"Game_01", "Game_02", "Game_03", "Final_Consonant_00"}) {
+        for (auto [device, text, font] : cases) {
+            MainTouchControl::ResetStaticFields();
+            rt.app().systemLanguage = device;
+            ASSERT_TRUE(rt.loadSceneNow(scene));
+            engine::Object* soon = rt.findPath("Canvas/ComingSoon");
+            if (!soon) break;  // the activity itself has landed
+            frames(1);
+            const auto* label = soon->get<engine::UiText>();
+            EXPECT_EQ(label->text, text) << scene << " " << device;
+            EXPECT_EQ(label->font->name, font) << scene << " " << device;
+        }
+    }
+    // The final consonants are 받침 in Vietnamese too: the caption keeps the Hangul font.
+    MainTouchControl::ResetStaticFields();
+    rt.app().systemLanguage = "Vietnamese";
+    ASSERT_TRUE(rt.loadSceneNow("Final_Consonant_00"));
+    if (engine::Object* caption = rt.findPath("Canvas/Caption")) {
+        frames(1);
+        EXPECT_EQ(caption->get<engine::UiText>()->text, "받침");
+        EXPECT_EQ(caption->get<engine::UiText>()->font->name, "NanumSquareRoundB");
+    }
 }
 
 }  // namespace

@@ -112,4 +112,27 @@ TEST_F(Fitting, ScreenToMoveObjectRateStretchesAuthoredCoordinatesOnLessWideScre
     EXPECT_EQ(place(0, 1280, 800), 0);
 }
 
+TEST_F(Fitting, APortraitWindowShowsTheLandscapeLayoutAcrossABand) {
+    // 1080 x 1920 is "16:9" by its rate, but matched on height the 16:9 canvas would be cut to a
+    // quarter of its width: the cameras see a 16:9 band and the canvas is matched on width.
+    screen(1080, 1920);
+    auto& cam = rt.createObject("Cam").add<engine::Camera>();
+    auto& scaler = rt.createObject("Canvas").add<engine::CanvasScaler>();
+    scaler.referenceResolution = {800, 450};
+    scaler.matchWidthOrHeight = 1;
+    ScreenRatio::Fit(ScreenRatio::Rate(rt.app(), 0), &cam, &scaler);
+    EXPECT_TRUE(logged("16:9"));
+    const float band = 1080.0f * 9 / 16 / 1920;
+    EXPECT_EQ(cam.viewport(), (engine::ViewportRect{0, (1 - band) / 2, 1, band}));
+    EXPECT_FLOAT_EQ(scaler.scaleFactor() * 800, 1080) << "the 800-wide box fills the width";
+    EXPECT_EQ(scaler.referenceResolution, engine::Vec2(800, 450));
+    // Landscape, the same rate changes nothing.
+    screen(1920, 1080);
+    scaler.matchWidthOrHeight = 1;
+    cam.setViewport({0, 0, 1, 1});
+    ScreenRatio::Fit(ScreenRatio::Rate(rt.app(), 0), &cam, &scaler);
+    EXPECT_EQ(cam.viewport(), (engine::ViewportRect{0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1);
+}
+
 }  // namespace

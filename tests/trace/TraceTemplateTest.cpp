@@ -29,6 +29,9 @@ constexpr double kTargetSpacing = 92;
 constexpr double kSizeFactor = 1.25;
 constexpr double kCentreMargin = 4;
 constexpr int kMaxPoints = 12;
+constexpr double kBoardMargin = 12;
+constexpr double kSizeStep = 0.95;
+constexpr double kMinPointSize = 60;
 
 struct P {
     double x, y;
@@ -72,7 +75,22 @@ struct Points {
     double size = 0;
 };
 
-Points derive(const json& stroke) {
+// The letter scaled about the box's centre until every point keeps the board's margin.
+json fitToBoard(const json& strokes) {
+    double reach = 0;
+    for (const json& stroke : strokes)
+        for (const json& p : stroke)
+            for (const json& c : p) reach = std::max(reach, std::fabs(c.get<double>() - 50));
+    const double s = reach > 0 ? std::min(1.0, (50 - kBoardMargin) / reach) : 1.0;
+    json out = strokes;
+    for (json& stroke : out)
+        for (json& p : stroke)
+            for (json& c : p) c = std::round((50 + (c.get<double>() - 50) * s) * 1000) / 1000;
+    return out;
+}
+
+// A stroke's points for squares of `size`; empty when no count fits.
+std::vector<P> derive(const json& stroke, double size) {
     const std::vector<P> path = canvasPath(stroke);
     const bool closed = stroke.front() == stroke.back();
     const int lowest = closed ? 3 : 2;
@@ -82,12 +100,23 @@ Points derive(const json& stroke) {
         const int n = ideal + (offset + 1) / 2 * (offset % 2 ? 1 : -1);
         if (n < lowest || n > kMaxPoints) continue;
         const double spacing = closed ? total / n : total / (n - 1);
-        Points out;
-        for (int i = 0; i < n; ++i) out.centres.push_back(atDistance(path, i * spacing));
-        if (centresClear(out.centres, spacing * kSizeFactor / 2)) {
-            out.size = spacing * kSizeFactor;
-            return out;
+        std::vector<P> centres;
+        for (int i = 0; i < n; ++i) centres.push_back(atDistance(path, i * spacing));
+        if (size / 2 < spacing && spacing <= size && centresClear(centres, size / 2)) return centres;
+    }
+    return {};
+}
+
+// Every stroke's points, all of one size, the largest from the first down that every stroke takes.
+std::vector<Points> deriveLetter(const json& strokes) {
+    for (double size = kSizeFactor * kTargetSpacing; size >= kMinPointSize; size = std::round(size * kSizeStep * 1e6) / 1e6) {
+        std::vector<Points> out;
+        for (const json& stroke : strokes) {
+            Points p{derive(stroke, size), size};
+            if (p.centres.empty()) break;
+            out.push_back(std::move(p));
         }
+        if (out.size() == strokes.size()) return out;
     }
     return {};
 }
@@ -147,7 +176,8 @@ std::vector<Letter> everyLetter() {
     for (int s = 0; s < 3; ++s) {
         int i = 0;
         for (const json& ch : data["scenes"][scenes[s]]) {
-            out.push_back({scenes[s], TraceFixture::twoDigits(TraceFixture::twoDigits("Trace_", s) + "_", i), ch, byLetter[ch]});
+            out.push_back({scenes[s], TraceFixture::twoDigits(TraceFixture::twoDigits("Trace_", s) + "_", i), ch,
+                           fitToBoard(byLetter[ch])});
             ++i;
         }
     }
@@ -162,12 +192,20 @@ TEST(TraceTemplates, EveryTemplateHoldsThePointsTheToolsRuleGivesForItsLetter) {
         std::map<std::string, std::string> tags;
         const auto strokes = templatePoints(doc["objects"], tags);
         ASSERT_EQ(strokes.size(), l.strokes.size());
+        const std::vector<Points> letter = deriveLetter(l.strokes);
+        ASSERT_EQ(letter.size(), l.strokes.size());
         for (size_t k = 0; k < l.strokes.size(); ++k) {
             const std::string name = TraceFixture::twoDigits("Touch_", static_cast<int>(k));
             SCOPED_TRACE(name);
             ASSERT_TRUE(strokes.count(name));
             const std::vector<TemplatePoint>& got = strokes.at(name);
-            const Points want = derive(l.strokes[k]);
+            const Points& want = letter[k];
+            // Every square lies on the 600-unit board, and all squares of the letter are one size.
+            for (const TemplatePoint& p : got) {
+                EXPECT_LE(std::fabs(p.centre.x) + p.w / 2, 300) << p.name;
+                EXPECT_LE(std::fabs(p.centre.y) + p.h / 2, 300) << p.name;
+                EXPECT_NEAR(p.w, letter[0].size, 0.051) << p.name;
+            }
             ASSERT_FALSE(want.centres.empty());
             ASSERT_EQ(got.size(), want.centres.size());
             ASSERT_LE(got.size(), 12u);

@@ -353,3 +353,45 @@ TEST_F(Draw, TextPicturesDoNotPileUpWhileAColourIsTweened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Draw, BestFitShrinksALongTextIntoItsBoxAndLeavesAShortOneAlone) {
+    load(kTextScene);
+    engine::UiText& t = label(rt);
+    t.fontSize = 60;
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 8;
+    t.text = "가나";
+    draw();
+    const Box shortText = ink();
+    // The rect spans x 20..180 and y 10..90.
+    t.text = "가나다라 마바사아 자차카타 파하가나";
+    draw();
+    const Box longText = ink();
+    EXPECT_GE(longText.minX, 20);
+    EXPECT_LE(longText.maxX, 180);
+    EXPECT_GE(longText.minY, 10);
+    EXPECT_LE(longText.maxY, 90);
+    EXPECT_GT(shortText.height(), 40) << "two glyphs fit at the full 60";
+    // Without best fit the same text runs out of its box.
+    t.resizeTextForBestFit = false;
+    draw();
+    const Box unfitted = ink();
+    EXPECT_TRUE(unfitted.minY < 10 || unfitted.maxY > 90 || unfitted.minX < 20 || unfitted.maxX > 180);
+}
+
+TEST_F(Draw, APictureThatKeepsItsAspectIsFittedInsideItsRectCentred) {
+    // menu_bg_1 is 16:9; in a 200 x 100 rect it is 177.8 wide, leaving about 11 pixels each side.
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "bg", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "sprite": "menu_bg_1", "preserveAspect": true}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(5, 50, kBlack);
+    EXPECT_COLOUR(194, 50, kBlack);
+    EXPECT_NE(std::max({at(20, 50).r, at(20, 50).g, at(20, 50).b}), 0);
+    EXPECT_NE(std::max({at(180, 50).r, at(180, 50).g, at(180, 50).b}), 0);
+}
+
+}  // namespace

@@ -56,13 +56,15 @@ struct Picture {
     }
 };
 
-// Where a sprite is laid out, in the 1920 x 1080 canvas units of the game's layouts (origin at the
-// centre, y up).
+// Where a sprite is laid out, in units of a 1920 x 1080 box over the canvas's 800 x 450 (2.4 to a
+// canvas unit; origin at the centre, y up): the trace and colouring layouts are drawn in them, and at
+// 16:9 they are the screen's pixels scaled by width / 1920.
 struct Placed {
     const char* sprite;
     float x, y, w, h;
 };
 
+constexpr float kBoxPerCanvasUnit = 1080.0f / 450.0f;
 constexpr Placed kMenuBackground{"menu_bg_0", 0, 0, 1920, 1080};
 constexpr Placed kTraceBackground{"menu_bg_1", 0, 0, 1920, 1080};
 
@@ -99,14 +101,18 @@ struct Activity {
                 if (type == "UiText") label = &c;
             }
             if (!rect || o.value("parent", "") != canvas || o.value("active", true) == false) continue;
-            const auto pos = rect->value("anchoredPosition", std::vector<float>{0, 0, 0});
-            const auto size = rect->value("size", std::vector<float>{100, 100});
+            auto pos = rect->value("anchoredPosition", std::vector<float>{0, 0, 0});
+            auto size = rect->value("size", std::vector<float>{100, 100});
+            // Canvas units to the box's, through the element's own scale.
+            const auto scale = o.value("scale", std::vector<float>{1, 1, 1});
+            for (size_t i = 0; i < 2 && i < pos.size(); ++i) pos[i] *= kBoxPerCanvasUnit;
+            for (size_t i = 0; i < 2 && i < size.size() && i < scale.size(); ++i) size[i] *= scale[i] * kBoxPerCanvasUnit;
             if (o.value("id", "") == "background" && image) backgroundSprite = image->value("sprite", "");
             if (label && caption.empty() && pos.size() >= 2 && size.size() >= 2) {
                 caption = label->value("text", "");
                 // Only the band of the (centred) line: what the scene puts just above or below a
                 // tall rect is not the text's.
-                const float band = std::min(size[1], 1.3f * label->value("fontSize", 36.0f));
+                const float band = std::min(size[1], 1.3f * label->value("fontSize", 36.0f) * scale[1] * kBoxPerCanvasUnit);
                 text = {nullptr, pos[0], pos[1], size[0], band};
             }
         }
@@ -130,8 +136,8 @@ public:
             unreadable_ = true;
             return false;
         }
-        // The layouts' canvas scaler matches width and height halfway, in log space.
-        scale_ = std::exp2((std::log2(shot_.w / 1920.0f) + std::log2(shot_.h / 1080.0f)) / 2);
+        // The canvases are matched on height.
+        scale_ = shot_.h / 1080.0f;
         return true;
     }
 
@@ -313,29 +319,31 @@ int main(int argc, char** argv) {
         for (auto [x, y] : {std::pair{-880.0f, 150.0f}, {880, 150}, {0, 200}, {-420, -420}, {420, -420}, {0, -480}})
             c.shows(kMenuBackground, x, y, "the sky");
         // The four main buttons: centre and a corner of the face.
-        const Placed buttons[] = {{"menu_btn_trace", -630, -60, 340, 340}, {"menu_btn_games", -210, -60, 340, 340},
-                                  {"menu_btn_coloring", 210, -60, 340, 340}, {"menu_btn_final", 630, -60, 340, 340}};
+        const Placed buttons[] = {{"menu_btn_trace", -628.8f, -72, 336, 336}, {"menu_btn_games", -208.8f, -72, 336, 336},
+                                  {"menu_btn_coloring", 211.2f, -72, 336, 336}, {"menu_btn_final", 631.2f, -72, 336, 336}};
         for (const Placed& b : buttons) {
             c.shows(b, b.x, b.y, std::string(b.sprite) + "'s centre");
             c.shows(b, b.x - 110, b.y - 100, std::string(b.sprite) + "'s face");
         }
-        c.lettersIn(kMenuBackground, -630, -285, 420, 80, "글자 따라 쓰기");
-        c.lettersIn(kMenuBackground, -210, -285, 420, 80, "놀이");
+        c.lettersIn(kMenuBackground, -628.8f, -292.8f, 384, 72, "글자 따라 쓰기");
+        c.lettersIn(kMenuBackground, -208.8f, -292.8f, 384, 72, "놀이");
     }
     if (c.open("trace_menu")) {
         c.size(1280, 720);
         for (auto [x, y] : {std::pair{880.0f, 150.0f}, {840, 420}, {-880, -150}, {0, 200}, {420, -420}})
             c.shows(kTraceBackground, x, y, "the warm sky (the quit button gone with the main panel)");
-        const Placed buttons[] = {{"menu_btn_trace_00", -520, -20, 300, 300}, {"menu_btn_trace_01", 0, -20, 300, 300},
-                                  {"menu_btn_trace_02", 520, -20, 300, 300}};
+        // The centre of ㄲ falls in the gap between its two strokes, so each face is read above its letter.
+        const Placed buttons[] = {{"menu_btn_trace_00", -520, -36, 300, 300}, {"menu_btn_trace_01", 0, -36, 300, 300},
+                                  {"menu_btn_trace_02", 520, -36, 300, 300}};
         for (const Placed& b : buttons) {
-            c.shows(b, b.x, b.y, std::string(b.sprite) + "'s centre");
+            c.shows(b, b.x, b.y + 100, std::string(b.sprite) + "'s face above its letter");
             c.shows(b, b.x - 100, b.y - 90, std::string(b.sprite) + "'s face");
         }
         c.shows({"button_back", -840, 420, 150, 150}, -840, 420, "the back button");
-        c.lettersIn(kTraceBackground, -520, -220, 420, 80, "자음");
-        c.lettersIn(kTraceBackground, 520, -220, 420, 80, "쌍자음과 겹모음");
-        c.plain(kTraceBackground, 630, -290, 160, 40, "the main panel's label 받침");
+        c.lettersIn(kTraceBackground, -520.8f, -252, 480, 110, "자음");
+        c.lettersIn(kTraceBackground, 520.8f, -252, 480, 110, "쌍자음과 겹모음");
+        // The lower half of where the main panel's 받침 was, below the sub-menu's own label.
+        c.plain(kTraceBackground, 631, -300, 80, 26, "the main panel's label 받침");
     }
     // The activity is whatever HangulTrace_00 now holds: its background and first text are read
     // from the scene file, the back and home buttons sit where every activity has them.
@@ -381,6 +389,21 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 4; ++i)
             c.colour((-189 + i * 126 + 45) * kU, -70 * kU, {120, 170, 240}, 25, "answer button " + std::to_string(i));
         c.lettersIn({"menu_popup", 0, 0, 540 * kU, 340 * kU}, 0, 30 * kU, 420 * kU, 70 * kU, "the question");
+    }
+
+    // A letter story, laid out in units of an 800 x 450 screen, its world 100 of them to a unit
+    // (tools/make_story_content.py).
+    if (c.open("story_dialog")) {
+        c.size(1280, 720);
+        c.colour(280 * kU, 120 * kU, {255, 255, 255}, 12, "the dialog's bubble");
+        c.colour(0, 50 * kU, {253, 238, 206}, 12, "the story's room around the bubble");
+        c.lettersIn({"story_bubble", 80 * kU, 150 * kU, 580 * kU, 118 * kU}, 88 * kU, 152 * kU, 520 * kU, 96 * kU,
+                    "the dialog's words");
+    }
+    if (c.open("story_hand")) {
+        c.size(1280, 720);
+        c.colour(240 * kU, -138 * kU, {255, 255, 255}, 12, "the hand hint");
+        c.colour(140 * kU, -30 * kU, {110, 80, 170}, 25, "the hat to touch");
     }
 
     IMG_Quit();

@@ -1,0 +1,111 @@
+#include "story/StoryOffer.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "trace/TouchUI_MainControl.hpp"
+
+using engine::log;
+
+void StoryOffer::onCreate() {
+    if (!traceControl)
+        if (engine::Object* main = runtime().findWithTag("MainControl"))
+            traceControl = engine::Ref<TraceButtonControl>(main->get<TraceButtonControl>());
+}
+
+void StoryOffer::onFirstFrame() {
+    offerIndex = -1;
+    if (engine::Object* button = btnStory.get()) button->setActive(false);
+}
+
+int StoryOffer::EntryOf(int letterIndex) const {
+    for (size_t i = 0; i < storyLetters.size() && i < prefabStory.size(); ++i)
+        if (storyLetters[i] == letterIndex) return static_cast<int>(i);
+    return -1;
+}
+
+void StoryOffer::onFrame() {
+    if (objPausedTrace && !objStory) ResumeTrace();
+    TraceButtonControl* trace = traceControl.get();
+    if (!trace) return;
+    // The reward runs as the controller's "ActiveResult"; its start names the letter just traced and
+    // its end is when the child is free to choose the story.
+    const bool rewarding = trace->isSequenceRunning("ActiveResult");
+    if (rewarding && !wasRewarding_) rewardedLetter_ = trace->btnNowIndex;
+    if (!rewarding && wasRewarding_) {
+        const int entry = EntryOf(rewardedLetter_);
+        if (entry >= 0) Offer(entry);
+    }
+    wasRewarding_ = rewarding;
+}
+
+void StoryOffer::Offer(int entry) {
+    offerIndex = entry;
+    log("StoryOffer :: story offered for letter " + std::to_string(storyLetters[static_cast<size_t>(entry)]));
+    if (engine::UiText* label = txtStoryLetter.get())
+        if (static_cast<size_t>(entry) < letterNames.size())
+            label->text = letterNames[static_cast<size_t>(entry)];
+    if (engine::Object* button = btnStory.get()) button->setActive(true);
+}
+
+void StoryOffer::OnStoryButton() {
+    if (offerIndex < 0) return;
+    PlaceStory(offerIndex);
+}
+
+void StoryOffer::OnLetterStory(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(prefabStory.size())) {
+        log("StoryOffer :: OnLetterStory - no story entry=" + std::to_string(entry));
+        return;
+    }
+    PlaceStory(entry);
+}
+
+void StoryOffer::PlaceStory(int entry) {
+    TraceButtonControl* trace = traceControl.get();
+    // Not while leaving, while the next letter is about to appear, or while another story is up. A
+    // letter that is busy demonstrating is simply switched off and starts over afterwards.
+    if (objStory || (trace && (trace->isGoMain || trace->isSequenceRunning("CreateTrace")))) {
+        log("StoryOffer :: PlaceStory - busy........entry=" + std::to_string(entry));
+        return;
+    }
+    if (trace)
+        if (engine::Object* letter = trace->objNowTrace.get()) {
+            letter->setActive(false);
+            objPausedTrace = letter->ref();
+        }
+    engine::Object* story = runtime().instantiate(prefabStory[static_cast<size_t>(entry)]);
+    if (!story) {
+        ResumeTrace();
+        return;
+    }
+    objStory = story->ref();
+    offerIndex = -1;
+    if (engine::Object* button = btnStory.get()) button->setActive(false);
+    log("StoryOffer :: PlaceStory entry=" + std::to_string(entry) + " story=" + story->name());
+}
+
+void StoryOffer::ResumeTrace() {
+    engine::Object* letter = objPausedTrace.get();
+    objPausedTrace = nullptr;
+    if (!letter) return;
+    letter->setActive(true);
+    if (auto* control = letter->get<TouchUI_MainControl>()) control->ActiveGuide();
+}
+
+HANGUL_REGISTER(StoryOffer) {
+    using T = StoryOffer;
+    type.field("traceControl", &T::traceControl)
+        .field("storyLetters", &T::storyLetters)
+        .field("letterNames", &T::letterNames)
+        .field("prefabStory", &T::prefabStory)
+        .field("btnStory", &T::btnStory)
+        .field("txtStoryLetter", &T::txtStoryLetter)
+        .field("offerIndex", &T::offerIndex)
+        .field("objStory", &T::objStory)
+        .field("objPausedTrace", &T::objPausedTrace)
+        .op("OnStoryButton", &T::OnStoryButton)
+        .op("OnLetterStory", &T::OnLetterStory)
+        .op("EntryOf", &T::EntryOf);
+}

@@ -1,0 +1,5 @@
+#include "story/WitchOneTouchController.hpp"
+
+HANGUL_REGISTER(WitchOneTouchController) {
+    registerWitchSingle<WitchOneTouchController>(type);
+}

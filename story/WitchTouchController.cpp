@@ -1,0 +1,5 @@
+#include "story/WitchTouchController.hpp"
+
+HANGUL_REGISTER(WitchTouchController) {
+    registerWitchSingle<WitchTouchController>(type);
+}
