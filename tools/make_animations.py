@@ -292,9 +292,6 @@ def main():
     wanted = clips()
     for name, clip in sorted(wanted.items()):
         (folder / f"{name}.json").write_text(dumps(clip), encoding="utf-8")
-    for stale in folder.glob("*.json"):
-        if stale.stem not in wanted:
-            stale.unlink()
     (CONTENT / "scenes" / "EffectShowcase.json").write_text(dumps(showcase_scene()), encoding="utf-8")
 
 

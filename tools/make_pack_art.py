@@ -2,8 +2,6 @@
 """Draws the content packs' pictures into their sources (content/packs/NAME/sprites), then
 tools/make_packs.py builds the packs.
 
-  game03_card   Game 3's placeholder card: soap bubbles rising over water, until the game is built.
-
   Final_Consonant_00 (the words are tools/final_consonant_words.py's):
   fc_card_ID    the picture card of each example word: the thing itself on a rounded card
   fc_word_ID    the word written out in Hangul on a soft plate (the scene shows it before the card)
@@ -35,23 +33,6 @@ def save(img, pack, name, size):
     out = PACKS / pack / "sprites" / f"{name}.png"
     out.parent.mkdir(parents=True, exist_ok=True)
     img.resize(size, Image.LANCZOS).save(out, optimize=False)
-
-
-def bubble(d, x, y, r):
-    d.ellipse((x - r, y - r, x + r, y + r), fill=(200, 235, 255, 150), outline=(120, 180, 230, 255), width=max(3, r // 12))
-    d.ellipse((x - r * 0.55, y - r * 0.6, x - r * 0.15, y - r * 0.25), fill=(255, 255, 255, 230))
-
-
-def game03_card():
-    w, h = 1920, 1080
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=120, fill=(235, 247, 255, 255), outline=(150, 200, 235, 255), width=16)
-    d.rounded_rectangle((16, h * 0.7, w - 17, h - 17), radius=100, fill=(120, 190, 235, 255))
-    rnd = random.Random(3)
-    for _ in range(14):
-        bubble(d, rnd.randint(200, w - 200), rnd.randint(150, int(h * 0.72)), rnd.randint(40, 130))
-    save(img, "Game_03", "game03_card", (w // 2, h // 2))
 
 
 # ------------------------------------------------------------------ final-consonant pictures
@@ -337,5 +318,4 @@ def final_consonant():
 
 
 if __name__ == "__main__":
-    game03_card()
     final_consonant()

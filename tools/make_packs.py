@@ -13,7 +13,7 @@ one fixed date, fixed Unix permissions, no extra fields. The versions are the lo
 Final_Consonant_00 2): raise one here and in the scenes together when a pack changes for devices that
 already have it.
 
-"Game_03" holds a placeholder root until Game 3 is built; its template is written here.
+"Game_03" is written by tools/make_game03_content.py and tools/make_game03_voices.sh.
 
 To serve the packs from any static HTTP server, copy content/AssetBundles/NAME to
 BASE/ZumzumHangul_And/NAME and start the game with --content-server BASE.
@@ -34,21 +34,6 @@ import scene_kit
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 VERSIONS = {"Game_03": 8, "Final_Consonant_00": 2}
 DATE = (2024, 1, 1, 0, 0, 0)
-
-
-def game03_placeholder():
-    """Until Game 3 is built its pack holds a calm card saying the game is on its way."""
-    w, h = scene_kit.REFERENCE
-    objects = [
-        {"id": "root", "name": "Game_03", "components": [
-            {"type": "Canvas", "sortingOrder": 1},
-            {"type": "CanvasScaler", "referenceResolution": [w, h], "matchWidthOrHeight": 1},
-            {"type": "UiRect", "size": [w, h]}]},
-        {"id": "card", "name": "Card", "parent": "root", "components": [
-            scene_kit.rect((0, 0), (w * 0.5, h * 0.5)),
-            {"type": "UiImage", "sprite": "game03_card", "raycastTarget": False}]},
-    ]
-    scene_kit.write_json(CONTENT / "packs" / "Game_03" / "templates" / "Game_03.json", objects)
 
 
 def entry(name, data):
@@ -81,8 +66,6 @@ def manifest_text(packs):
 
 
 def main(check):
-    if not check:
-        game03_placeholder()
     built = {name: build(name) for name in VERSIONS}
     text = manifest_text([digest(name, data) for name, data in built.items()])
     if check:

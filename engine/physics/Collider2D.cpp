@@ -24,7 +24,8 @@ using engine::Physics2DSettings;
 HANGUL_REGISTER(Collider2D) {
     type.field("offset", &Collider2D::offset)
         .field("friction", &Collider2D::friction)
-        .field("bounciness", &Collider2D::bounciness);
+        .field("bounciness", &Collider2D::bounciness)
+        .field("isTrigger", &Collider2D::isTrigger);
 }
 
 HANGUL_REGISTER(CircleCollider2D) {

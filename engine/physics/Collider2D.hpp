@@ -19,6 +19,10 @@ public:
     Vec2 offset{0, 0};
     float friction = 0.4f;
     float bounciness = 0;  // restitution, 0 none .. 1 full
+    // A trigger pushes nothing and is pushed by nothing: it only hears others entering and leaving it
+    // (and they hear it). Box2D reports overlaps only where one of the two has a dynamic body, so a
+    // zone that is a fixed trigger wants its visitors to carry a (gravity-free) Rigidbody2D.
+    bool isTrigger = false;
 
     void onEnable() override;
     void onDisable() override;
@@ -44,6 +48,16 @@ class Collision2DHandler {
 public:
     virtual ~Collision2DHandler() = default;
     virtual void onCollisionEnter2D(const Collision2D& collision) = 0;
+};
+
+// What a component hears when a trigger and another collider start or stop overlapping (either one
+// may be the trigger). A collider switched off leaves without an exit: the one switched off is told
+// nothing, and neither is the one it overlapped.
+class Trigger2DHandler {
+public:
+    virtual ~Trigger2DHandler() = default;
+    virtual void onTriggerEnter2D(const Collision2D& other) = 0;
+    virtual void onTriggerExit2D(const Collision2D& other) = 0;
 };
 
 // The scene's gravity (metres per second²), given to the 2D world when the scene starts.

@@ -47,9 +47,11 @@ struct Physics2DWorld::Impl : b2ContactListener {
         b2Fixture* fixture = nullptr;
         Body* owner = nullptr;
     };
+    enum class Kind { Collision, TriggerEnter, TriggerExit };
     struct Touch {
         Collider2D* a;
         Collider2D* b;
+        Kind kind;
     };
 
     b2World world{b2Vec2(0, -9.81f)};
@@ -61,10 +63,16 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
     Impl() { world.SetContactListener(this); }
 
-    void BeginContact(b2Contact* contact) override {
+    void BeginContact(b2Contact* contact) override { record(contact, true); }
+    void EndContact(b2Contact* contact) override { record(contact, false); }
+
+    void record(b2Contact* contact, bool begins) {
         auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
         auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
-        if (a && b) touches.push_back({a, b});
+        if (!a || !b) return;
+        const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        if (trigger) touches.push_back({a, b, begins ? Kind::TriggerEnter : Kind::TriggerExit});
+        else if (begins) touches.push_back({a, b, Kind::Collision});
     }
 
     Body* bodyOf(const Rigidbody2D& rb) {
@@ -146,6 +154,7 @@ struct Physics2DWorld::Impl : b2ContactListener {
         def.density = 1;
         def.friction = c.friction;
         def.restitution = c.bounciness;
+        def.isSensor = c.isTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         b2Fixture* f = owner.body->CreateFixture(&def);
         shapes.push_back({&c, f, &owner});
@@ -192,11 +201,20 @@ struct Physics2DWorld::Impl : b2ContactListener {
 
     // The objects a collider's touch is told to: the collider's own and, when the body sits higher up,
     // the body's object.
-    static void tell(Collider2D& self, Collider2D& other) {
+    static void tell(Collider2D& self, Collider2D& other, Kind kind) {
         Collision2D collision{other.object().ref(), other.object().tag()};
-        for (auto* h : self.object().getAll<Collision2DHandler>()) {
+        if (kind == Kind::Collision) {
+            for (auto* h : self.object().getAll<Collision2DHandler>()) {
+                auto* c = dynamic_cast<Component*>(h);
+                if (c && c->isActiveAndEnabled()) h->onCollisionEnter2D(collision);
+            }
+            return;
+        }
+        for (auto* h : self.object().getAll<Trigger2DHandler>()) {
             auto* c = dynamic_cast<Component*>(h);
-            if (c && c->isActiveAndEnabled()) h->onCollisionEnter2D(collision);
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (kind == Kind::TriggerEnter) h->onTriggerEnter2D(collision);
+            else h->onTriggerExit2D(collision);
         }
     }
 };
@@ -312,8 +330,8 @@ void Physics2DWorld::step(Runtime& runtime) {
         Collider2D* a = touches[i].a;
         Collider2D* b = touches[i].b;
         auto live = [&](Collider2D* c) { return w.inWorld.count(c) > 0; };
-        if (live(a) && live(b)) Impl::tell(*a, *b);
-        if (live(a) && live(b)) Impl::tell(*b, *a);
+        if (live(a) && live(b)) Impl::tell(*a, *b, touches[i].kind);
+        if (live(a) && live(b)) Impl::tell(*b, *a, touches[i].kind);
     }
 }
 

@@ -28,6 +28,13 @@ public:
     void onCollisionEnter2D(const engine::Collision2D& c) override { tags.push_back(c.otherTag); }
 };
 
+class TriggerRecorder : public engine::Component, public engine::Trigger2DHandler {
+public:
+    std::vector<std::string> heard;  // "+tag" on entering, "-tag" on leaving
+    void onTriggerEnter2D(const engine::Collision2D& c) override { heard.push_back("+" + c.otherTag); }
+    void onTriggerExit2D(const engine::Collision2D& c) override { heard.push_back("-" + c.otherTag); }
+};
+
 class Physics2D : public ::testing::Test {
 protected:
     void SetUp() override { rt.system<engine::Physics2DWorld>().setGravity({0, 0}); }
@@ -163,6 +170,39 @@ TEST_F(Physics2D, AUiBodyLivesInItsAnchoredPositionSoTheScreenShapeChangesNothin
     EXPECT_EQ(ends[0], ends[1]);
     EXPECT_EQ(ends[0], ends[2]);
     EXPECT_GT(ends[0].x, 10);
+}
+
+TEST_F(Physics2D, ATriggerHearsEnterAndExitPushesNothingAndAColliderSwitchedOffLeavesSilently) {
+    Object& zone = wall("zone", "Zone", {0, 0}, {200, 200});
+    zone.get<BoxCollider2D>()->isTrigger = true;
+    zone.setActive(false);  // the field is read when the collider joins the world
+    zone.setActive(true);
+    auto& zoneHeard = zone.add<TriggerRecorder>();
+    Object& b = ball("bubble", {-400, 0});
+    b.setTag("Bubble");
+    b.get<Rigidbody2D>()->gravityScale = 0;
+    auto& ballHeard = b.add<TriggerRecorder>();
+    auto& bumps = b.add<Recorder>();
+
+    // Moved by hand, as a tween moves it, through the zone and out the other side.
+    for (float x = -400; x <= 400; x += 20) {
+        b.transform().localPosition.x = x;
+        run(0.02);
+    }
+    EXPECT_EQ(ballHeard.heard, (std::vector<std::string>{"+Zone", "-Zone"}));
+    EXPECT_EQ(zoneHeard.heard, (std::vector<std::string>{"+Bubble", "-Bubble"}));
+    EXPECT_TRUE(bumps.tags.empty()) << "a trigger is no wall";
+    EXPECT_NEAR(b.get<Rigidbody2D>()->velocity().x, 0, 1e-3) << "nor does it push";
+
+    b.transform().localPosition.x = 0;
+    run(0.04);
+    ASSERT_EQ(ballHeard.heard.back(), "+Zone");
+    b.setActive(false);
+    run(0.04);
+    EXPECT_EQ(zoneHeard.heard.back(), "+Bubble") << "no exit for a collider switched off";
+    b.setActive(true);
+    run(0.04);
+    EXPECT_EQ(ballHeard.heard.back(), "+Zone") << "coming back inside enters again";
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "games/game03/Game03_Octupus.hpp"
+
+#include "engine/reflect/Registration.hpp"
+
+HANGUL_REGISTER(Game03_Octupus) { (void)type; }
