@@ -34,6 +34,7 @@ import json
 import math
 from pathlib import Path
 
+import make_paint_scenes
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -326,6 +327,9 @@ def trace_scene(scene, scene_index, letters):
     s.add("resultPoint", c, [rect((690, -40), (400, 400))], name="ResultPoint")
     s.image("character", "resultPoint", "trace_reward", size=(360, 360), name="ResultCharacter", active=False,
             components=[{"type": "Animator", "controller": "trace_reward"}])
+
+    # The letter paintings this scene offers: a brush badge on those letters' buttons.
+    make_paint_scenes.add_paint_offer(s, scene, [f"btn{i:02}" for i in range(n)])
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
