@@ -19,6 +19,7 @@ to the side of the trace scene's world; its texts lie on its own canvas.
 Run: tools/make_paint_scenes.py [--no-art] [--no-voices]
 """
 import json
+import math
 import subprocess
 import sys
 import tempfile
@@ -43,7 +44,8 @@ BOX_PX = 200  # the letter's 100 x 100 writing box, in texture pixels
 LETTER_WIDTH = 26  # letter stroke width, texture pixels
 PEN_Z = 9.5
 HINT_PART = 0.3  # the hint shows where the first stroke starts and which way it goes
-PEN_H = 0.9  # pen picture height, world units (its tip at the bottom)
+PEN_H = 0.9
+PEN_SPEED = 1.5  # world units a second: slow enough for a small child to follow  # pen picture height, world units (its tip at the bottom)
 
 # How English and Vietnamese speak a letter's name.
 SPOKEN = {"ㅂ": ("bieup", "bi-ứp"), "ㅈ": ("jieut", "chi-ứt"), "ㅊ": ("chieut", "chhi-ứt"), "ㅠ": ("yu", "yu"),
@@ -165,10 +167,10 @@ def steps_of(number, strokes):
 
 # ---------------------------------------------------------------- templates
 
-def pen(s, id, parent, colour, lifted, active=True):
+def pen(s, id, parent, colour, lifted, active=True, at=(0, 0)):
     """A crayon whose tip is at the pen's own position, or (lifted) half its height below it, as the
     painter of scene 8 finds its tip from the picture's size."""
-    s.add(id, parent, name="GuidePen", position=[0, 0, PEN_Z], active=active)
+    s.add(id, parent, name="GuidePen", position=[at[0], at[1] + (PEN_H / 2 if lifted else 0), PEN_Z], active=active)
     body = s.add(f"{id}Body", id, name="Body", position=[0, 0 if lifted else PEN_H / 2, 0])
     s.add(f"{id}Picture", body, [{"type": "SpriteRenderer", "sprite": f"paint_pen_{colour}"}], name="Picture")
     return id
@@ -199,11 +201,13 @@ def painting_template(number, letter):
                                            "playOnAwake": True}], name="PaintingSound", active=False)
     fields = {"type": painter, "brushOpacity": 0.9}
     tips = [[tip(p) for p in stroke] for stroke in strokes]
-    director = {"type": "PaintDirector", "painter": "paint", "strokes": tips, "coverageGoal": 0.7}
+    director = {"type": "PaintDirector", "painter": "paint", "strokes": tips, "penSpeed": PEN_SPEED,
+                "coverageGoal": 0.7}
     pens = []
     if painter in ("SanPainter_005", "SanPainter_008", "SanPainter_009"):
         surface(s, "panel0", root, number, 0, 10)
-        pens.append(pen(s, "pen0", root, info["palette"][0], lifted=painter == "SanPainter_008"))
+        # Always shown: it waits at the start of the first stroke.
+        pens.append(pen(s, "pen0", root, info["palette"][0], lifted=painter == "SanPainter_008", at=tips[0][0]))
         fields.update({"objectToBePainted": "panel0", "baseTexture_Tex": f"paint_letter_{number:03}",
                        "brushTexture": "paint_brush", "GuidePen": "pen0"})
         fields["colour"] = palette if painter == "SanPainter_008" else palette[0]
@@ -214,7 +218,8 @@ def painting_template(number, letter):
         surface(s, "panel0", root, number, 0, 10)
         surface(s, "panel1", root, number, 1, 10.01)
         for k, colour in enumerate(info["palette"]):
-            pens.append(pen(s, f"pen{k}", root, colour, lifted=False))
+            # Hidden until a run or free painting shows the pen of its colour.
+            pens.append(pen(s, f"pen{k}", root, colour, lifted=False, active=False))
         fields.update({"objectToBePainted": ["panel0", "panel1"],
                        "baseTexture_Tex": [f"paint_letter_{number:03}"] * 2, "brushTexture": ["paint_brush"] * 2,
                        "GuidePen": pens, "colour": palette, "paintingSound": sound})
@@ -290,6 +295,20 @@ def add_paint_offer(s, scene, button_ids):
 
 # ---------------------------------------------------------------- scripts
 
+def script_time(steps, tips):
+    """Seconds the steps before the painting step take."""
+    total = 1 / 60
+    for st in steps:
+        if st.get("paint"):
+            break
+        if "stroke" in st:
+            stroke = tips[st["stroke"]]
+            length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(stroke, stroke[1:]))
+            total += length * st.get("part", 1) / PEN_SPEED + 2 / 60
+        total += st.get("wait", 0)
+    return total
+
+
 def script(number, scene, place, letter):
     painter = PAINTINGS[number]["painter"]
     name = name_of(number)
@@ -301,11 +320,12 @@ def script(number, scene, place, letter):
              f"expect-log PaintOffer :: painting entry={entry} {name}"]
     tips = [[tip(p) for p in stroke] for stroke in letter["strokes"]]
     if painter == "SanPainter_009":
-        lines += ["run 12", "expect-log BrushInit :: brushTexture width=", "expect-log PaintDirector :: ending",
+        lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}",
+                  "expect-log BrushInit :: brushTexture width=", "expect-log PaintDirector :: ending",
                   "expect-no-log coverage=0%"]
     else:
-        # Guide and hint: the pen's travel at 2.5 units a second plus the pauses, with room to spare.
-        lines += ["run 9", f"expect {painter}.paintable true", f"expect {painter}.GuideStart false",
+        # Guide and hint: the pen's travel plus the pauses, with room to spare.
+        lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", f"expect {painter}.paintable true", f"expect {painter}.GuideStart false",
                   f"expect {painter}.HintStart false", "expect-no-log PaintDirector :: letter painted", f"expect PaintDirector.stepIndex {len(steps_of(number, letter['strokes'])) - 2}"]
         for stroke in tips:
             lines.append(f"press {pixel(stroke[0])}")

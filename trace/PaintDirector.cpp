@@ -27,8 +27,9 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-bool PaintDirector::ParseCall(const std::string& text, std::string& name, std::vector<engine::Value>& args) {
+bool PaintDirector::ParseCall(const std::string& call, std::string& name, std::vector<engine::Value>& args) {
     args.clear();
+    const std::string text = Trim(call);
     const size_t open = text.find('(');
     if (open == std::string::npos) {
         name = Trim(text);

@@ -67,7 +67,7 @@ class PaintDirector : public engine::Component {
     void EndPainting();
 
     // "Op(true, 2, 0.5)" into its name and arguments; false when it is not of that shape.
-    static bool ParseCall(const std::string& text, std::string& name, std::vector<engine::Value>& args);
+    static bool ParseCall(const std::string& call, std::string& name, std::vector<engine::Value>& args);
 
   private:
     engine::Sequence Play();
