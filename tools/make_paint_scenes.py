@@ -106,9 +106,11 @@ def tip(point):
     return [round(SURFACE_AT[0] + (point[0] - 50) * k, 4), round(SURFACE_AT[1] - (point[1] - 50) * k, 4), PEN_Z]
 
 
-def pixel(p):
-    """The runner's screen pixel (1920 x 1080, origin lower left) of a point in the camera's space."""
-    return f"{round(960 + p[0] * 240)} {round(540 + p[1] * 240)}"
+def pixel(p, screen=(1920, 1080)):
+    """The screen pixel (origin lower left) of a point in the camera's space: the camera shows 4.5
+    units of height, so at 1080 pixels a unit is 240 of them."""
+    k = screen[1] / 4.5
+    return f"{round(screen[0] / 2 + p[0] * k)} {round(screen[1] / 2 + p[1] * k)}"
 
 
 # ---------------------------------------------------------------- steps
@@ -255,9 +257,10 @@ def painting_template(number, letter):
                                 "matchWidthOrHeight": scene_kit.MATCH_HEIGHT},
                                {"type": "UiRect", "size": list(scene_kit.REFERENCE)}], name="PaintCanvas")
     title, voice, ending, ending_voice = texts(glyph, painter == "SanPainter_009")
-    s.text("title", c, title[0], (0, 196), (560, 44), 30, FONT_HANGUL, name="Title")
-    s.image("star", c, "paint_star", pos=(250, 120), size=(110, 110), name="EndingStar", active=False)
-    s.image("done", c, "button_back", pos=(-355, 180), size=(64, 64), touch=True, name="DoneButton",
+    # Inside the 600 x 450 middle of the box, so nothing leaves a 4:3 screen.
+    s.text("title", c, title[0], (0, 196), (420, 44), 30, FONT_HANGUL, name="Title")
+    s.image("star", c, "paint_star", pos=(250, 120), size=(90, 90), name="EndingStar", active=False)
+    s.image("done", c, "button_back", pos=(-260, 190), size=(56, 56), touch=True, name="DoneButton",
             components=[{"type": "Button", "onClick": [{"target": "paint", "component": "PaintDirector",
                                                          "op": "EndPainting"}]}])
     intro = [s.add(f"sndIntro_{l}", root, [{"type": "AudioSource", "clip": f"paint_{number:03}_title_{l}"}],
@@ -295,6 +298,36 @@ def add_paint_offer(s, scene, button_ids):
 
 # ---------------------------------------------------------------- scripts
 
+def finger(tips, screen=(1920, 1080)):
+    """A finger along every stroke, a twentieth of a unit a frame, lifted after each stroke."""
+    lines = []
+    for stroke in tips:
+        lines += [f"press {pixel(stroke[0], screen)}", "frames 1"]
+        for a, b in zip(stroke, stroke[1:]):
+            n = max(2, round(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 / 0.05))
+            for i in range(1, n + 1):
+                p = (a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n)
+                lines += [f"move {pixel(p, screen)}", "frames 1"]
+        lines += [f"release {pixel(stroke[-1], screen)}", "frames 2"]
+    return lines
+
+
+def tour_lines(number=35, screen=(1280, 720)):
+    """The window tour's visit to a painting (printed by --tour, for tests/window/tour.script)."""
+    scene, place, letter = trace_order()[number]
+    entry = [p for _, p in paintings_of(scene)].index(place)
+    tips = [[tip(p) for p in stroke] for stroke in letter["strokes"]]
+    steps = steps_of(number, letter["strokes"])
+    return ([f"# A letter painting from its badge on the trace scene ({name_of(number)}, written by",
+             "# tools/make_paint_scenes.py --tour): the guide run half way, then the letter painted by the finger.",
+             f"prefs-set TraceNumber_{scene[-2:]} {place}", f"scene {scene}", "run 1",
+             f"tap-on Canvas/TraceButtonControl/Btn_{place:02}/PaintBadge", "frames 2",
+             f"expect-log PaintOffer :: painting entry={entry} {name_of(number)}", "run 0.7", "screenshot paint_guide_half",
+             f"run {math.ceil(script_time(steps, tips))}"] + finger(tips, screen)
+            + ["expect-log PaintDirector :: letter painted", "run 0.3", "screenshot paint_painted", "run 3.5",
+               f"expect-log PaintDirector :: {name_of(number)} ends"])
+
+
 def script_time(steps, tips):
     """Seconds the steps before the painting step take."""
     total = 1 / 60
@@ -327,15 +360,7 @@ def script(number, scene, place, letter):
         # Guide and hint: the pen's travel plus the pauses, with room to spare.
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", f"expect {painter}.paintable true", f"expect {painter}.GuideStart false",
                   f"expect {painter}.HintStart false", "expect-no-log PaintDirector :: letter painted", f"expect PaintDirector.stepIndex {len(steps_of(number, letter['strokes'])) - 2}"]
-        for stroke in tips:
-            lines.append(f"press {pixel(stroke[0])}")
-            lines.append("frames 1")
-            for a, b in zip(stroke, stroke[1:]):
-                n = max(2, round(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 / 0.05))
-                for i in range(1, n + 1):
-                    p = (a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n)
-                    lines += [f"move {pixel(p)}", "frames 1"]
-            lines += [f"release {pixel(stroke[-1])}", "frames 2"]
+        lines += finger(tips)
         lines += ["expect-log PaintDirector :: letter painted", f"expect {painter}.paintable false",
                   "expect-log PaintDirector :: ending"]
     lines += ["run 3.5", f"expect-log PaintDirector :: {name} ends",
@@ -432,6 +457,9 @@ def speak(name, lang, text):
 
 
 def main():
+    if "--tour" in sys.argv:
+        print("\n".join(tour_lines()))
+        return
     order = trace_order()
     if "--no-art" not in sys.argv:
         draw_art(order)
