@@ -351,6 +351,10 @@ def script(number, scene, place, letter):
              f"prefs-set TraceNumber_{scene[-2:]} {place}", f"scene {scene}", "run 1",
              f"tap-on Canvas/TraceButtonControl/Btn_{place:02}/PaintBadge", "frames 2",
              f"expect-log PaintOffer :: painting entry={entry} {name}"]
+    if number == 35:
+        # One painting at a time, and only the ones the scene has.
+        lines += [f"call PaintOffer.OnLetterPaint {entry}", f"expect-log PaintOffer :: OnLetterPaint - busy........entry={entry}",
+                  "call PaintOffer.OnLetterPaint 7", "expect-log PaintOffer :: OnLetterPaint - no painting entry=7"]
     tips = [[tip(p) for p in stroke] for stroke in letter["strokes"]]
     if painter == "SanPainter_009":
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}",
