@@ -282,13 +282,23 @@ def paintings_of(scene):
     return [(number, order[number][1]) for number in sorted(PAINTINGS) if order[number][0] == scene]
 
 
-def add_paint_offer(s, scene, button_ids):
-    """A brush badge on each letter's button that has a painting, in the trace scene's own units."""
+def add_paint_offer(s, canvas, scene, button_ids):
+    """The paint button (shown after a letter with a painting has been celebrated) and a brush badge on
+    each such letter's button, in the trace scene's own 1920 x 1080 units."""
     entries = paintings_of(scene)
     if not entries:
         return
+    glyphs = [trace_order()[n][2]["letter"] for n, _ in entries]
     s.add("paintOffer", None, [{"type": "PaintOffer", "paintLetters": [place for _, place in entries],
-                                "prefabPaint": [name_of(n) for n, _ in entries]}], name="PaintOffer")
+                                "prefabPaint": [name_of(n) for n, _ in entries], "letterNames": glyphs,
+                                "btnPaint": "paintButton", "txtPaintLetter": "paintButtonLabel"}], name="PaintOffer")
+    # Below where a story's button would be, where the reward has just finished.
+    s.image("paintButton", canvas, "paint_button", pos=(700, -20), size=(190, 190), touch=True, name="PaintButton",
+            active=False, components=[{"type": "Button", "onClick": [{"target": "paintOffer", "component": "PaintOffer",
+                                                                       "op": "OnPaintButton"}]}])
+    s.add("paintButtonLabel", "paintButton",
+          [scene_kit.rect((-10, 10), (110, 100)), scene_kit.text_component(glyphs[0], 64, FONT_HANGUL, (0.45, 0.2, 0.55, 1))],
+          name="Label")
     for entry, (_, place) in enumerate(entries):
         s.image(f"paintBadge{entry}", button_ids[place], "paint_badge", pos=(-44, 30), size=(48, 48), touch=True,
                 name="PaintBadge",
@@ -449,6 +459,14 @@ def draw_art(order):
     d.line([(28, 68), (46, 48), (68, 28)], fill=(240, 120, 80, 255), width=14, joint="curve")
     d.ellipse((20, 60, 36, 76), fill=(240, 120, 80, 255))
     save(img, sprites, "paint_badge")
+
+    # The paint button: a larger disc with room for the letter and a brush mark under it.
+    img = Image.new("RGBA", (192, 192), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((6, 6, 185, 185), fill=(255, 245, 220, 255), outline=INK, width=8)
+    d.line([(112, 160), (134, 140), (158, 116)], fill=(240, 120, 80, 255), width=16, joint="curve")
+    d.ellipse((102, 150, 122, 170), fill=(240, 120, 80, 255))
+    save(img, sprites, "paint_button")
 
 
 def speak(name, lang, text):

@@ -328,8 +328,8 @@ def trace_scene(scene, scene_index, letters):
     s.image("character", "resultPoint", "trace_reward", size=(360, 360), name="ResultCharacter", active=False,
             components=[{"type": "Animator", "controller": "trace_reward"}])
 
-    # The letter paintings this scene offers: a brush badge on those letters' buttons.
-    make_paint_scenes.add_paint_offer(s, scene, [f"btn{i:02}" for i in range(n)])
+    # The letter paintings this scene offers: the paint button and a brush badge on those letters' buttons.
+    make_paint_scenes.add_paint_offer(s, c, scene, [f"btn{i:02}" for i in range(n)])
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],

@@ -16,8 +16,34 @@ void PaintOffer::onCreate() {
             traceControl = engine::Ref<TraceButtonControl>(main->get<TraceButtonControl>());
 }
 
+void PaintOffer::onFirstFrame() {
+    offerIndex = -1;
+    if (engine::Object* button = btnPaint.get()) button->setActive(false);
+}
+
 void PaintOffer::onFrame() {
     if (objPausedTrace && !objPaint) ResumeTrace();
+    TraceButtonControl* trace = traceControl.get();
+    if (!trace) return;
+    // The reward runs as the controller's "ActiveResult"; its start names the letter just traced.
+    const bool rewarding = trace->isSequenceRunning("ActiveResult");
+    if (rewarding && !wasRewarding_) rewardedLetter_ = trace->btnNowIndex;
+    if (!rewarding && wasRewarding_)
+        for (size_t k = 0; k < paintLetters.size() && k < prefabPaint.size(); ++k)
+            if (paintLetters[k] == rewardedLetter_) Offer(static_cast<int>(k));
+    wasRewarding_ = rewarding;
+}
+
+void PaintOffer::Offer(int entry) {
+    offerIndex = entry;
+    log("PaintOffer :: painting offered for letter " + std::to_string(paintLetters[static_cast<size_t>(entry)]));
+    if (engine::UiText* label = txtPaintLetter.get())
+        if (static_cast<size_t>(entry) < letterNames.size()) label->text = letterNames[static_cast<size_t>(entry)];
+    if (engine::Object* button = btnPaint.get()) button->setActive(true);
+}
+
+void PaintOffer::OnPaintButton() {
+    if (offerIndex >= 0) OnLetterPaint(offerIndex);
 }
 
 void PaintOffer::OnLetterPaint(int entry) {
@@ -42,6 +68,8 @@ void PaintOffer::OnLetterPaint(int entry) {
         return;
     }
     objPaint = painting->ref();
+    offerIndex = -1;
+    if (engine::Object* button = btnPaint.get()) button->setActive(false);
     log("PaintOffer :: painting entry=" + std::to_string(entry) + " " + painting->name());
 }
 
@@ -58,7 +86,12 @@ HANGUL_REGISTER(PaintOffer) {
     type.field("traceControl", &T::traceControl)
         .field("paintLetters", &T::paintLetters)
         .field("prefabPaint", &T::prefabPaint)
+        .field("letterNames", &T::letterNames)
+        .field("btnPaint", &T::btnPaint)
+        .field("txtPaintLetter", &T::txtPaintLetter)
+        .field("offerIndex", &T::offerIndex)
         .field("objPaint", &T::objPaint)
         .field("objPausedTrace", &T::objPausedTrace)
+        .op("OnPaintButton", &T::OnPaintButton)
         .op("OnLetterPaint", &T::OnLetterPaint);
 }
