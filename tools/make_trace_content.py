@@ -39,6 +39,7 @@ from pathlib import Path
 
 import make_animations
 import make_story_content
+import make_paint_scenes
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -368,6 +369,8 @@ def trace_scene(scene, scene_index, letters):
 
     # The letter stories this scene offers: its story button and the badges on those letters' buttons.
     make_story_content.add_story_offer(s, c, scene_index, letters, [f"btn{i:02}" for i in range(n)])
+    # The letter paintings this scene offers: the paint button and a brush badge on those letters' buttons.
+    make_paint_scenes.add_paint_offer(s, c, scene, [f"btn{i:02}" for i in range(n)])
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],

@@ -1,0 +1,97 @@
+#include "trace/PaintOffer.hpp"
+
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "trace/TouchUI_MainControl.hpp"
+
+using engine::log;
+
+void PaintOffer::onCreate() {
+    if (!traceControl)
+        if (engine::Object* main = runtime().findWithTag("MainControl"))
+            traceControl = engine::Ref<TraceButtonControl>(main->get<TraceButtonControl>());
+}
+
+void PaintOffer::onFirstFrame() {
+    offerIndex = -1;
+    if (engine::Object* button = btnPaint.get()) button->setActive(false);
+}
+
+void PaintOffer::onFrame() {
+    if (objPausedTrace && !objPaint) ResumeTrace();
+    TraceButtonControl* trace = traceControl.get();
+    if (!trace) return;
+    // The reward runs as the controller's "ActiveResult"; its start names the letter just traced.
+    const bool rewarding = trace->isSequenceRunning("ActiveResult");
+    if (rewarding && !wasRewarding_) rewardedLetter_ = trace->btnNowIndex;
+    if (!rewarding && wasRewarding_)
+        for (size_t k = 0; k < paintLetters.size() && k < prefabPaint.size(); ++k)
+            if (paintLetters[k] == rewardedLetter_) Offer(static_cast<int>(k));
+    wasRewarding_ = rewarding;
+}
+
+void PaintOffer::Offer(int entry) {
+    offerIndex = entry;
+    log("PaintOffer :: painting offered for letter " + std::to_string(paintLetters[static_cast<size_t>(entry)]));
+    if (engine::UiText* label = txtPaintLetter.get())
+        if (static_cast<size_t>(entry) < letterNames.size()) label->text = letterNames[static_cast<size_t>(entry)];
+    if (engine::Object* button = btnPaint.get()) button->setActive(true);
+}
+
+void PaintOffer::OnPaintButton() {
+    if (offerIndex >= 0) OnLetterPaint(offerIndex);
+}
+
+void PaintOffer::OnLetterPaint(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(prefabPaint.size())) {
+        log("PaintOffer :: OnLetterPaint - no painting entry=" + std::to_string(entry));
+        return;
+    }
+    TraceButtonControl* trace = traceControl.get();
+    // Not while leaving, while the next letter is about to appear, or while a painting is up.
+    if (objPaint || (trace && (trace->isGoMain || trace->isSequenceRunning("CreateTrace")))) {
+        log("PaintOffer :: OnLetterPaint - busy........entry=" + std::to_string(entry));
+        return;
+    }
+    if (trace)
+        if (engine::Object* letter = trace->objNowTrace.get()) {
+            letter->setActive(false);
+            objPausedTrace = letter->ref();
+        }
+    engine::Object* painting = runtime().instantiate(prefabPaint[static_cast<size_t>(entry)]);
+    if (!painting) {
+        ResumeTrace();
+        return;
+    }
+    objPaint = painting->ref();
+    offerIndex = -1;
+    if (engine::Object* button = btnPaint.get()) button->setActive(false);
+    log("PaintOffer :: painting entry=" + std::to_string(entry) + " " + painting->name());
+}
+
+void PaintOffer::ResumeTrace() {
+    engine::Object* letter = objPausedTrace.get();
+    objPausedTrace = nullptr;
+    if (!letter) return;
+    letter->setActive(true);
+    if (auto* control = letter->get<TouchUI_MainControl>()) control->ActiveGuide();
+}
+
+HANGUL_REGISTER(PaintOffer) {
+    using T = PaintOffer;
+    type.field("traceControl", &T::traceControl)
+        .field("paintLetters", &T::paintLetters)
+        .field("prefabPaint", &T::prefabPaint)
+        .field("letterNames", &T::letterNames)
+        .field("btnPaint", &T::btnPaint)
+        .field("txtPaintLetter", &T::txtPaintLetter)
+        .field("offerIndex", &T::offerIndex)
+        .field("objPaint", &T::objPaint)
+        .field("objPausedTrace", &T::objPausedTrace)
+        .op("OnPaintButton", &T::OnPaintButton)
+        .op("OnLetterPaint", &T::OnLetterPaint);
+}
