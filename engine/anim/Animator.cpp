@@ -67,6 +67,8 @@ void Animator::bind() {
 }
 
 void Animator::enter(int state, double atTime) {
+    // A controller made in code may have no states (files always have one): then there is none to be in.
+    if (!bound_ || state < 0 || static_cast<size_t>(state) >= bound_->states.size()) state = -1;
     state_ = state;
     stateTime_ = atTime;
     entered_ = true;
@@ -270,6 +272,7 @@ void Animator::evaluate(double delta) {
         enter(t.target, 0);
         break;
     }
+    if (state_ < 0) return;
 
     const auto& s = ctl->states[static_cast<size_t>(state_)];
     const double from = stateTime_;

@@ -339,3 +339,13 @@ TEST_F(AnimatorFixture, WithoutAControllerEveryCallIsRecordedAndNothingElseHappe
 }
 
 }  // namespace
+
+TEST_F(AnimatorFixture, AControllerMadeInCodeWithNoStatesLeavesTheAnimatorInNone) {
+    // Files always have a state; a controller built by code may not, and must not be read past.
+    anim->setController(std::make_shared<AnimatorController>());
+    anim->SetTrigger("Jump");
+    anim->Play("Hop");
+    frames(5);
+    EXPECT_EQ(anim->currentState(), "");
+    EXPECT_EQ(anim->normalizedTime(), 0);
+}
