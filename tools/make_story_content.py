@@ -173,11 +173,11 @@ def bubble(s, story, key, canvas, lines):
     return did
 
 
-def add(s, id, parent, spec, **extra):
-    spec = dict(spec)
-    spec.update(extra)
-    components = spec.pop("components", [])
-    return s.add(id, parent, components, **spec)
+def add(s, id, parent, desc, **extra):
+    desc = dict(desc)
+    desc.update(extra)
+    components = desc.pop("components", [])
+    return s.add(id, parent, components, **desc)
 
 
 def hand(s, id, name, parent, pos, z, shown=True):
