@@ -68,7 +68,7 @@ class StoryTest : public ::testing::Test {
         engine::Object& h = rt.createObject(name, &parent);
         engine::Object& ani = rt.createObject("UI_effhand", &h);
         auto& clip = ani.add<engine::ClipPlayer>();
-        clip.clips = {{"Tap", 1, true}};
+        clip.clips = {{"Tap", 1, true, nullptr}};
         clip.clip = "Tap";
         rt.createObject("UI_effhand_eff_01", &h);
         return h;
