@@ -63,7 +63,8 @@ HOME = [(-380, 45), (-190, 45), (0, 45), (190, 45), (380, 45)]
 HEART_POS = [(-300, 100), (-150, -10), (0, 100), (150, -10), (300, 100)]
 FISH_POS, FISH_SIZE = (0, -140), (240, 180)
 TOP = 192
-RESULT_STARS = [(-190, 55), (0, 105), (190, 55)]
+# The result stars sit in an arc on the window's top edge, clear of the score.
+RESULT_STARS = [(-110, 176), (0, 190), (110, 176)]
 
 # TouchAudio, by clip number.
 CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "game01_result_0", "game01_result_1",
@@ -238,10 +239,10 @@ def scene():
     rw = s.add("resultWindow", c, [fill()], name="Result_Window", active=False)
     dim("resultDim", rw)
     s.image("resultPanel", rw, "game01_panel", size=(640, 380), name="Panel")
-    localised("scoreLabel", rw, 11, (0, 140), (300, 44), 30)
+    localised("scoreLabel", rw, 11, (0, 126), (300, 40), 28)
     s.add("scoreObj", rw, [rect((0, 70), (300, 100))], name="Score_obj")
     s.text("resultScore", "scoreObj", "0", (0, 0), (300, 100), 80, colour=[0.95, 0.45, 0.15, 1], name="Result_Score")
-    stars = [s.image(f"star{i}", rw, "game01_star", pos=(2000, 0), size=(70, 70), name=f"Star_{i}", active=False,
+    stars = [s.image(f"star{i}", rw, "game01_star", pos=(2000, 0), size=(60, 60), name=f"Star_{i}", active=False,
                      components=[{"type": "Animator", "controller": "game01_star"},
                                  game01_animations.star_particles()]) for i in range(3)]
     localised("playedNormal", rw, 2, (0, -5), (560, 44), 30)
