@@ -1,5 +1,8 @@
 #include "shell/AppearUIObject.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Object.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -16,7 +19,8 @@ void AppearUIObject::onEnable() {
     engine::UiRect* rect = target ? target->get<engine::UiRect>() : nullptr;
     const engine::Vec3 start = rect ? rect->anchoredPosition : engine::Vec3(0);
     posOriginal = posMove = posNow = start;
-    count = shakeCount * 2;
+    // Two legs a recoil, counted wide: a scene may ask for any int, and the legs left must not wrap.
+    count = static_cast<int>(std::clamp<long long>(2LL * shakeCount, 0, std::numeric_limits<int>::max() - 1));
     const float extent = rect ? (axis() == 0 ? rect->width() : rect->height()) : 0;
     shakeValue = extent * shakeGapRate;
     if (isActiveAwake) MoveObject();

@@ -1,5 +1,7 @@
 #include "shell/LogoControl.hpp"
 
+#include <limits>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -56,8 +58,9 @@ void LogoControl::ActiveScaleTitle(engine::Vec3 scalePos) {
 }
 
 void LogoControl::EndScaleTitle() {
-    ++count;
-    if (count < 2 * maxCount_Title) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+    // Counted wide: twice the largest int a scene may give is past an int.
+    if (count < 2LL * maxCount_Title) {
         ActiveScaleTitle(count % 2 == 1 ? engine::Vec3(1, 1, 1) : scaleTitle);
         return;
     }

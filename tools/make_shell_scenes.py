@@ -21,13 +21,13 @@ REFERENCE = scene_kit.REFERENCE
 # The stand-ins' captions are rows of the menu's table (the activity's name there), so a name is
 # written once. scene name: row of MENU_TEXTS
 ACTIVITIES = {
-    "Game_02": 11,
     "Game_03": 12,
 }
 
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
 # the colouring scene by tools/make_coloring_content.py, the final-consonant scene by
-# tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py.
+# tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py, Game 2 by
+# tools/make_game02_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
                "ColoringExercise", "Final_Consonant_00"]
 

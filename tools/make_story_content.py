@@ -289,12 +289,15 @@ def story_template(name, info):
 # ---------------------------------------------------------------- the trace scenes' offer
 
 def stories_of(scene_index):
-    return [(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
+    # The line-move stories come from their own tool.
+    import make_story_line
+    return ([(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
+            + make_story_line.offers(scene_index))
 
 
 def add_story_offer(s, canvas, scene_index, letters, button_ids):
     """The story button (shown after a letter with a story has been celebrated) and a story badge on
-    each such letter's button, in the trace scene's own 1920 x 1080 units."""
+    each such letter's button, in the trace scene's canvas units."""
     stories = stories_of(scene_index)
     if not stories:
         return
@@ -302,15 +305,15 @@ def add_story_offer(s, canvas, scene_index, letters, button_ids):
                                 "letterNames": [i["glyph"] for _, i in stories],
                                 "prefabStory": [n for n, _ in stories], "btnStory": "storyButton",
                                 "txtStoryLetter": "storyButtonLabel"}], name="StoryOffer")
-    s.image("storyButton", canvas, "story_button", pos=(700, 215), size=(190, 190), touch=True, name="StoryButton",
+    s.image("storyButton", canvas, "story_button", pos=(291.7, 89.6), size=(79.2, 79.2), touch=True, name="StoryButton",
             active=False, components=[{"type": "Button", "onClick": [{"target": "storyOffer", "component": "StoryOffer",
                                                                        "op": "OnStoryButton"}]}])
     s.add("storyButtonLabel", "storyButton",
-          [scene_kit.rect((0, -12), (110, 100)), scene_kit.text_component(stories[0][1]["glyph"], 64, FONT_HANGUL,
+          [scene_kit.rect((0, -5), (45.8, 41.7)), scene_kit.text_component(stories[0][1]["glyph"], 27, FONT_HANGUL,
                                                                           (0.45, 0.2, 0.55, 1))], name="Label")
     for entry, (_, info) in enumerate(stories):
         button = button_ids[info["letter"]]
-        s.image(f"storyBadge{entry}", button, "story_badge", pos=(44, 30), size=(48, 48), touch=True, name="StoryBadge",
+        s.image(f"storyBadge{entry}", button, "story_badge", pos=(18.3, 12.5), size=(20, 20), touch=True, name="StoryBadge",
                 components=[{"type": "Button", "onClick": [{"target": "storyOffer", "component": "StoryOffer",
                                                              "op": "OnLetterStory", "arg": entry}]}])
 

@@ -136,3 +136,6 @@ sox -D -n -r 22050 -c 1 -b 16 "$tmp/k1.wav" synth 0.12 sine 784 fade q 0.005 0.1
 sox -D -n -r 22050 -c 1 -b 16 "$tmp/k2.wav" synth 0.22 sine 1175 fade q 0.005 0.22 0.15 vol 0.5
 sox -D "$tmp/k1.wav" "$tmp/k2.wav" "$out/kidslock_right.wav"
 sox -D -n -r 22050 -c 1 -b 16 "$out/kidslock_wrong.wav" synth 0.3 sine 260:180 fade q 0.01 0.3 0.2 vol 0.4
+
+# Game 2: its words' voices, the characters' voices and its effects.
+"$(dirname "$0")/make_game02_sounds.sh"

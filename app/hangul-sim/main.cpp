@@ -54,14 +54,11 @@ int main(int argc, char** argv) {
         ss << std::cin.rdbuf();
         source = ss.str();
     } else {
-        std::ifstream in(scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "hangul-sim: cannot read script %s\n", scriptPath.c_str());
+        std::string why;
+        if (!script::Script::readFile(scriptPath, source, why)) {
+            std::fprintf(stderr, "hangul-sim: cannot read script %s: %s\n", scriptPath.c_str(), why.c_str());
             return 2;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        source = ss.str();
     }
     const std::string scriptName = scriptPath == "-" ? "<stdin>" : scriptPath;
 

@@ -134,15 +134,13 @@ int main(int argc, char** argv) {
 
     std::optional<script::Script> parsed;
     if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "hangul: cannot read script %s\n", scriptPath.c_str());
+        std::string source, why;
+        if (!script::Script::readFile(scriptPath, source, why)) {
+            std::fprintf(stderr, "hangul: cannot read script %s: %s\n", scriptPath.c_str(), why.c_str());
             return 2;
         }
-        std::ostringstream ss;
-        ss << in.rdbuf();
         script::ParseError parseError;
-        parsed = script::Script::parse(ss.str(), parseError);
+        parsed = script::Script::parse(source, parseError);
         if (!parsed) {
             std::fprintf(stderr, "%s:%d: error: %s\n", scriptPath.c_str(), parseError.line, parseError.message.c_str());
             return 2;

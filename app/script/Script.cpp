@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace script {
 
@@ -55,20 +59,15 @@ bool tokenize(const std::string& line, std::vector<std::string>& words, std::str
 
 namespace {
 
-bool isNumber(const std::string& s, bool integer, bool allowNegative) {
-    if (s.empty()) return false;
-    double d;
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    if (*b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, d);
-    if (ec != std::errc() || p != e || !std::isfinite(d)) return false;
-    if (integer && d != std::floor(d)) return false;
-    if (!allowNegative && d < 0) return false;
-    return true;
+std::string fmtFrames(double d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
 }
 
-enum class Arg { Text, Int, NonNegInt, Float, NonNegFloat, PosFloat, PosInt, Target, Phase, Back, Rest };
+// Kinds of argument. Every number has its type's range: whatever the check lets through, the
+// runner can use as it is.
+enum class Arg { Text, Int, Count, Side, Seed, Float, NonNegFloat, PosFloat, Target, Phase, Back, PrefValue, Rest };
 
 struct Shape {
     const char* name;
@@ -80,14 +79,14 @@ struct Shape {
 
 const std::vector<Shape>& shapes() {
     static const std::vector<Shape> s = {
-        {"screen", {Arg::PosInt, Arg::PosInt}, {Arg::PosFloat}, false, "screen W H [DPI]"},
+        {"screen", {Arg::Side, Arg::Side}, {Arg::PosFloat}, false, "screen W H [DPI]"},
         {"language", {Arg::Text}, {}, false, "language NAME"},
-        {"seed", {Arg::NonNegInt}, {}, false, "seed N"},
+        {"seed", {Arg::Seed}, {}, false, "seed N"},
         {"prefs", {Arg::Text}, {}, false, "prefs memory | prefs PATH"},
         {"framerate", {Arg::PosFloat}, {}, false, "framerate F"},
         {"scene", {Arg::Text}, {}, false, "scene NAME"},
         {"run", {Arg::NonNegFloat}, {}, false, "run SECONDS"},
-        {"frames", {Arg::NonNegInt}, {}, false, "frames N"},
+        {"frames", {Arg::Count}, {}, false, "frames N"},
         {"timescale", {Arg::NonNegFloat}, {}, false, "timescale X"},
         {"call", {Arg::Target}, {}, true, "call Type.Operation [ARG...]"},
         {"set", {Arg::Target, Arg::Text}, {}, false, "set Type.field VALUE"},
@@ -107,7 +106,7 @@ const std::vector<Shape>& shapes() {
         {"expect-no-log", {Arg::Rest}, {}, false, "expect-no-log TEXT"},
         {"expect-scene", {Arg::Text}, {}, false, "expect-scene NAME"},
         {"expect", {Arg::Target, Arg::Text}, {}, false, "expect Type.field VALUE"},
-        {"expect-prefs", {Arg::Text, Arg::Text}, {}, false, "expect-prefs KEY VALUE | expect-prefs KEY absent"},
+        {"expect-prefs", {Arg::Text, Arg::PrefValue}, {}, false, "expect-prefs KEY VALUE | expect-prefs KEY absent"},
         {"screenshot", {Arg::Text}, {}, false, "screenshot NAME"},
         {"expect-on-screen", {Arg::Text}, {}, false, "expect-on-screen path/to/object"},
         {"expect-layout", {}, {}, false, "expect-layout"},
@@ -116,16 +115,88 @@ const std::vector<Shape>& shapes() {
     return s;
 }
 
-bool checkArg(Arg kind, const std::string& a, std::string& why) {
+enum class Read { Ok, NotANumber, OutOfRange };
+
+// A whole number: an optional sign and decimal digits, nothing else ("3e2" and "1.0" are not).
+Read readWhole(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e || (*b == '+')) return Read::NotANumber;
+    auto [p, ec] = std::from_chars(b, e, out);
+    if (p != e || ec == std::errc::invalid_argument) return Read::NotANumber;
+    if (ec == std::errc::result_out_of_range || out < lo || out > hi) return Read::OutOfRange;
+    return Read::Ok;
+}
+
+Read readSeed(const std::string& s, std::uint64_t& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e || *b < '0' || *b > '9') return s.starts_with('-') ? Read::OutOfRange : Read::NotANumber;
+    auto [p, ec] = std::from_chars(b, e, out);
+    if (p != e || ec == std::errc::invalid_argument) return Read::NotANumber;
+    return ec == std::errc::result_out_of_range ? Read::OutOfRange : Read::Ok;
+}
+
+// A real number that a float holds: finite, no larger than the largest float, and not so small
+// that it would turn into 0 (1e-50 is a typo, not a position).
+Read readReal(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e || *b == '+' || (*b == '-' && s.starts_with('+'))) return Read::NotANumber;
+    auto [p, ec] = std::from_chars(b, e, out);
+    if (p != e || ec == std::errc::invalid_argument) return Read::NotANumber;
+    if (ec == std::errc::result_out_of_range) return Read::OutOfRange;
+    if (!std::isfinite(out)) return Read::NotANumber;  // "inf", "nan"
+    const double a = std::fabs(out);
+    if (a > std::numeric_limits<float>::max() || (a != 0 && a < std::numeric_limits<float>::min())) return Read::OutOfRange;
+    return Read::Ok;
+}
+
+// Converts one argument; false with what it must be. `why` is also set when the text is a number
+// but outside the range, so the message says so.
+bool checkArg(Arg kind, const std::string& a, Number& out, std::string& why) {
+    out = std::monostate{};
+    auto whole = [&](std::int64_t lo, std::int64_t hi, const char* what) {
+        std::int64_t v = 0;
+        const Read r = readWhole(a, lo, hi, v);
+        why = std::string(what) + (r == Read::OutOfRange ? " (that one is out of range)" : "");
+        if (r != Read::Ok) return false;
+        out = v;
+        return true;
+    };
+    auto real = [&](const char* what, bool nonNegative, bool positive) {
+        double v = 0;
+        const Read r = readReal(a, v);
+        why = std::string(what) + (r == Read::OutOfRange ? " (that one is out of a float's range)" : "");
+        if (r != Read::Ok || (nonNegative && v < 0) || (positive && v <= 0)) return false;
+        out = v;
+        return true;
+    };
+    constexpr std::int64_t intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
     switch (kind) {
         case Arg::Text:
         case Arg::Rest: return true;
-        case Arg::Int: why = "an integer"; return isNumber(a, true, true);
-        case Arg::NonNegInt: why = "a whole number of at least 0"; return isNumber(a, true, false);
-        case Arg::PosInt: why = "a whole number above 0"; return isNumber(a, true, false) && std::stod(a) > 0;
-        case Arg::Float: why = "a number"; return isNumber(a, false, true);
-        case Arg::NonNegFloat: why = "a number of at least 0"; return isNumber(a, false, false);
-        case Arg::PosFloat: why = "a number above 0"; return isNumber(a, false, false) && std::stod(a) > 0;
+        case Arg::Int: return whole(intMin, intMax, "an integer from -2147483648 to 2147483647");
+        case Arg::Count: return whole(0, Script::kMaxFrames, "a whole number of at least 0 and at most 2147483647");
+        case Arg::Side: return whole(1, Script::kMaxScreenSide, "a whole number above 0 and at most 16384");
+        case Arg::Seed: {
+            std::uint64_t v = 0;
+            const Read r = readSeed(a, v);
+            why = std::string("a whole number of at least 0 and at most 18446744073709551615") +
+                  (r == Read::OutOfRange ? " (that one is out of range)" : "");
+            if (r != Read::Ok) return false;
+            out = v;
+            return true;
+        }
+        case Arg::Float: return real("a number", false, false);
+        case Arg::NonNegFloat: return real("a number of at least 0", true, false);
+        case Arg::PosFloat: return real("a number above 0", false, true);
+        case Arg::PrefValue:
+            if (a == "absent") return true;
+            return whole(intMin, intMax, "an integer from -2147483648 to 2147483647, or absent");
         case Arg::Phase:
             why = "began, moved, stationary, ended or canceled";
             return a == "began" || a == "moved" || a == "stationary" || a == "ended" || a == "canceled";
@@ -174,6 +245,7 @@ std::optional<Script> Script::parse(const std::string& source, ParseError& error
     std::string line;
     int number = 0;
     bool sawScene = false;
+    double framerate = 60;  // followed through the script, so `run` is checked in frames
     while (std::getline(in, line)) {
         ++number;
         std::vector<std::string> words;
@@ -192,7 +264,7 @@ std::optional<Script> Script::parse(const std::string& source, ParseError& error
         for (auto& s : shapes())
             if (cmd.name == s.name) shape = &s;
         if (!shape) {
-            error = {number, "unknown command '" + cmd.name + "'"};
+            error = {number, "unknown command '" + printable(cmd.name) + "'"};
             return std::nullopt;
         }
         const bool rest = !shape->required.empty() && shape->required.back() == Arg::Rest;
@@ -208,14 +280,27 @@ std::optional<Script> Script::parse(const std::string& source, ParseError& error
             error = {number, "usage: " + std::string(shape->usage)};
             return std::nullopt;
         }
+        cmd.numbers.resize(cmd.args.size());
         for (size_t i = 0; i < cmd.args.size(); ++i) {
             const Arg kind = i < min ? shape->required[i] : i - min < shape->optional.size() ? shape->optional[i - min] : Arg::Text;
             std::string want;
-            if (!checkArg(kind, cmd.args[i], want)) {
+            if (!checkArg(kind, cmd.args[i], cmd.numbers[i], want)) {
                 error = {number, "argument " + std::to_string(i + 1) + " of " + cmd.name + " must be " + want + ", got '" +
-                                     cmd.args[i] + "' (usage: " + shape->usage + ")"};
+                                     printable(cmd.args[i]) + "' (usage: " + shape->usage + ")"};
                 return std::nullopt;
             }
+        }
+        if (cmd.name == "framerate") framerate = cmd.real(0);
+        if (cmd.name == "frames") cmd.frames = cmd.integer(0);
+        if (cmd.name == "tap") cmd.frames = 1;
+        if (cmd.name == "run") {
+            const double frames = std::round(cmd.real(0) * framerate);
+            if (frames > static_cast<double>(kMaxFrames)) {
+                error = {number, "run " + cmd.args[0] + " is " + fmtFrames(frames) + " frames at " + fmtFrames(framerate) +
+                                     " a second, more than the 2147483647 one command may run"};
+                return std::nullopt;
+            }
+            cmd.frames = static_cast<std::int64_t>(frames);
         }
         if (cmd.name == "expect-log" || cmd.name == "expect-no-log") {
             if (cmd.args[0].empty()) {
@@ -232,6 +317,49 @@ std::optional<Script> Script::parse(const std::string& source, ParseError& error
         script.commands_.push_back(std::move(cmd));
     }
     return script;
+}
+
+std::string Script::printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", u);
+            out += buf;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool Script::readFile(const std::filesystem::path& file, std::string& source, std::string& error) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(file, ec).type();
+    if (type == std::filesystem::file_type::not_found) {
+        error = "no such file";
+        return false;
+    }
+    // A folder opens as a stream and reads as nothing, which would pass as an empty script.
+    if (type == std::filesystem::file_type::directory) {
+        error = "is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open it";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read it";
+        return false;
+    }
+    source = ss.str();
+    return true;
 }
 
 }  // namespace script

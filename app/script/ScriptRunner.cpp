@@ -67,11 +67,13 @@ ScriptRunner::ScriptRunner(engine::Runtime& runtime, RunnerOptions options)
 ScriptRunner::~ScriptRunner() { engine::Log::instance().removeSink(sink_); }
 
 Result ScriptRunner::fail(const Command& cmd, const std::string& what) const {
-    return {Outcome::Failed, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.text + "\n  failed: " + what};
+    return {Outcome::Failed, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + Script::printable(cmd.text) +
+                                 "\n  failed: " + Script::printable(what)};
 }
 
 Result ScriptRunner::error(const Command& cmd, const std::string& what) const {
-    return {Outcome::Error, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.text + "\n  error: " + what};
+    return {Outcome::Error, options_.scriptName + ":" + std::to_string(cmd.line) + ": " + Script::printable(cmd.text) +
+                                "\n  error: " + Script::printable(what)};
 }
 
 void ScriptRunner::openPrefs(const std::string& where) {
@@ -100,8 +102,8 @@ void ScriptRunner::feedPointer() {
     finger_.pendingPhase = -1;
 }
 
-void ScriptRunner::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+void ScriptRunner::step(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
         if (rt_.app().quitRequested()) {
             if (!quitLogged_) engine::log("hangul-sim :: the application has quit; time stands still");
             quitLogged_ = true;
@@ -118,27 +120,25 @@ Result ScriptRunner::execute(const Command& cmd) {
     const std::string& name = cmd.name;
 
     if (name == "screen") {
-        rt_.app().screenWidth = std::stoi(a[0]);
-        rt_.app().screenHeight = std::stoi(a[1]);
-        if (a.size() > 2) rt_.app().dpi = std::stof(a[2]);
+        rt_.app().screenWidth = static_cast<int>(cmd.integer(0));
+        rt_.app().screenHeight = static_cast<int>(cmd.integer(1));
+        if (a.size() > 2) rt_.app().dpi = static_cast<float>(cmd.real(2));
     } else if (name == "language") {
         rt_.app().systemLanguage = a[0];
     } else if (name == "seed") {
-        engine::Random::shared().seed(std::stoull(a[0]));
+        engine::Random::shared().seed(cmd.seed(0));
     } else if (name == "prefs") {
         openPrefs(a[0]);
     } else if (name == "framerate") {
-        framerate_ = std::stod(a[0]);
+        framerate_ = cmd.real(0);
     } else if (name == "scene") {
         if (!prefsChosen_) openPrefs(options_.prefs);
         std::string why;
         if (!rt_.loadSceneNow(a[0], &why)) return error(cmd, why);
-    } else if (name == "run") {
-        step(static_cast<int>(std::llround(std::stod(a[0]) * framerate_)));
-    } else if (name == "frames") {
-        step(std::stoi(a[0]));
+    } else if (name == "run" || name == "frames") {
+        step(cmd.frames);
     } else if (name == "timescale") {
-        rt_.time().timeScale = std::stof(a[0]);
+        rt_.time().timeScale = static_cast<float>(cmd.real(0));
     } else if (name == "call" || name == "set" || name == "get" || name == "expect") {
         Script::Target t;
         std::string why;
@@ -184,8 +184,8 @@ Result ScriptRunner::execute(const Command& cmd) {
             x = c.x;
             y = c.y;
         } else {
-            x = std::stof(a[0]);
-            y = std::stof(a[1]);
+            x = static_cast<float>(cmd.real(0));
+            y = static_cast<float>(cmd.real(1));
         }
         const std::string verb = name.substr(0, name.find('-'));
         if (verb == "press" || verb == "tap") {
@@ -214,15 +214,15 @@ Result ScriptRunner::execute(const Command& cmd) {
         }
     } else if (name == "touch") {
         engine::Touch t;
-        t.fingerId = std::stoi(a[0]);
+        t.fingerId = static_cast<int>(cmd.integer(0));
         t.phase = phaseOf(a[1]);
-        t.position = {std::stof(a[2]), std::stof(a[3])};
+        t.position = {static_cast<float>(cmd.real(2)), static_cast<float>(cmd.real(3))};
         rt_.input().addTouch(t);
     } else if (name == "key") {
         rt_.input().pressBackKey();
     } else if (name == "prefs-set") {
         if (!prefsChosen_) openPrefs(options_.prefs);
-        rt_.prefs().setInt(a[0], std::stoi(a[1]));
+        rt_.prefs().setInt(a[0], static_cast<int>(cmd.integer(1)));
     } else if (name == "expect-log") {
         const auto& records = sink_->records();
         for (size_t i = logCursor_; i < records.size(); ++i)
@@ -245,11 +245,8 @@ Result ScriptRunner::execute(const Command& cmd) {
         if (a[1] == "absent") {
             if (has) return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
         } else {
-            engine::Value v(a[1]);
-            double want;
-            if (!engine::codec::parseNumber(v, want) || want != std::floor(want)) return error(cmd, "VALUE must be an integer or absent");
             if (!has) return fail(cmd, a[0] + " is absent");
-            if (rt_.prefs().getInt(a[0]) != static_cast<int>(want))
+            if (rt_.prefs().getInt(a[0]) != cmd.integer(1))
                 return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
         }
     } else if (name == "expect-on-screen") {

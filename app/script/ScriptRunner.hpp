@@ -39,7 +39,7 @@ public:
 
 private:
     Result execute(const Command& cmd);
-    void step(int frames);
+    void step(std::int64_t frames);
     void feedPointer();
     void openPrefs(const std::string& where);
 

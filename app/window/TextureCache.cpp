@@ -1,21 +1,19 @@
 #include "app/window/TextureCache.hpp"
 
-#include <cmath>
-
-#include <SDL_image.h>
-
 #include <algorithm>
-
+#include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/PngReader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace window {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    IMG_Init(IMG_INIT_PNG);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_) {
         const Uint32 pixel = 0xffffffffu;
@@ -35,27 +33,32 @@ TextureCache::~TextureCache() {
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
+namespace {
+
+// A content pack's picture is in memory, never in a file.
+std::optional<engine::PngImage> decode(const std::string& file, const std::string* bytes, std::string& why) {
+    if (!bytes) return engine::PngReader::read(file, why);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return engine::PngReader::decode(std::span<const std::uint8_t>(data, bytes->size()), file, why);
+}
+
+}  // namespace
+
 SDL_Texture* TextureCache::greyed(const engine::Sprite& sprite) {
     const std::string key = sprite.file + "\n(greyed)";
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    const std::string* bytes = sprite.bytes.get();
-    SDL_Surface* loaded = bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
-                                : IMG_Load(sprite.file.c_str());
-    if (loaded) {
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
-            for (int y = 0; y < rgba->h; ++y) {
-                auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-                for (int x = 0; x < rgba->w; ++x) {
-                    Uint8* px = row + static_cast<size_t>(x) * 4;
-                    const auto luma = static_cast<Uint8>((px[0] * 77 + px[1] * 150 + px[2] * 29) >> 8);
-                    px[0] = px[1] = px[2] = luma;
-                }
-            }
-            texture = SDL_CreateTextureFromSurface(renderer_, rgba);
-            SDL_FreeSurface(rgba);
+    std::string why;
+    if (std::optional<engine::PngImage> png = decode(sprite.file, sprite.bytes.get(), why)) {
+        for (std::size_t i = 0; i + 3 < png->rgba.size(); i += 4) {
+            std::uint8_t* px = &png->rgba[i];
+            const auto luma = static_cast<std::uint8_t>((px[0] * 77 + px[1] * 150 + px[2] * 29) >> 8);
+            px[0] = px[1] = px[2] = luma;
         }
-        SDL_FreeSurface(loaded);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, png->width, png->height);
+        if (texture) SDL_UpdateTexture(texture, nullptr, png->rgba.data(), png->width * 4);
+    } else {
+        engine::log("TextureCache :: cannot load " + why);
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -93,16 +96,20 @@ SDL_Texture* TextureCache::get(const engine::Sprite& sprite) { return load(sprit
 
 SDL_Texture* TextureCache::load(const std::string& file, const std::string* bytes) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    // A content pack's picture is in memory, never in a file.
-    SDL_Texture* texture =
-        bytes ? IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
-              : IMG_LoadTexture(renderer_, file.c_str());
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
-        engine::log("TextureCache :: cannot load " + file + ": " + IMG_GetError());
+    // The engine's reader, not SDL_image: one decoder with one set of limits for every picture.
+    std::string why;
+    SDL_Texture* texture = nullptr;
+    if (std::optional<engine::PngImage> png = decode(file, bytes, why)) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, png->width, png->height);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, png->rgba.data(), png->width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        } else {
+            why = file + ": " + SDL_GetError();
+        }
     }
+    if (!texture) engine::log("TextureCache :: cannot load " + why);
     textures_.emplace(file, texture);
     return texture;
 }

@@ -29,9 +29,10 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
-// Long enough to ride out a second copy of the game committing a set; short enough that a stuck
-// lock costs one hiccup, not a frozen screen.
-constexpr int kBusyTimeoutMs = 2000;
+// Long enough to ride out a second copy of the game committing a set (a few milliseconds); short
+// enough that a lock held for good costs one hiccup, not a frozen screen: the value waits in memory
+// for the next set.
+constexpr int kBusyTimeoutMs = 250;
 
 // Side files SQLite may keep beside the database. They belong to that database alone: a WAL left
 // beside a different (fresh) file would be replayed into it.
@@ -249,44 +250,8 @@ std::string envOrEmpty(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
-}  // namespace
-
-PrefsStore::PrefsStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {
-    if (!db_) return;
-    for (auto [sql, stmt] : {std::pair{kSelect, &selectStmt_}, std::pair{kUpsert, &upsertStmt_}}) {
-        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (rc != SQLITE_OK) logf("prefs: cannot prepare '{}' on {}: {}", sql, where(), describe(db_, rc));
-    }
-}
-
-PrefsStore::~PrefsStore() {
-    sqlite3_finalize(selectStmt_);
-    sqlite3_finalize(upsertStmt_);
-    sqlite3_close_v2(db_);
-}
-
-std::string PrefsStore::where() const {
-    return path_.empty() ? std::string("memory") : path_.string();
-}
-
-std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        // The game keeps running; every get answers 0 and every set says it was not kept.
-        logf("prefs: cannot start an in-memory store: {}", describe(db, rc));
-        sqlite3_close_v2(db);
-        db = nullptr;
-    }
-    return std::unique_ptr<PrefsStore>(new PrefsStore(db, {}));
-}
-
-std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
-    auto fallBack = [&](const std::string& why) {
-        logf("prefs: cannot use {} ({}); keeping preferences in memory for this session", path.string(), why);
-        return openMemory();
-    };
+// Opens the file, moving a bad one aside first; nullptr with the reason when it cannot be used.
+sqlite3* openPath(const fs::path& path, std::string& why) {
     try {
         std::error_code ec;
         const fs::path folder = path.parent_path();
@@ -297,17 +262,21 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
         }
         if (!folder.empty()) {
             fs::create_directories(folder, ec);
-            if (ec) return fallBack("cannot create folder " + folder.string() + ": " + ec.message());
+            if (ec) {
+                why = "cannot create folder " + folder.string() + ": " + ec.message();
+                return nullptr;
+            }
         }
         bool created = !fs::exists(path, ec);
 
         Opened opened = openAndInspect(path);
         if (opened.verdict == Verdict::NotAStore) {
             closeQuietly(opened);
-            std::string why;
-            std::optional<fs::path> aside = moveAside(path, why);
+            std::string asideWhy;
+            std::optional<fs::path> aside = moveAside(path, asideWhy);
             if (!aside) {
-                return fallBack(fmt::format("not a valid preferences store ({}), and {}", opened.why, why));
+                why = fmt::format("not a valid preferences store ({}), and {}", opened.why, asideWhy);
+                return nullptr;
             }
             logf("prefs: {} is not a valid preferences store ({}); moved it to {} and started a fresh store",
                  path.string(), opened.why, aside->string());
@@ -315,16 +284,148 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
             created = true;
         }
         if (opened.verdict != Verdict::Usable) {
-            std::string why = opened.why;
+            why = opened.why;
             closeQuietly(opened);
-            return fallBack(why);
+            return nullptr;
         }
         if (created) syncFolders(folder.empty() ? fs::path(".") : folder, existing);
-        return std::unique_ptr<PrefsStore>(new PrefsStore(opened.db, path));
+        return opened.db;
     } catch (const std::exception& e) {
         // Only allocation can throw above; the game must still start.
-        return fallBack(e.what());
+        why = e.what();
+        return nullptr;
     }
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) { prepare(); }
+
+void PrefsStore::prepare() {
+    if (!db_) return;
+    for (auto [sql, stmt] : {std::pair{kSelect, &selectStmt_}, std::pair{kUpsert, &upsertStmt_}}) {
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) logf("prefs: cannot prepare '{}' on {}: {}", sql, where(), describe(db_, rc));
+    }
+}
+
+void PrefsStore::closeDb() {
+    sqlite3_finalize(selectStmt_);
+    sqlite3_finalize(upsertStmt_);
+    selectStmt_ = upsertStmt_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+PrefsStore::~PrefsStore() { closeDb(); }
+
+std::string PrefsStore::where() const {
+    return path_.empty() ? std::string("memory") : path_.string();
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // The game keeps running on the session's values alone.
+        logf("prefs: cannot start an in-memory store: {}", describe(db, rc));
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(db, {}));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
+    std::string why;
+    sqlite3* db = openPath(path, why);
+    auto store = std::unique_ptr<PrefsStore>(new PrefsStore(db, path));
+    if (!db) {
+        logf("prefs: cannot use {} ({}); keeping preferences in memory for this session and trying the file "
+             "again at every save",
+             path.string(), why);
+        store->failing_ = true;
+        // A file we may not write may still be read: the child's progress stays on screen.
+        if (fs::is_regular_file(path)) store->readAll(path);
+    }
+    return store;
+}
+
+void PrefsStore::readAll(const fs::path& path) {
+    // Read-only first, which sees a WAL left by a writer; a WAL file that needs a shared-memory file
+    // in a folder we may not write cannot be opened that way, and then the file is read as it stands.
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri.push_back(c);
+        }
+    }
+    for (const std::string& name : {path.string(), uri + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        Rows rows;
+        rows.rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rows.rc == SQLITE_OK) rows = query(db, "SELECT key, value FROM prefs");
+        sqlite3_close_v2(db);
+        if (rows.rc != SQLITE_OK) continue;
+        for (const auto& row : rows.rows) {
+            const long long v = std::strtoll(row.at(1).c_str(), nullptr, 10);
+            session_[row.at(0)] = static_cast<int>(
+                std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
+        return;
+    }
+}
+
+bool PrefsStore::reopen(std::string& why) {
+    if (path_.empty()) {
+        why = "no store is open";
+        return false;
+    }
+    db_ = openPath(path_, why);
+    prepare();
+    return db_ != nullptr;
+}
+
+bool PrefsStore::flush(std::string& why) {
+    if (!db_ && !reopen(why)) return false;
+    if (!upsertStmt_) {
+        why = "the store's statements could not be prepared";
+        return false;
+    }
+    // One value is one autocommit statement; several (a retry) go in together or not at all.
+    const bool batch = unsaved_.size() > 1;
+    if (batch) {
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            why = describe(db_, rc);
+            return false;
+        }
+    }
+    for (const std::string& key : unsaved_) {
+        sqlite3_bind_text(upsertStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsertStmt_, 2, session_.find(key)->second);
+        // Synced before step returns (WAL, synchronous FULL).
+        const int rc = sqlite3_step(upsertStmt_);
+        sqlite3_reset(upsertStmt_);
+        sqlite3_clear_bindings(upsertStmt_);
+        if (rc != SQLITE_DONE) {
+            why = describe(db_, rc);
+            if (batch) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (batch) {
+        int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            why = describe(db_, rc);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    unsaved_.clear();
+    return true;
 }
 
 fs::path PrefsStore::defaultPath() {
@@ -364,29 +465,35 @@ bool PrefsStore::lookup(std::string_view key, int* value) const {
 }
 
 bool PrefsStore::hasKey(std::string_view key) const {
-    return lookup(key, nullptr);
+    return session_.contains(key) || lookup(key, nullptr);
 }
 
 int PrefsStore::getInt(std::string_view key) const {
+    if (auto it = session_.find(key); it != session_.end()) return it->second;
     int value = 0;
     lookup(key, &value);
     return value;
 }
 
 void PrefsStore::setInt(std::string_view key, int value) {
-    if (!upsertStmt_) {
-        logf("prefs: cannot save '{}' = {}: no store is open", key, value);
+    auto it = session_.find(key);
+    if (it == session_.end()) {
+        it = session_.emplace(std::string(key), value).first;
+    } else {
+        it->second = value;
+    }
+    unsaved_.insert(it->first);
+    std::string why;
+    if (flush(why)) {
+        if (failing_) logf("prefs: {} takes saves again; every value of this session is on disk", where());
+        failing_ = false;
         return;
     }
-    sqlite3_bind_text(upsertStmt_, 1, key.data() ? key.data() : "", static_cast<int>(key.size()),
-                      SQLITE_STATIC);
-    sqlite3_bind_int(upsertStmt_, 2, value);
-    // Autocommit: the statement is its own transaction, synced before step returns.
-    int rc = sqlite3_step(upsertStmt_);
-    if (rc != SQLITE_DONE)
-        logf("prefs: cannot save '{}' = {} to {}: {}", key, value, where(), describe(db_, rc));
-    sqlite3_reset(upsertStmt_);
-    sqlite3_clear_bindings(upsertStmt_);
+    if (!failing_)
+        logf("prefs: cannot save '{}' = {} to {}: {}; keeping this and later values in memory for this session "
+             "and saving them again at the next set",
+             key, value, where(), why);
+    failing_ = true;
 }
 
 }  // namespace engine

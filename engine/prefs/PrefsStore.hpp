@@ -1,9 +1,17 @@
 #pragma once
 // The saved-preferences store: integers by string key, kept in one SQLite file. Every set is its own
 // durable transaction, so a crash or a killed process never loses a value whose set had returned.
+//
+// The disk may refuse a write (full, a read-only file, another copy of the game holding the lock, a
+// folder that cannot be written). A child's progress must not vanish for that: every value set in
+// this session is kept in memory and read from there, the refused ones are written again with the
+// next set, the failure is logged once with its reason (and the recovery once), and durable() says
+// whether everything set so far is on disk.
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,7 +24,8 @@ class PrefsStore {
 public:
     // Opens (or creates) the store at `path`. A file that is not a valid store is renamed aside
     // (never deleted), the rename is logged, and a fresh store is started in its place. If even that
-    // fails (for example a read-only folder) the store falls back to memory and logs why.
+    // fails (for example a read-only folder) the store logs why, keeps values in memory, shows what a
+    // readable file already holds, and tries the file again at every set.
     static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& path);
     // A store that lives only as long as the object (tests, and `--prefs memory`).
     static std::unique_ptr<PrefsStore> openMemory();
@@ -33,9 +42,19 @@ public:
 
     bool inMemory() const { return path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
+    // Everything set so far is on disk (a memory store always is: it promised nothing more).
+    bool durable() const { return unsaved_.empty() && (db_ || inMemory()); }
 
 private:
     PrefsStore(sqlite3* db, std::filesystem::path path);
+    void prepare();
+    void closeDb();
+    // Opens the file again after it could not be used; false with the reason.
+    bool reopen(std::string& why);
+    // Writes every unsaved value in one transaction; false with the reason.
+    bool flush(std::string& why);
+    // A snapshot of a file we cannot write, so its values still show.
+    void readAll(const std::filesystem::path& path);
     // One read through the reused select; logs a failed read and reports it as absent.
     bool lookup(std::string_view key, int* value) const;
     std::string where() const;  // the path, or "memory", for log lines
@@ -44,6 +63,9 @@ private:
     std::filesystem::path path_;
     sqlite3_stmt* selectStmt_ = nullptr;
     sqlite3_stmt* upsertStmt_ = nullptr;
+    std::map<std::string, int, std::less<>> session_;  // every value set (or snapshotted) this session
+    std::set<std::string, std::less<>> unsaved_;        // keys of session_ not yet on disk
+    bool failing_ = false;                              // the failure has been logged
 };
 
 }  // namespace engine

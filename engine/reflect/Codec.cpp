@@ -18,6 +18,8 @@ bool parseNumberText(std::string_view s, double& out) {
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+// Vectors and colours hold floats; a double beyond a float's range would arrive as infinity.
+bool fitsFloat(double d) { return std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()); }
 }  // namespace
 
 bool parseNumber(const Value& v, double& out) {
@@ -45,7 +47,7 @@ bool parseFloats(const Value& v, float* out, int count, int minCount) {
     if (v.isArray()) {
         for (auto& e : v.asArray()) {
             double d;
-            if (!parseNumber(e, d)) return false;
+            if (!parseNumber(e, d) || !fitsFloat(d)) return false;
             nums.push_back(d);
         }
     } else if (v.isObject()) {
@@ -54,6 +56,7 @@ bool parseFloats(const Value& v, float* out, int count, int minCount) {
             const Value* m = v.find(keys[i]);
             double d;
             if (!m || !parseNumber(*m, d)) break;
+            if (!fitsFloat(d)) return false;
             nums.push_back(d);
         }
     } else if (v.isString()) {
@@ -67,7 +70,7 @@ bool parseFloats(const Value& v, float* out, int count, int minCount) {
             size_t end = s.find(' ', pos);
             if (end == std::string::npos) end = s.size();
             double d;
-            if (!parseNumberText(std::string_view(s).substr(pos, end - pos), d)) return false;
+            if (!parseNumberText(std::string_view(s).substr(pos, end - pos), d) || !fitsFloat(d)) return false;
             nums.push_back(d);
             pos = end;
         }

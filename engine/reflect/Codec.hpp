@@ -79,6 +79,11 @@ struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
             err = codec::expected("a number", v);
             return false;
         }
+        // 1e300 is a finite double but no float: it would arrive as infinity.
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) {
+            err = "number out of range: " + v.toText();
+            return false;
+        }
         out = static_cast<F>(d);
         return true;
     }

@@ -13,7 +13,7 @@ namespace engine {
 
 class TextureFile {
 public:
-    // nullptr with a reason when the file is missing, not a PNG, damaged or over Texture::kMaxSize.
+    // nullptr with "FILE: not a readable PNG (reason)" when it is missing, damaged or too large.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file, std::string& error);
 };
 

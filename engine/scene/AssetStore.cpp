@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/render/Font.hpp"
+#include "engine/render/PngReader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureFile.hpp"
@@ -24,26 +26,24 @@ bool safeName(const std::string& name) {
     return true;
 }
 
-std::uint32_t be32(const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Only the size is needed until something draws; the header says it.
-std::shared_ptr<Asset> loadSprite(std::istream& in, const std::string& file, std::string& error) {
-    unsigned char head[24];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
-        std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        error = "not a PNG file: " + file;
-        return nullptr;
-    }
+std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
     auto s = std::make_shared<Sprite>();
-    s->width = static_cast<int>(be32(head + 16));
-    s->height = static_cast<int>(be32(head + 20));
-    s->file = file;
-    if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384) {
-        error = "PNG with an unusable size: " + file;
+    if (!PngReader::readSize(file, s->width, s->height, error)) return nullptr;
+    s->file = file.string();
+    return s;
+}
+
+// A content pack's picture, already in memory: the same header read and limits.
+std::shared_ptr<Asset> loadSprite(const std::string& bytes, const std::string& where, std::string& error) {
+    auto s = std::make_shared<Sprite>();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (!PngReader::decodeSize(std::span<const std::uint8_t>(data, bytes.size()), where, s->width, s->height, error))
         return nullptr;
-    }
+    s->file = where;
     return s;
 }
 
@@ -81,11 +81,6 @@ std::shared_ptr<Asset> loadClip(std::istream& in, const std::string& file, std::
     clip->length = static_cast<double>(dataSize) / byteRate;
     clip->file = file;
     return clip;
-}
-
-std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    return loadSprite(in, file.string(), error);
 }
 
 std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& error) {
@@ -179,7 +174,7 @@ std::shared_ptr<Asset> AssetStore::addBytes(std::string_view kind, const std::st
     std::istringstream in(*bytes);
     std::shared_ptr<Asset> asset;
     if (kind == Sprite::kKind) {
-        asset = loadSprite(in, where, error);
+        asset = loadSprite(*bytes, where, error);
         if (asset) std::static_pointer_cast<Sprite>(asset)->bytes = bytes;
     } else if (kind == AudioClip::kKind) {
         asset = loadClip(in, where, error);

@@ -57,6 +57,17 @@ TEST_F(SlideIn, WithoutRecoilsItIsTouchableTheMomentItArrives) {
     EXPECT_TRUE(s->isAbleToTouch);
 }
 
+TEST_F(SlideIn, ExtremeRecoilCountsNeitherWrapNorTurnIntoNone) {
+    // Twice the extremes is past an int: the most negative count means no recoil, the largest many.
+    auto* none = load(R"(, "gapMove": 20, "shakeCount": -2147483648)");
+    EXPECT_EQ(track(none, 20), (std::vector<float>{-20, 0}));
+    EXPECT_TRUE(none->isAbleToTouch);
+    auto* many = load(R"(, "gapMove": 20, "shakeCount": 2147483647)");
+    track(many, 50);
+    EXPECT_FALSE(many->isAbleToTouch) << "still recoiling";
+    EXPECT_GT(many->count, 2147483647 - 60);
+}
+
 TEST_F(SlideIn, TheYAxisUsesTheHeightForTheRecoil) {
     auto* s = load(R"(, "axisType": "y", "gapMove": 47)");
     // From y = 5 to 99 in steps of 47, recoil 20 x 0.2 = 4.

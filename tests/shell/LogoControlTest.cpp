@@ -68,6 +68,16 @@ TEST_F(Logo, WithNoPulsesTheTitleGrowsOnceAndSnapsBack) {
     EXPECT_EQ(title->transform().localScale, engine::Vec3(1, 1, 1));
 }
 
+TEST_F(Logo, TheLargestPulseCountKeepsPulsingInsteadOfOverflowing) {
+    load(R"(, "maxCount_Title": 2147483647)");
+    frames(121);
+    EXPECT_EQ(logo->count, 4);
+    EXPECT_EQ(rt.system<engine::TweenSystem>().countFor(*title), 1) << "2 x the count is past an int, and still more pulses";
+    logo->count = 2147483647;
+    logo->EndScaleTitle();
+    EXPECT_EQ(logo->count, 2147483647);
+}
+
 TEST_F(Logo, TheTrainEntersAfterItsDelayAndTheFadeTakesFortyFramesThenGoesHome) {
     load();
     auto* train = rt.findPath("train")->get<AppearUIObject>();

@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -55,17 +58,19 @@ std::optional<int> readInt(int fd, int timeoutMs) {
 }
 
 // The child: sets k<i> = i and rewrites "last" = i, acknowledging each i only once both returned.
+// Also the long kill loop: HANGUL_KILLS=1000 runs that many rounds (HANGUL_KILL_SEED picks them).
 [[noreturn]] void setForever(const fs::path& path, int first, int ackFd) {
     LogCapture log;
     auto store = PrefsStore::openFile(path);
-    if (store->inMemory()) {
+    if (!store->durable()) {
         writeInt(ackFd, kChildStoreInMemory);
         ::_exit(3);
     }
     for (int i = first; i < first + 1'000'000; ++i) {
         store->setInt(indexKey(i), i);
         store->setInt("last", i);
-        if (!log.sink().records().empty()) {
+        // Acknowledged means on disk, not only kept for the session.
+        if (!store->durable() || !log.sink().records().empty()) {
             writeInt(ackFd, kChildStoreLogged);
             ::_exit(4);
         }
@@ -79,11 +84,14 @@ std::optional<int> readInt(int fd, int timeoutMs) {
 TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
     TempDir dir;
     const fs::path path = dir / "prefs.sqlite3";
-    std::mt19937 rng(20240611);   // fixed: a failing round can be replayed
+    const char* seed = std::getenv("HANGUL_KILL_SEED");
+    std::mt19937 rng(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20240611u);  // a failing round can be replayed
     std::map<int, int> expected;  // index -> value of k<index>, across all rounds
     std::optional<int> lastSeen;  // the value "last" must hold
     int next = 0;
-    constexpr int kRounds = 40;
+    const char* kills = std::getenv("HANGUL_KILLS");
+    const int kRounds = kills ? std::max(1, std::atoi(kills)) : 40;
+    long checked = 0;  // acknowledged values found intact, summed over the rounds
 
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -126,12 +134,13 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
 
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         ASSERT_EQ(countMovedAside(dir.path()), 0)
             << "a killed writer must never leave a damaged store: " << log.all();
         for (const auto& [i, value] : expected) {
             ASSERT_EQ(store->getInt(indexKey(i)), value) << "acknowledged k" << i << " lost";
         }
+        checked += static_cast<long>(expected.size());
         // The one set in flight at the kill may or may not have landed; nothing past it can have.
         const bool landed = store->hasKey(indexKey(inFlight));
         if (landed) {
@@ -152,6 +161,8 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
         next = inFlight + 1;
     }
     EXPECT_GT(expected.size(), 100u) << "too few sets were acknowledged for the rounds to mean much";
+    std::printf("kill loop: %d kills, %zu acknowledged writes, %ld checks after kills, none lost\n", kRounds,
+                expected.size(), checked);
 }
 
 TEST(PrefsCrash, RefusedWriteIsLoggedAndEarlierValuesSurvive) {
@@ -168,7 +179,7 @@ TEST(PrefsCrash, RefusedWriteIsLoggedAndEarlierValuesSurvive) {
         ::signal(SIGXFSZ, SIG_IGN);
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        if (store->inMemory()) ::_exit(3);
+        if (!store->durable()) ::_exit(3);
         rlimit limit{64 * 1024, 64 * 1024};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
         for (int i = 0; i < 10'000; ++i) {
@@ -197,7 +208,7 @@ TEST(PrefsCrash, RefusedWriteIsLoggedAndEarlierValuesSurvive) {
 
     LogCapture log;
     auto store = PrefsStore::openFile(path);
-    ASSERT_FALSE(store->inMemory()) << log.all();
+    ASSERT_TRUE(store->durable()) << log.all();
     EXPECT_EQ(countMovedAside(dir.path()), 0) << log.all();
     for (int i = 0; i < *failedAt; ++i) ASSERT_EQ(store->getInt(indexKey(i)), i);
     EXPECT_FALSE(store->hasKey(indexKey(*failedAt))) << "a refused set must not half-land";

@@ -116,7 +116,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
     {
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         EXPECT_EQ(store->path(), path);
         setAll(*store);
         store->setInt("stars.level1", 1);
@@ -128,7 +128,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
     for (int reopen = 1; reopen <= 2; ++reopen) {
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         expectAll(*store, "after reopen " + std::to_string(reopen));
         EXPECT_TRUE(log.sink().records().empty()) << "a healthy store reopens silently: " << log.all();
     }
@@ -141,7 +141,7 @@ TEST(PrefsFile, EmptyFileIsAdoptedNotMovedAside) {
     writeBytes(path, "");
     {
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory());
+        ASSERT_TRUE(store->durable());
         store->setInt("x", 1);
     }
     EXPECT_EQ(countMovedAside(dir.path()), 0);
@@ -217,7 +217,7 @@ TEST(PrefsFile, BadFilesAreMovedAsideIntactAndAFreshStoreStarts) {
 
         LogCapture log;
         auto store = PrefsStore::openFile(path);
-        ASSERT_FALSE(store->inMemory()) << log.all();
+        ASSERT_TRUE(store->durable()) << log.all();
         const fs::path aside = path.string() + ".corrupt-1";
         ASSERT_TRUE(fs::exists(aside)) << log.all();
         EXPECT_EQ(readBytes(aside), original) << "the moved file must be exactly what was there";
@@ -249,12 +249,12 @@ TEST(PrefsFile, SecondBadFileTakesTheNextFreeName) {
     writeBytes(path.string() + ".corrupt-1", "kept from an earlier day");
     writeBytes(path.string() + ".corrupt-2-shm", "side file of an earlier one");
     auto store = PrefsStore::openFile(path);
-    ASSERT_FALSE(store->inMemory());
+    ASSERT_TRUE(store->durable());
     EXPECT_EQ(readBytes(path.string() + ".corrupt-1"), "kept from an earlier day");
     EXPECT_EQ(readBytes(path.string() + ".corrupt-3"), std::string(600, 'a'));
 }
 
-TEST(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
+TEST(PrefsFile, UnusablePathKeepsValuesForTheSessionAndTouchesNothing) {
     TempDir dir;
     writeBytes(dir / "plainfile", "not a folder");
     fs::create_directory(dir / "afolder");
@@ -271,11 +271,14 @@ TEST(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
         LogCapture log;
         auto store = PrefsStore::openFile(c.path);
         ASSERT_TRUE(store);
-        EXPECT_TRUE(store->inMemory());
+        EXPECT_FALSE(store->durable());
         EXPECT_TRUE(log.sink().contains(c.path.string())) << log.all();
         EXPECT_TRUE(log.sink().contains("memory")) << log.all();
         store->setInt("still.works", 4);
-        EXPECT_EQ(store->getInt("still.works"), 4);
+        store->setInt("still.works", 5);
+        EXPECT_EQ(store->getInt("still.works"), 5);
+        EXPECT_FALSE(store->durable());
+        EXPECT_EQ(log.sink().records().size(), 1u) << "logged once, not at every set:\n" << log.all();
     }
     EXPECT_EQ(readBytes(dir / "plainfile"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "afolder"));

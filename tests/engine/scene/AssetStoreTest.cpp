@@ -60,7 +60,7 @@ TEST(AssetNames, PicturesAreReadFromTheirHeaderOnceAndShared) {
         const char* name;
         const char* reason;
     } cases[] = {
-        {Sprite::kKind, "fake", "not a PNG file"},
+        {Sprite::kKind, "fake", "fake.png: not a readable PNG ("},
         {Sprite::kKind, "absent", "missing sprite 'absent'"},
         {engine::AudioClip::kKind, "dot", "missing sound 'dot'"},
         {"hologram", "dot", "unknown asset kind 'hologram'"},

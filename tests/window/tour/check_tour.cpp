@@ -405,6 +405,28 @@ int main(int argc, char** argv) {
         c.colour(240 * kU, -138 * kU, {255, 255, 255}, 12, "the hand hint");
         c.colour(140 * kU, -30 * kU, {110, 80, 170}, 25, "the hat to touch");
     }
+    // A line story, its world 50 canvas units to a unit (tools/make_story_line.py).
+    if (c.open("line_story_question")) {
+        c.size(1280, 720);
+        c.colour(25 * kU, -137.5f * kU, {255, 250, 235}, 14, "the ieung card");
+        c.colour(180 * kU, -188 * kU, {255, 220, 190}, 16, "the resting hand");
+        c.colour(40 * kU, 200 * kU, {255, 255, 255}, 16, "the question's bubble");
+    }
+    // Game 2, laid out in units of an 800 x 450 screen (tools/make_game02_content.py).
+    if (c.open("game02_flight")) {
+        c.size(1280, 720);
+        c.shows({"game02_monster", -300 * kU, -60 * kU, 170 * kU, 190 * kU}, -330 * kU, -40 * kU, "the monster");
+        c.shows({"game02_zodo", 345 * kU, -70 * kU, 100 * kU, 125 * kU}, 345 * kU, -95 * kU, "Zodo's belly");
+        c.colour(290 * kU, -150 * kU, {236, 144, 130}, 45, "the limit line");
+        // 0.9 s after the balls set off, the top one has drifted 135 units right of its place.
+        c.colour(-80 * kU, 109 * kU, {255, 125, 35}, 50, "the rim of the top fire ball");
+    }
+    if (c.open("game02_result")) {
+        c.size(1280, 720);
+        c.shows({"game02_panel", 0, 0, 470 * kU, 340 * kU}, -200 * kU, -150 * kU, "the result panel");
+        c.shows({"game02_panel", 0, 0, 470 * kU, 340 * kU}, 200 * kU, 150 * kU, "the result panel");
+        c.lettersIn({"game02_panel", 0, 0, 470 * kU, 340 * kU}, 0, 48 * kU, 300 * kU, 84 * kU, "the score");
+    }
 
     IMG_Quit();
     const int status = c.status();

@@ -1,0 +1,225 @@
+#include "games/game02/Game2ButtonCtrl.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/reflect/Registration.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+#include "games/game02/GameCtrl_02.hpp"
+#include "shell/MainLocalizeControl.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
+
+using engine::log;
+
+namespace {
+
+void setActive(const engine::Ref<engine::Object>& ref, bool active) {
+    if (engine::Object* o = ref.get()) o->setActive(active);
+}
+
+engine::Vec3 localPosition(engine::Object& o) {
+    auto* rect = o.get<engine::UiRect>();
+    return rect ? rect->anchoredPosition : o.transform().localPosition;
+}
+
+void setLocalPosition(engine::Object& o, const engine::Vec3& p) {
+    if (auto* rect = o.get<engine::UiRect>())
+        rect->anchoredPosition = p;
+    else
+        o.transform().localPosition = p;
+}
+
+}  // namespace
+
+void Game2ButtonCtrl::OnBack() {
+    if (!isTouchButton) {
+        log("TraceButtonControl :: OnBack - TouchButton Disable!!!");
+        return;
+    }
+    PlayerPrefsDataControl::GoBack();
+}
+
+void Game2ButtonCtrl::OnHome() {
+    if (!isTouchButton) {
+        log("TraceButtonControl :: OnHome - TouchButton Disable!!!");
+        return;
+    }
+    PlayerPrefsDataControl::GoHome();
+}
+
+void Game2ButtonCtrl::DirectOnHome() {
+    if (GameCtrl_02* ctrl = GameCtrl.get()) setActive(ctrl->ResultTextObj, false);
+    PlayerPrefsDataControl::GoHome();
+}
+
+void Game2ButtonCtrl::DirectOnBack() { PlayerPrefsDataControl::GoBack(); }
+
+void Game2ButtonCtrl::SetTimeScale(float scale) { runtime().time().timeScale = scale; }
+
+void Game2ButtonCtrl::ForEachSound(void (*action)(engine::Object&)) {
+    for (auto& ref : SoundBend)
+        if (engine::Object* o = ref.get()) action(*o);
+}
+
+void Game2ButtonCtrl::SetTextListActive(bool active) {
+    if (GameCtrl_02* ctrl = GameCtrl.get())
+        for (auto& text : ctrl->TextList) setActive(text, active);
+}
+
+void Game2ButtonCtrl::SetFireButtons(bool on) {
+    if (GameCtrl_02* ctrl = GameCtrl.get())
+        for (auto& ball : ctrl->Fire)
+            if (engine::Object* o = ball.get())
+                if (auto* button = o->get<engine::Button>()) button->interactable = on;
+}
+
+namespace {
+void pauseSound(engine::Object& o) {
+    if (auto* s = o.get<engine::AudioSource>()) s->Pause();
+}
+void resumeSound(engine::Object& o) {
+    if (auto* s = o.get<engine::AudioSource>()) s->UnPause();
+}
+void silenceSound(engine::Object& o) {
+    if (auto* s = o.get<engine::AudioSource>()) s->volume = 0;
+}
+}  // namespace
+
+void Game2ButtonCtrl::PauseGo(int num) {
+    if (!isTouchButton) {
+        log("TraceButtonControl :: OnHome - TouchButton Disable!!!");
+        return;
+    }
+    SetTimeScale(0);
+    ForEachSound(pauseSound);
+    SetTextListActive(false);
+    if (GameCtrl_02* ctrl = GameCtrl.get()) {
+        setActive(ctrl->PausePlane, true);
+        setActive(ctrl->ResultBackGround, true);
+    }
+    PauseNum = num;
+    if (num >= 1 && num <= static_cast<int>(PauseText.size())) setActive(PauseText[num - 1], true);
+}
+
+void Game2ButtonCtrl::PauseYes() {
+    if (PauseNum == 1) {
+        if (!PauseText.empty()) setActive(PauseText[0], false);
+        DirectOnHome();
+    } else {
+        if (PauseText.size() > 1) setActive(PauseText[1], false);
+        DirectOnBack();
+    }
+    // Nothing of the game may go on sounding while the next scene loads.
+    ForEachSound(silenceSound);
+    SetTimeScale(1);
+}
+
+void Game2ButtonCtrl::PauseNo() {
+    SetTextListActive(true);
+    if (GameCtrl_02* ctrl = GameCtrl.get()) {
+        setActive(ctrl->PausePlane, false);
+        setActive(ctrl->ResultBackGround, false);
+    }
+    if (!isPause) {
+        ForEachSound(resumeSound);
+        SetTimeScale(1);
+    }
+    for (auto& text : PauseText) setActive(text, false);
+}
+
+void Game2ButtonCtrl::PauseOnOff(bool bol) {
+    if (!isTouchButton) {
+        log("TraceButtonControl :: OnBack - TouchButton Disable!!!");
+        return;
+    }
+    if (bol) {
+        setActive(PauseBtn, true);
+        setActive(PlayBtn, false);
+        isPause = false;
+        SetTimeScale(1);
+        ForEachSound(resumeSound);
+        if (isFireTouch) SetFireButtons(true);
+    } else {
+        setActive(PauseBtn, false);
+        setActive(PlayBtn, true);
+        SetFireButtons(false);
+        isPause = true;
+        SetTimeScale(0);
+        ForEachSound(pauseSound);
+    }
+}
+
+void Game2ButtonCtrl::onFirstFrame() { LocalTextSetting(); }
+
+void Game2ButtonCtrl::LocalTextSetting() {
+    GameCtrl_02* ctrl = GameCtrl.get();
+    engine::Object* holder = ctrl ? ctrl->LocalizeCtrl.get() : nullptr;
+    if (!holder) holder = runtime().findWithTag("LocalizeControl");
+    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    if (!localize) {
+        log("Game2ButtonCtrl :: LocalTextSetting - LocalizeCtrl is null........");
+        return;
+    }
+    const int language = localize->LanguageNumber;
+    if (language == 2) {
+        TMPosition = Vit_TMPosition;
+        if (ToggleObj.size() >= 3 && ToggleObj[0] && ToggleObj[1] && ToggleObj[2]) {
+            engine::Object& t0 = *ToggleObj[0];
+            engine::Object& t1 = *ToggleObj[1];
+            engine::Object& t2 = *ToggleObj[2];
+            const float z0 = localPosition(t0).z;
+            setLocalPosition(t0, {-30, -145, z0});
+            setLocalPosition(t1, {localPosition(t1).x, -145, localPosition(t1).z});
+            setLocalPosition(t2, {150, -145, z0});
+        }
+    } else if (language == 1) {
+        TMPosition = En_TMPosition;
+    }
+    localize->TextBend.assign(TMtext.size(), std::string());
+    localize->TextSetting();
+    if (language != 1 && language != 2) return;  // the scene's own texts are Korean
+    for (size_t i = 0; i < TMtext.size(); ++i) {
+        engine::Object* label = TMtext[i].get();
+        auto* text = label ? label->get<engine::UiText>() : nullptr;
+        if (!text) continue;
+        if (i < TMPosition.size()) setLocalPosition(*label, TMPosition[i]);
+        text->font = localize->CurrentFont;
+        text->text = localize->TextBend[i];
+    }
+    if (language == 2) {
+        if (TMtext.size() > 3 && TMtext[3])
+            if (auto* text = TMtext[3]->get<engine::UiText>()) text->fontSize = 18;
+        if (TMtext.size() > 2 && TMtext[2])
+            if (auto* text = TMtext[2]->get<engine::UiText>()) text->fontSize = 25;
+    }
+}
+
+HANGUL_REGISTER(Game2ButtonCtrl) {
+    using T = Game2ButtonCtrl;
+    type.field("isTouchButton", &T::isTouchButton)
+        .field("isFireTouch", &T::isFireTouch)
+        .field("GameCtrl", &T::GameCtrl)
+        .field("PauseNum", &T::PauseNum)
+        .field("PauseBtn", &T::PauseBtn)
+        .field("PlayBtn", &T::PlayBtn)
+        .field("SoundBend", &T::SoundBend)
+        .field("PauseText", &T::PauseText)
+        .field("isPause", &T::isPause)
+        .field("TMtext", &T::TMtext)
+        .field("TMPosition", &T::TMPosition)
+        .field("Vit_TMPosition", &T::Vit_TMPosition)
+        .field("En_TMPosition", &T::En_TMPosition)
+        .field("ToggleObj", &T::ToggleObj)
+        .op("OnBack", &T::OnBack)
+        .op("OnHome", &T::OnHome)
+        .op("DirectOnHome", &T::DirectOnHome)
+        .op("DirectOnBack", &T::DirectOnBack)
+        .op("PauseGo", &T::PauseGo)
+        .op("PauseYes", &T::PauseYes)
+        .op("PauseNo", &T::PauseNo)
+        .op("PauseOnOff", &T::PauseOnOff);
+}
