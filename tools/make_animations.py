@@ -279,7 +279,14 @@ def clips():
     out["logo_train"] = train_clip()
     out["logo_title"] = title_clip()
     out["showcase_comet"] = comet_clip()
+    out.update(game01_clips())
     return out
+
+
+def game01_clips():
+    # Game 1's fish, pops and stars, kept in a file of their own (imported here, as it imports us).
+    import game01_animations
+    return game01_animations.clips()
 
 
 def dumps(data):

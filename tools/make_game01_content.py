@@ -17,6 +17,7 @@ import csv
 import io
 from pathlib import Path
 
+import game01_animations
 import scene_kit
 from scene_kit import dumps, fill, rect
 
@@ -62,7 +63,8 @@ HOME = [(-380, 45), (-190, 45), (0, 45), (190, 45), (380, 45)]
 HEART_POS = [(-300, 100), (-150, -10), (0, 100), (150, -10), (300, 100)]
 FISH_POS, FISH_SIZE = (0, -140), (240, 180)
 TOP = 192
-RESULT_STARS = [(-190, 55), (0, 105), (190, 55)]
+# The result stars sit in an arc on the window's top edge, clear of the score.
+RESULT_STARS = [(-110, 176), (0, 190), (110, 176)]
 
 # TouchAudio, by clip number.
 CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "game01_result_0", "game01_result_1",
@@ -106,35 +108,21 @@ def text_table():
     write(CONTENT / "tables" / "game01.csv", out.getvalue())
 
 
-def controller(name, parameters, states, default):
-    write(CONTENT / "animators" / f"{name}.json", dumps({"parameters": parameters, "defaultState": default,
+def controller(name, parameters, states, defaultState):
+    write(CONTENT / "animators" / f"{name}.json", dumps({"parameters": parameters, "defaultState": defaultState,
                                                          "states": states}))
 
 
 def animators():
-    # The fish: one state per reaction, entered while its parameter is 1; each shows its own picture.
-    params = [{"name": p, "type": "int", "default": -1} for p in FISH_PARAMETERS]
-    names = ["Fish_Idle"] + FISH_PARAMETERS
-    states = []
-    for look, state in enumerate(names):
-        go = [{"to": other, "conditions": [{"param": other, "mode": "equals", "value": 1}]}
-              for other in FISH_PARAMETERS if other != state]
-        if state != "Fish_Idle":
-            go.append({"to": "Fish_Idle", "conditions": [{"param": state, "mode": "notEqual", "value": 1}]})
-        states.append({"name": state, "length": 1, "loop": True, "events": [{"time": 0, "op": "Face", "arg": look}],
-                       "transitions": go})
-    controller("game01_fish", params, states, "Fish_Idle")
-    for name, trigger, shown, length, events in [
-            ("game01_pop", "pung", "Pop", 0.5, []), ("game01_star", "Start", "Shine", 2.8, []),
-            # The caption comes into view when it is shown; the drop zone parks it.
-            ("game01_combo", "On", "Show", 1.2, [{"time": 0, "op": "Show"}])]:
-        shown_state = {"name": shown, "length": length, "transitions": [
-            {"to": "Idle", "conditions": [{"param": trigger}]}, {"to": "Idle", "exitTime": 1}]}
-        if events:
-            shown_state["events"] = events
-        controller(name, [{"name": trigger, "type": "trigger"}], [
-            {"name": "Idle", "length": 1, "loop": True, "transitions": [{"to": shown, "conditions": [{"param": trigger}]}]},
-            shown_state], "Idle")
+    controller("game01_fish", **game01_animations.fish_controller())
+    controller("game01_pop", **game01_animations.pop_controller())
+    controller("game01_star", **game01_animations.star_controller())
+    # The caption comes into view when it is shown; the drop zone parks it.
+    controller("game01_combo", [{"name": "On", "type": "trigger"}], [
+        {"name": "Idle", "length": 1, "loop": True, "transitions": [{"to": "Show", "conditions": [{"param": "On"}]}]},
+        {"name": "Show", "length": 1.2, "transitions": [{"to": "Idle", "conditions": [{"param": "On"}]},
+                                                        {"to": "Idle", "exitTime": 1}],
+         "events": [{"time": 0, "op": "Show"}]}], "Idle")
 
 
 def scene():
@@ -180,7 +168,8 @@ def scene():
              "Sound_Manager": "sound", "Sound": f"tile{i}", "index": i}], name=f"Tile_{i}", active=False))
     pops = [s.add(f"pop{i}", panel, [rect((2000, 0), (150, 150)),
                                      {"type": "UiImage", "sprite": "game01_pop", "raycastTarget": False},
-                                     {"type": "Animator", "controller": "game01_pop"}], name=f"Pung_{i}")
+                                     {"type": "Animator", "controller": "game01_pop"},
+                                     game01_animations.pop_particles()], name=f"Pung_{i}")
             for i in range(5)]
     s.image("heart", panel, "game01_heart", pos=HEART_POS[0], size=(110, 110), touch=True, name="Heart", active=False,
             components=[{"type": "Button", "onClick": [{"target": "game", "component": "GameManager", "op": "HeartSkill"}]},
@@ -190,12 +179,13 @@ def scene():
                            {"type": "ComboCaption", "shownAt": [0, 60]}], name="ComboText")
 
     # The fish: the drop zone and its reactions.
-    s.image("fish", c, "game01_fish_0", pos=FISH_POS, size=FISH_SIZE, touch=True, name="Fish", components=[
+    # The fish: the drop zone stays still (a clear image catches the drop); its picture moves in it.
+    s.image("fish", c, "white", pos=FISH_POS, size=FISH_SIZE, color=[1, 1, 1, 0], touch=True, name="Fish", components=[
         {"type": "Animator", "controller": "game01_fish"},
-        {"type": "FishFace", "faces": [f"game01_fish_{k}" for k in range(7)]},
         {"type": "MonsterFish"},
         {"type": "TouchObj_Drop", "GameManager": "game", "Touch_Obj": tiles, "Obj_Postion": [list(p) for p in HOME],
          "Fish": "fish", "Sound_Manager": "sound", "Waterdrop_pung": pops, "pung_Ani": pops, "ComboText": "combo"}])
+    s.image("fishPicture", "fish", "game01_fish_0", size=FISH_SIZE, name=game01_animations.BODY)
 
     # The top bar.
     s.image("clock", c, "game01_clock", pos=(-275, TOP), size=(64, 64), name="Clock")
@@ -249,11 +239,12 @@ def scene():
     rw = s.add("resultWindow", c, [fill()], name="Result_Window", active=False)
     dim("resultDim", rw)
     s.image("resultPanel", rw, "game01_panel", size=(640, 380), name="Panel")
-    localised("scoreLabel", rw, 11, (0, 140), (300, 44), 30)
+    localised("scoreLabel", rw, 11, (0, 126), (300, 40), 28)
     s.add("scoreObj", rw, [rect((0, 70), (300, 100))], name="Score_obj")
     s.text("resultScore", "scoreObj", "0", (0, 0), (300, 100), 80, colour=[0.95, 0.45, 0.15, 1], name="Result_Score")
-    stars = [s.image(f"star{i}", rw, "game01_star", pos=(2000, 0), size=(70, 70), name=f"Star_{i}", active=False,
-                     components=[{"type": "Animator", "controller": "game01_star"}]) for i in range(3)]
+    stars = [s.image(f"star{i}", rw, "game01_star", pos=(2000, 0), size=(60, 60), name=f"Star_{i}", active=False,
+                     components=[{"type": "Animator", "controller": "game01_star"},
+                                 game01_animations.star_particles()]) for i in range(3)]
     localised("playedNormal", rw, 2, (0, -5), (560, 44), 30)
     localised("playedHard", rw, 3, (0, -5), (560, 44), 30, active=False)
     result_checks = []
