@@ -4,14 +4,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
-#include "trace/TouchUI_MainControl.hpp"
 
 using engine::log;
 
 void StoryOffer::onCreate() {
-    if (!traceControl)
-        if (engine::Object* main = runtime().findWithTag("MainControl"))
-            traceControl = engine::Ref<TraceButtonControl>(main->get<TraceButtonControl>());
+    if (!traceControl) traceControl = TraceOffer::FindControl(runtime());
 }
 
 void StoryOffer::onFirstFrame() {
@@ -26,18 +23,13 @@ int StoryOffer::EntryOf(int letterIndex) const {
 }
 
 void StoryOffer::onFrame() {
-    if (objPausedTrace && !objStory) ResumeTrace();
+    if (objPausedTrace && !objStory) TraceOffer::ResumeLetter(objPausedTrace);
     TraceButtonControl* trace = traceControl.get();
     if (!trace) return;
-    // The reward runs as the controller's "ActiveResult"; its start names the letter just traced and
-    // its end is when the child is free to choose the story.
-    const bool rewarding = trace->isSequenceRunning("ActiveResult");
-    if (rewarding && !wasRewarding_) rewardedLetter_ = trace->btnNowIndex;
-    if (!rewarding && wasRewarding_) {
-        const int entry = EntryOf(rewardedLetter_);
+    if (traceOffer_.RewardEnded(*trace)) {
+        const int entry = EntryOf(traceOffer_.rewardedLetter());
         if (entry >= 0) Offer(entry);
     }
-    wasRewarding_ = rewarding;
 }
 
 void StoryOffer::Offer(int entry) {
@@ -66,32 +58,20 @@ void StoryOffer::PlaceStory(int entry) {
     TraceButtonControl* trace = traceControl.get();
     // Not while leaving, while the next letter is about to appear, or while another story is up. A
     // letter that is busy demonstrating is simply switched off and starts over afterwards.
-    if (objStory || (trace && (trace->isGoMain || trace->isSequenceRunning("CreateTrace")))) {
+    if (objStory || TraceOffer::Busy(trace)) {
         log("StoryOffer :: PlaceStory - busy........entry=" + std::to_string(entry));
         return;
     }
-    if (trace)
-        if (engine::Object* letter = trace->objNowTrace.get()) {
-            letter->setActive(false);
-            objPausedTrace = letter->ref();
-        }
+    TraceOffer::PauseLetter(trace, objPausedTrace);
     engine::Object* story = runtime().instantiate(prefabStory[static_cast<size_t>(entry)]);
     if (!story) {
-        ResumeTrace();
+        TraceOffer::ResumeLetter(objPausedTrace);
         return;
     }
     objStory = story->ref();
     offerIndex = -1;
     if (engine::Object* button = btnStory.get()) button->setActive(false);
     log("StoryOffer :: PlaceStory entry=" + std::to_string(entry) + " story=" + story->name());
-}
-
-void StoryOffer::ResumeTrace() {
-    engine::Object* letter = objPausedTrace.get();
-    objPausedTrace = nullptr;
-    if (!letter) return;
-    letter->setActive(true);
-    if (auto* control = letter->get<TouchUI_MainControl>()) control->ActiveGuide();
 }
 
 HANGUL_REGISTER(StoryOffer) {

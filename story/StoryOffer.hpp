@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.hpp"
 #include "engine/ui/UiText.hpp"
 #include "trace/TraceButtonControl.hpp"
+#include "trace/TraceOffer.hpp"
 
 class StoryOffer : public engine::Component {
   public:
@@ -42,7 +43,5 @@ class StoryOffer : public engine::Component {
   private:
     void Offer(int entry);
     void PlaceStory(int entry);
-    void ResumeTrace();
-    bool wasRewarding_ = false;
-    int rewardedLetter_ = -1;
+    TraceOffer traceOffer_;
 };

@@ -6,14 +6,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
-#include "trace/TouchUI_MainControl.hpp"
 
 using engine::log;
 
 void PaintOffer::onCreate() {
-    if (!traceControl)
-        if (engine::Object* main = runtime().findWithTag("MainControl"))
-            traceControl = engine::Ref<TraceButtonControl>(main->get<TraceButtonControl>());
+    if (!traceControl) traceControl = TraceOffer::FindControl(runtime());
 }
 
 void PaintOffer::onFirstFrame() {
@@ -22,16 +19,12 @@ void PaintOffer::onFirstFrame() {
 }
 
 void PaintOffer::onFrame() {
-    if (objPausedTrace && !objPaint) ResumeTrace();
+    if (objPausedTrace && !objPaint) TraceOffer::ResumeLetter(objPausedTrace);
     TraceButtonControl* trace = traceControl.get();
     if (!trace) return;
-    // The reward runs as the controller's "ActiveResult"; its start names the letter just traced.
-    const bool rewarding = trace->isSequenceRunning("ActiveResult");
-    if (rewarding && !wasRewarding_) rewardedLetter_ = trace->btnNowIndex;
-    if (!rewarding && wasRewarding_)
+    if (traceOffer_.RewardEnded(*trace))
         for (size_t k = 0; k < paintLetters.size() && k < prefabPaint.size(); ++k)
-            if (paintLetters[k] == rewardedLetter_) Offer(static_cast<int>(k));
-    wasRewarding_ = rewarding;
+            if (paintLetters[k] == traceOffer_.rewardedLetter()) Offer(static_cast<int>(k));
 }
 
 void PaintOffer::Offer(int entry) {
@@ -53,32 +46,20 @@ void PaintOffer::OnLetterPaint(int entry) {
     }
     TraceButtonControl* trace = traceControl.get();
     // Not while leaving, while the next letter is about to appear, or while a painting is up.
-    if (objPaint || (trace && (trace->isGoMain || trace->isSequenceRunning("CreateTrace")))) {
+    if (objPaint || TraceOffer::Busy(trace)) {
         log("PaintOffer :: OnLetterPaint - busy........entry=" + std::to_string(entry));
         return;
     }
-    if (trace)
-        if (engine::Object* letter = trace->objNowTrace.get()) {
-            letter->setActive(false);
-            objPausedTrace = letter->ref();
-        }
+    TraceOffer::PauseLetter(trace, objPausedTrace);
     engine::Object* painting = runtime().instantiate(prefabPaint[static_cast<size_t>(entry)]);
     if (!painting) {
-        ResumeTrace();
+        TraceOffer::ResumeLetter(objPausedTrace);
         return;
     }
     objPaint = painting->ref();
     offerIndex = -1;
     if (engine::Object* button = btnPaint.get()) button->setActive(false);
     log("PaintOffer :: painting entry=" + std::to_string(entry) + " " + painting->name());
-}
-
-void PaintOffer::ResumeTrace() {
-    engine::Object* letter = objPausedTrace.get();
-    objPausedTrace = nullptr;
-    if (!letter) return;
-    letter->setActive(true);
-    if (auto* control = letter->get<TouchUI_MainControl>()) control->ActiveGuide();
 }
 
 HANGUL_REGISTER(PaintOffer) {

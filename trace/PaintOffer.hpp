@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.hpp"
 #include "engine/ui/UiText.hpp"
 #include "trace/TraceButtonControl.hpp"
+#include "trace/TraceOffer.hpp"
 
 class PaintOffer : public engine::Component {
   public:
@@ -37,7 +38,5 @@ class PaintOffer : public engine::Component {
 
   private:
     void Offer(int entry);
-    void ResumeTrace();
-    bool wasRewarding_ = false;
-    int rewardedLetter_ = -1;
+    TraceOffer traceOffer_;
 };

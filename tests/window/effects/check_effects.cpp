@@ -19,30 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "../Screenshot.hpp"
+
 namespace {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
-    int w = 0, h = 0;
-    bool load(const std::string& file) {
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        if (!raw) return false;
-        surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(raw);
-        if (!surface) return false;
-        w = surface->w;
-        h = surface->h;
-        return true;
-    }
-    Rgb at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-};
 
 // The showcase's layout (tools/make_animations.py), in canvas units from the centre, y up; at
 // 1280 x 720 a unit is 1.6 pixels.

@@ -23,38 +23,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "../Screenshot.hpp"
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
+namespace {
 
 int distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 std::string str(Rgb c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
-
-// A picture held as RGBA bytes, rows from the top.
-struct Picture {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
-    int w = 0, h = 0;
-
-    bool load(const std::string& file) {
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        if (!raw) return false;
-        surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-        SDL_FreeSurface(raw);
-        if (!surface) return false;
-        w = surface->w;
-        h = surface->h;
-        return true;
-    }
-    Rgb at(int x, int y) const {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-};
 
 // Where a sprite is laid out, in units of a 1920 x 1080 box over the canvas's 800 x 450 (2.4 to a
 // canvas unit; origin at the centre, y up): the trace and colouring layouts are drawn in them, and at
