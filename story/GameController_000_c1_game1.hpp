@@ -8,60 +8,51 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.hpp"
 #include "engine/reflect/EnumNames.hpp"
-#include "engine/render/Camera.hpp"
+#include "story/StoryQuestionCore.hpp"
 
-class GameController_000_c1_game1 : public engine::Component {
+enum class QuestionLoopScene {
+    Start01 = 0,
+    Question01 = 1,
+    Success01 = 2,
+    Success02 = 3,
+    fail01 = 4,
+    fail02 = 5,
+    Wait01 = 6,
+    AutoWait01 = 7,
+    Clear = 8,
+    GameEnd = 9,
+    TheEnd = 10,
+    Non = 11
+};
+
+class GameController_000_c1_game1 : public StoryQuestionCore<QuestionLoopScene> {
   public:
-    enum class SCENE_TYPE {
-        Start01 = 0,
-        Question01 = 1,
-        Success01 = 2,
-        Success02 = 3,
-        fail01 = 4,
-        fail02 = 5,
-        Wait01 = 6,
-        AutoWait01 = 7,
-        Clear = 8,
-        GameEnd = 9,
-        TheEnd = 10,
-        Non = 11
-    };
     static constexpr int SUCCESS_MAX = 3;
 
-    std::vector<engine::Ref<engine::Object>> DialogData = std::vector<engine::Ref<engine::Object>>(10);
-    SCENE_TYPE sceneType = SCENE_TYPE::Non;
-    engine::Ref<engine::Camera> GameCamera;
     std::vector<engine::Ref<engine::Object>> EffHandTouch;
-    bool isSwiperHint = false;
     float playTime = 0;
-    float waitTime = 0;
-    bool isStart_WaitTime = false;
-    float NEXT_WAITTIME = 10;
-    float HINT2_WAITTIME = 5;
     int SuccessCount = 0;
-    bool isActiveStart = false;
     int selectIndex = 0;
 
-    void onFirstFrame() override;
+    GameController_000_c1_game1() : StoryQuestionCore(10) {}
+
     void onFrame() override;
-    void onFixedStep() override;
 
     // --- called by the story content ---
     void GameStart();
-    void ActiveDialog(SCENE_TYPE type);
-    void ActiveDialog(SCENE_TYPE type, float delayTime);
-    void IsActiveTouchWait(bool isAcitve);
-    void ResetWaitTime();
+    void DeActiveEffHand_Touch() override;
+    engine::Sequence ActiveEffHand_Touch(float delay) override;
 
-    void DeActiveEffHand_Touch();
-    engine::Sequence ActiveEffHand_Touch(float delay);
-    engine::Sequence ActiveWaitingDialog(SCENE_TYPE type, float delayTime);
-
-  private:
-    bool Finished(SCENE_TYPE slot) const;
-    void Show(SCENE_TYPE slot);
+  protected:
+    void EnterDialog(SCENE_TYPE type) override;
+    SCENE_TYPE IdleState() const override { return SCENE_TYPE::Question01; }
+    SCENE_TYPE AutoAnswerState() const override { return SCENE_TYPE::AutoWait01; }
+    // The time spent on the question is kept as well.
+    void CountIdle(float dt) override {
+        waitTime += dt;
+        playTime += dt;
+    }
 };
 
 template <>

@@ -15,25 +15,7 @@ void GameController_e000_w1_game1::onCreate() {
     if (!GameCamera) GameCamera = engine::Ref<engine::Camera>(object().get<engine::Camera>());
 }
 
-void GameController_e000_w1_game1::onFirstFrame() {
-    isStart_WaitTime = true;
-    isActiveStart = true;
-}
-
-void GameController_e000_w1_game1::ActiveDialog(S type, float delayTime) {
-    startSequence("ActiveWaitingDialog", ActiveWaitingDialog(type, delayTime));
-}
-
-engine::Sequence GameController_e000_w1_game1::ActiveWaitingDialog(S type, float delayTime) {
-    co_await wait(story::seconds(delayTime));
-    ActiveDialog(type);
-}
-
-void GameController_e000_w1_game1::ActiveDialog(S type) {
-    log("ActiveDialog type=" + story::stateName(type));
-    isStart_WaitTime = false;
-    waitTime = 0;
-    const int slot = static_cast<int>(type);
+void GameController_e000_w1_game1::EnterDialog(S type) {
     switch (type) {
         case S::Start01:
         case S::Question01:
@@ -41,35 +23,26 @@ void GameController_e000_w1_game1::ActiveDialog(S type) {
         case S::Success01:
         case S::Success02:
         case S::Success03:
-            if (story::hasDialog(DialogData, slot)) story::showDialog(DialogData[static_cast<size_t>(slot)]);
-            isActiveStart = false;
-            sceneType = type;
+            Enter(type);
             break;
         case S::Fail01:
         case S::Fail02:
         case S::Wait01:
-            if (story::hasDialog(DialogData, slot)) story::showDialog(DialogData[static_cast<size_t>(slot)]);
+            Show(type);
             break;
         case S::AutoWait:
             isSwiperHint = false;
             waitTime = 0;
             isInputUser = false;
             DeActiveEffHand_Touch();
-            if (story::hasDialog(DialogData, slot)) story::showDialog(DialogData[static_cast<size_t>(slot)]);
-            isActiveStart = false;
-            sceneType = type;
+            Enter(type);
             break;
+        // The closing states are the shared part's.
         case S::GameEnd:
-            if (story::hasDialog(DialogData, slot)) story::showDialog(DialogData[static_cast<size_t>(slot)]);
-            sceneType = S::TheEnd;
-            break;
         case S::TheEnd:
-            log("Game End~~~~~~~~~~~~~~~");
-            break;
         case S::Non:
             break;
     }
-    isStart_WaitTime = true;
 }
 
 void GameController_e000_w1_game1::onFrame() {
@@ -77,8 +50,7 @@ void GameController_e000_w1_game1::onFrame() {
         isStart_WaitTime = false;
         return;
     }
-    if (!isActiveStart && sceneType != S::Non &&
-        story::dialogFinished(DialogData, static_cast<int>(sceneType))) {
+    if (!isActiveStart && sceneType != S::Non && Finished(sceneType)) {
         isActiveStart = true;
         if (sceneType == S::Question01) isInputUser = true;
     }
@@ -102,42 +74,6 @@ void GameController_e000_w1_game1::CheckTouchInput() {
     isMove = true;
 }
 
-void GameController_e000_w1_game1::onFixedStep() {
-    if (sceneType == S::GameEnd || sceneType == S::TheEnd) {
-        isStart_WaitTime = false;
-        return;
-    }
-    if (!isStart_WaitTime) return;
-    const bool idle = sceneType == S::Start01;
-    if (idle) waitTime += runtime().time().fixedDeltaTime;
-    if (!isSwiperHint && waitTime >= NEXT_WAITTIME) {
-        if (idle) {
-            ActiveDialog(S::Wait01);
-            isSwiperHint = true;
-        }
-        waitTime = 0;
-    } else if (isSwiperHint && waitTime >= HINT2_WAITTIME) {
-        if (idle) {
-            ActiveDialog(S::AutoWait);
-            isSwiperHint = false;
-        }
-        waitTime = 0;
-    }
-}
-
-void GameController_e000_w1_game1::IsActiveTouchWait(bool isAcitve) {
-    isSwiperHint = false;
-    waitTime = 0;
-    if (isAcitve)
-        startSequence("ActiveEffHand_Touch", ActiveEffHand_Touch(0.01f));
-    else
-        DeActiveEffHand_Touch();
-}
-
-void GameController_e000_w1_game1::ResetWaitTime() {
-    waitTime = 0;
-}
-
 engine::Sequence GameController_e000_w1_game1::ActiveEffHand_Touch(float delay) {
     co_await wait(story::seconds(delay));
     log("EffHandTouch Enable");
@@ -158,20 +94,11 @@ HANGUL_REGISTER(GameController_e000_w1_game1) {
         .field("sceneType", &T::sceneType)
         .field("GameCamera", &T::GameCamera)
         .field("EffHandTouch", &T::EffHandTouch)
-        .field("isSwiperHint", &T::isSwiperHint)
-        .field("waitTime", &T::waitTime)
-        .field("isStart_WaitTime", &T::isStart_WaitTime)
-        .field("NEXT_WAITTIME", &T::NEXT_WAITTIME)
-        .field("HINT2_WAITTIME", &T::HINT2_WAITTIME)
-        .field("isActiveStart", &T::isActiveStart)
+        .field("isSwiperHint", &T::isSwiperHint);
+    registerQuestionTimer<T>(type);
+    type.field("isActiveStart", &T::isActiveStart)
         .field("isInputUser", &T::isInputUser)
         .field("isMove", &T::isMove)
-        .field("hitObject", &T::hitObject)
-        .op("ActiveDialog", engine::overload<S>(&T::ActiveDialog))
-        .op("ActiveDialog", engine::overload<S, float>(&T::ActiveDialog))
-        .op("IsActiveTouchWait", &T::IsActiveTouchWait)
-        .op("ResetWaitTime", &T::ResetWaitTime)
-        .op("DeActiveEffHand_Touch", &T::DeActiveEffHand_Touch)
-        .op("ActiveEffHand_Touch", &T::ActiveEffHand_Touch)
-        .op("ActiveWaitingDialog", &T::ActiveWaitingDialog);
+        .field("hitObject", &T::hitObject);
+    registerQuestionOps<T>(type);
 }

@@ -7,40 +7,29 @@
 // value.
 
 #include <utility>
-#include <vector>
 
-#include "engine/core/Component.hpp"
 #include "engine/reflect/EnumNames.hpp"
-#include "engine/render/Camera.hpp"
+#include "story/StoryQuestionCore.hpp"
 
-class GameController_e000_w1_game1 : public engine::Component {
+enum class QuestionTouchScene {
+    Start01 = 0,
+    Question01 = 1,
+    Question02 = 2,
+    Success01 = 3,
+    Success02 = 4,
+    Success03 = 5,
+    Fail01 = 6,
+    Fail02 = 7,
+    Wait01 = 8,
+    AutoWait = 9,
+    GameEnd = 10,
+    TheEnd = 11,
+    Non = 12
+};
+
+class GameController_e000_w1_game1 : public StoryQuestionCore<QuestionTouchScene> {
   public:
-    enum class SCENE_TYPE {
-        Start01 = 0,
-        Question01 = 1,
-        Question02 = 2,
-        Success01 = 3,
-        Success02 = 4,
-        Success03 = 5,
-        Fail01 = 6,
-        Fail02 = 7,
-        Wait01 = 8,
-        AutoWait = 9,
-        GameEnd = 10,
-        TheEnd = 11,
-        Non = 12
-    };
-
-    std::vector<engine::Ref<engine::Object>> DialogData = std::vector<engine::Ref<engine::Object>>(11);
-    SCENE_TYPE sceneType = SCENE_TYPE::Non;
-    engine::Ref<engine::Camera> GameCamera;
     engine::Ref<engine::Object> EffHandTouch;
-    bool isSwiperHint = false;
-    float waitTime = 0;
-    bool isStart_WaitTime = false;
-    float NEXT_WAITTIME = 10;
-    float HINT2_WAITTIME = 5;
-    bool isActiveStart = false;
     // Touches are taken.
     bool isInputUser = false;
     // A touch on a target is held.
@@ -48,20 +37,19 @@ class GameController_e000_w1_game1 : public engine::Component {
     // The target that touch hit, for the content to judge.
     engine::Ref<engine::Object> hitObject;
 
+    GameController_e000_w1_game1() : StoryQuestionCore(11) {}
+
     void onCreate() override;
-    void onFirstFrame() override;
     void onFrame() override;
-    void onFixedStep() override;
 
     // --- called by the story content ---
-    void ActiveDialog(SCENE_TYPE type);
-    void ActiveDialog(SCENE_TYPE type, float delayTime);
-    void IsActiveTouchWait(bool isAcitve);
-    void ResetWaitTime();
+    void DeActiveEffHand_Touch() override;
+    engine::Sequence ActiveEffHand_Touch(float delay) override;
 
-    void DeActiveEffHand_Touch();
-    engine::Sequence ActiveEffHand_Touch(float delay);
-    engine::Sequence ActiveWaitingDialog(SCENE_TYPE type, float delayTime);
+  protected:
+    void EnterDialog(SCENE_TYPE type) override;
+    SCENE_TYPE IdleState() const override { return SCENE_TYPE::Start01; }
+    SCENE_TYPE AutoAnswerState() const override { return SCENE_TYPE::AutoWait; }
 
   private:
     void CheckTouchInput();
