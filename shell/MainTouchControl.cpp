@@ -36,19 +36,6 @@ void setActive(const engine::Ref<engine::Object>& o, bool active) {
     if (engine::Object* p = o.get()) p->setActive(active);
 }
 
-// The menu's UI objects are placed by their anchored position; plain objects by their local one.
-void setLocalPosition(engine::Object& o, const engine::Vec3& p) {
-    if (auto* rect = o.get<engine::UiRect>())
-        rect->anchoredPosition = p;
-    else
-        o.transform().localPosition = p;
-}
-
-engine::Vec3 localPosition(engine::Object& o) {
-    auto* rect = o.get<engine::UiRect>();
-    return rect ? rect->anchoredPosition : o.transform().localPosition;
-}
-
 // Vietnamese labels need their own sizes to fit; English only the four long button labels.
 int labelSize(int index, int languageNumber, int current) {
     if (languageNumber == 1) return index >= 9 && index <= 12 ? 35 : current;
@@ -137,9 +124,9 @@ void MainTouchControl::SetPanel(int index) {
     setActive(panel[index], true);
     if (index == kHome)
         if (engine::Object* strip = ColoringContent.get()) {
-            engine::Vec3 p = localPosition(*strip);
+            engine::Vec3 p = engine::placeOf(*strip);
             p.x = 558;
-            setLocalPosition(*strip, p);
+            engine::place(*strip, p);
         }
     if (index >= kLinks && index != kQuit && index != kFinal) {
         setActive(panel[kHome], true);
@@ -433,7 +420,7 @@ void MainTouchControl::LocalTextSetting() {
         engine::Object* label = TMtext[a].get();
         auto* text = label ? label->get<engine::UiText>() : nullptr;
         if (!text) continue;
-        if (a < TMPosition.size()) setLocalPosition(*label, TMPosition[a]);
+        if (a < TMPosition.size()) engine::place(*label, TMPosition[a]);
         // Label 5 names the game in Hangul even in Vietnamese.
         const bool hangulLabel = language == 2 && a == 5 && !localize->NationFont.empty();
         text->font = hangulLabel ? localize->NationFont[0] : localize->CurrentFont;
@@ -448,7 +435,7 @@ void MainTouchControl::LocalTitleSetting() {
     engine::Object* title = Title.get();
     if (!localize || !title) return;
     if (localize->LanguageNumber == 2) {
-        setLocalPosition(*title, {14, 242, 0});
+        engine::place(*title, {14, 242, 0});
         if (auto* rect = title->get<engine::UiRect>()) rect->size = {425, 205};
         setActive(Apps_Icon, false);
         setActive(Site_Icon, false);

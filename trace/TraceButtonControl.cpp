@@ -34,23 +34,10 @@ constexpr int kRaisedDance = 4;
 constexpr float kRaisedHeight = 22;
 constexpr float kRaisedScale = 1.3f;
 
-// UI objects are placed by their anchored position, anything else by its local position.
-engine::Vec3 localPosition(engine::Object& o) {
-    auto* rect = o.get<engine::UiRect>();
-    return rect ? rect->anchoredPosition : o.transform().localPosition;
-}
-
-void setLocalPosition(engine::Object& o, const engine::Vec3& p) {
-    if (auto* rect = o.get<engine::UiRect>())
-        rect->anchoredPosition = p;
-    else
-        o.transform().localPosition = p;
-}
-
 void setHeight(engine::Object& o, float y) {
-    engine::Vec3 p = localPosition(o);
+    engine::Vec3 p = engine::placeOf(o);
     p.y = y;
-    setLocalPosition(o, p);
+    engine::place(o, p);
 }
 
 }  // namespace
@@ -250,7 +237,7 @@ void TraceButtonControl::LocalTextSetting() {
         engine::Object* label = TMtext[i].get();
         auto* text = label ? label->get<engine::UiText>() : nullptr;
         if (!text) continue;
-        if (i < TMPosition.size()) setLocalPosition(*label, TMPosition[i]);
+        if (i < TMPosition.size()) engine::place(*label, TMPosition[i]);
         text->font = localize->CurrentFont;
         text->text = localize->TextBend[i];
         if (i != 2) text->fontSize = size;

@@ -90,6 +90,18 @@ bool UiRect::containsScreenPoint(Vec2 screen) const {
     return localRect().contains(Vec2(local));
 }
 
+Vec3 placeOf(const Object& o) {
+    if (const auto* rect = o.get<UiRect>()) return rect->anchoredPosition;
+    return o.transform().localPosition;
+}
+
+void place(Object& o, const Vec3& p) {
+    if (auto* rect = o.get<UiRect>())
+        rect->anchoredPosition = p;
+    else
+        o.transform().localPosition = p;
+}
+
 }  // namespace engine
 
 using engine::UiRect;

@@ -41,4 +41,9 @@ public:
     Vec2 screenCentre() const;
 };
 
+// Where an object sits in its parent: a UI object by its anchored position, anything else by its
+// local position. Scenes mix both, and tweens and game code move either the same way.
+Vec3 placeOf(const Object& o);
+void place(Object& o, const Vec3& p);
+
 }  // namespace engine

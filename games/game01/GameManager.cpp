@@ -26,16 +26,6 @@ void show(const engine::Ref<engine::Object>& ref, bool shown) {
     if (engine::Object* o = ref.get()) o->setActive(shown);
 }
 
-void place(engine::Object& o, engine::Vec3 p) {
-    if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = p;
-    else o.transform().localPosition = p;
-}
-
-engine::Vec3 placeOf(const engine::Object& o) {
-    if (auto* r = o.get<engine::UiRect>()) return r->anchoredPosition;
-    return o.transform().localPosition;
-}
-
 template <typename T>
 const T* at(const std::vector<T>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;
@@ -72,9 +62,9 @@ void GameManager::onFirstFrame() {
     if (language == 2) {
         TMPosition = Vit_TMPosition;
         if (engine::Object* first = SelectCheck.empty() ? nullptr : SelectCheck[0].get()) {
-            const engine::Vec3 row = placeOf(*first);
+            const engine::Vec3 row = engine::placeOf(*first);
             for (size_t i = 0; i < SelectCheck.size() && i < 2; ++i)
-                if (engine::Object* mark = SelectCheck[i].get()) place(*mark, {i == 0 ? -88.0f : 88.0f, row.y, row.z});
+                if (engine::Object* mark = SelectCheck[i].get()) engine::place(*mark, {i == 0 ? -88.0f : 88.0f, row.y, row.z});
         }
     } else if (language == 1) {
         TMPosition = En_TMPosition;
@@ -314,7 +304,7 @@ void GameManager::HungryMode() {
         if (random.range(0, 2) == 0) {
             const int j = random.range(0, 5);
             if (engine::Object* heart = Heart.get()) {
-                if (const auto* p = at(HeartPos, j)) place(*heart, {p->x, p->y, 0});
+                if (const auto* p = at(HeartPos, j)) engine::place(*heart, {p->x, p->y, 0});
                 heart->setActive(true);
             }
         }
@@ -428,7 +418,7 @@ engine::Sequence GameManager::Eff_On() {
     };
     for (size_t i = 0; i < Star_eff.size(); ++i) {
         if (engine::Object* star = Star_eff[i].get()) {
-            if (i < S_effPos.size()) place(*star, {S_effPos[i].x, S_effPos[i].y, 0});
+            if (i < S_effPos.size()) engine::place(*star, {S_effPos[i].x, S_effPos[i].y, 0});
             star->setActive(true);
         }
         trigger(i);
@@ -437,7 +427,7 @@ engine::Sequence GameManager::Eff_On() {
     co_await wait(2.5);
     for (size_t i = 0; i < Star_eff.size(); ++i) {
         trigger(i);
-        if (engine::Object* star = Star_eff[i].get()) place(*star, {2000, 0, 0});
+        if (engine::Object* star = Star_eff[i].get()) engine::place(*star, {2000, 0, 0});
     }
 }
 
@@ -480,7 +470,7 @@ void GameManager::LocalTextSetting() {
     for (size_t i = 0; i < TMtext.size(); ++i) {
         engine::UiText* text = TMtext[i].get();
         if (!text) continue;
-        if (moved && i < TMPosition.size()) place(text->object(), TMPosition[i]);
+        if (moved && i < TMPosition.size()) engine::place(text->object(), TMPosition[i]);
         if (localize->CurrentFont) text->font = localize->CurrentFont;
         text->text = localize->TextBend[i];
         if (i < 2) Quit_String[i] = text->text;

@@ -21,18 +21,6 @@ void setActive(const engine::Ref<engine::Object>& ref, bool active) {
     if (engine::Object* o = ref.get()) o->setActive(active);
 }
 
-engine::Vec3 localPosition(engine::Object& o) {
-    auto* rect = o.get<engine::UiRect>();
-    return rect ? rect->anchoredPosition : o.transform().localPosition;
-}
-
-void setLocalPosition(engine::Object& o, const engine::Vec3& p) {
-    if (auto* rect = o.get<engine::UiRect>())
-        rect->anchoredPosition = p;
-    else
-        o.transform().localPosition = p;
-}
-
 }  // namespace
 
 void Game2ButtonCtrl::OnBack() {
@@ -171,10 +159,10 @@ void Game2ButtonCtrl::LocalTextSetting() {
             engine::Object& t0 = *ToggleObj[0];
             engine::Object& t1 = *ToggleObj[1];
             engine::Object& t2 = *ToggleObj[2];
-            const float z0 = localPosition(t0).z;
-            setLocalPosition(t0, {-30, -145, z0});
-            setLocalPosition(t1, {localPosition(t1).x, -145, localPosition(t1).z});
-            setLocalPosition(t2, {150, -145, z0});
+            const float z0 = engine::placeOf(t0).z;
+            engine::place(t0, {-30, -145, z0});
+            engine::place(t1, {engine::placeOf(t1).x, -145, engine::placeOf(t1).z});
+            engine::place(t2, {150, -145, z0});
         }
     } else if (language == 1) {
         TMPosition = En_TMPosition;
@@ -186,7 +174,7 @@ void Game2ButtonCtrl::LocalTextSetting() {
         engine::Object* label = TMtext[i].get();
         auto* text = label ? label->get<engine::UiText>() : nullptr;
         if (!text) continue;
-        if (i < TMPosition.size()) setLocalPosition(*label, TMPosition[i]);
+        if (i < TMPosition.size()) engine::place(*label, TMPosition[i]);
         text->font = localize->CurrentFont;
         text->text = localize->TextBend[i];
     }

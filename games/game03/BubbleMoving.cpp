@@ -11,16 +11,6 @@
 
 namespace {
 
-engine::Vec3 placeOf(const engine::Object& o) {
-    if (auto* r = o.get<engine::UiRect>()) return r->anchoredPosition;
-    return o.transform().localPosition;
-}
-
-void place(engine::Object& o, engine::Vec3 p) {
-    if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = p;
-    else o.transform().localPosition = p;
-}
-
 int flightY() {
     const int y = SimpleMath::SetRandomOtherValue(-220, 140, 0);
     return y == SimpleMath::VALUE_NULL ? 1 : y;
@@ -37,8 +27,8 @@ void BubbleMoving::onEnable() {
 void BubbleMoving::onDisable() {
     KillFlight();
     stopSequence("DelayDisable");
-    engine::Vec3 p = placeOf(object());
-    place(object(), {-kEdgeX, 0, p.z});
+    engine::Vec3 p = engine::placeOf(object());
+    engine::place(object(), {-kEdgeX, 0, p.z});
     object().transform().localScale = {1, 1, 1};
 }
 
@@ -53,8 +43,8 @@ void BubbleMoving::onTriggerExit2D(const engine::Collision2D& other) {
 void BubbleMoving::Init() {
     InitXpos = SideNum == 1 ? static_cast<int>(kEdgeX) : -static_cast<int>(kEdgeX);
     InitYpos = flightY();
-    const engine::Vec3 p = placeOf(object());
-    place(object(), {static_cast<float>(InitXpos), static_cast<float>(InitYpos), p.z});
+    const engine::Vec3 p = engine::placeOf(object());
+    engine::place(object(), {static_cast<float>(InitXpos), static_cast<float>(InitYpos), p.z});
     Game03_MainCtrl* main = MainCtrl.get();
     if (engine::UiText* t = GetText.get()) {
         const size_t i = static_cast<size_t>(BubbleIndex);
@@ -83,15 +73,15 @@ void BubbleMoving::KillFlight() {
 }
 
 void BubbleMoving::FlightX(float x) {
-    engine::Vec3 p = placeOf(object());
+    engine::Vec3 p = engine::placeOf(object());
     p.x = x;
-    place(object(), p);
+    engine::place(object(), p);
 }
 
 void BubbleMoving::FlightY(float y) {
-    engine::Vec3 p = placeOf(object());
+    engine::Vec3 p = engine::placeOf(object());
     p.y = y;
-    place(object(), p);
+    engine::place(object(), p);
 }
 
 void BubbleMoving::FlightEnd() {
@@ -137,7 +127,7 @@ void BubbleMoving::BubbleClick() {
     main->OctupusPause();
     if (right) {
         Trigger("Pang", false);
-        main->HitSuccess(placeOf(object()));
+        main->HitSuccess(engine::placeOf(object()));
         KillFlight();
         if (text) text->text.clear();
         startSequence("DelayDisable", DelayDisable());

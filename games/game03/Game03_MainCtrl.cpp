@@ -33,16 +33,6 @@ void show(const engine::Ref<engine::Object>& ref, bool shown) {
     if (engine::Object* o = ref.get()) o->setActive(shown);
 }
 
-engine::Vec3 placeOf(const engine::Object& o) {
-    if (auto* r = o.get<engine::UiRect>()) return r->anchoredPosition;
-    return o.transform().localPosition;
-}
-
-void place(engine::Object& o, engine::Vec3 p) {
-    if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = p;
-    else o.transform().localPosition = p;
-}
-
 engine::TweenBuilder moveMonster(engine::Object& o, engine::Vec3 p, float seconds) {
     return o.get<engine::UiRect>() ? engine::moveAnchoredTo(o, p, seconds) : engine::moveLocalTo(o, p, seconds);
 }
@@ -307,7 +297,7 @@ void Game03_MainCtrl::GameStart() {
     if (engine::UiText* t = textOf(BestScoreObj)) t->text = std::to_string(BestScore);
     DrawObstacleOrder();
     if (engine::Object* o = Octupus.get()) {
-        const engine::Vec3 p = placeOf(*o);
+        const engine::Vec3 p = engine::placeOf(*o);
         moveMonster(*o, {p.x, -40, p.z}, 2).ease(engine::Ease::OutBounce).onComplete(this, "RiseEnd");
     }
 }
@@ -395,7 +385,7 @@ engine::Sequence Game03_MainCtrl::OctupusMoving() {
     if (x == SimpleMath::VALUE_NULL) x = 1;
     if (y == SimpleMath::VALUE_NULL) y = -30;
     if (engine::Object* o = Octupus.get()) {
-        const engine::Vec3 p = placeOf(*o);
+        const engine::Vec3 p = engine::placeOf(*o);
         moveMonster(*o, {static_cast<float>(x), static_cast<float>(y), p.z}, 2).ease(engine::Ease::InQuart).name(kMonsterMove);
     }
     co_await wait(2.05);
@@ -441,7 +431,7 @@ void Game03_MainCtrl::BendSetting(engine::Vec3 CreatePos) {
     if (!source) return;
     engine::Object& made = runtime().copy(*source, BendParent.get());
     made.transform().localScale = {1, 1, 1};
-    place(made, CreatePos);
+    engine::place(made, CreatePos);
     made.transform().setLocalEulerAngles({0, 0, 0});
     made.setActive(true);
     // The burst grows and fades where the bubble popped.
@@ -465,9 +455,9 @@ engine::Sequence Game03_MainCtrl::HPReduce() {
         SetLook(3);
         Play(2, Monstername + "_Hp30");
         if (engine::Object* o = Octupus.get()) {
-            engine::Vec3 p = placeOf(*o);
+            engine::Vec3 p = engine::placeOf(*o);
             p.y = -50;
-            place(*o, p);
+            engine::place(*o, p);
         }
     } else if (s < 0.02f) {
         MonsterTrigger("End", false);
@@ -563,7 +553,7 @@ void Game03_MainCtrl::PlaceObstacle() {
                            : -1;
     engine::Object* where = at(ObjstclePos, marker);
     if (obstacle && where) {
-        place(*obstacle, placeOf(*where));
+        engine::place(*obstacle, engine::placeOf(*where));
         obstacle->transform().setLocalEulerAngles(where->transform().localEulerAngles());
         obstacle->setActive(true);
     }
@@ -613,7 +603,7 @@ engine::Sequence Game03_MainCtrl::Ending(bool bol) {
         stopSequence("OctupusMoving");
         if (engine::Object* o = Octupus.get()) {
             engine::stopTweens(*o, kMonsterMove);
-            const engine::Vec3 p = placeOf(*o);
+            const engine::Vec3 p = engine::placeOf(*o);
             moveMonster(*o, {p.x, -620, p.z}, 2).onComplete(this, "DefeatedGone");
         }
         co_return;
@@ -707,8 +697,8 @@ void Game03_MainCtrl::Init() {
         }
     if (engine::Object* o = Octupus.get()) {
         engine::stopTweens(*o);
-        const engine::Vec3 p = placeOf(*o);
-        place(*o, {0, -540, p.z});
+        const engine::Vec3 p = engine::placeOf(*o);
+        engine::place(*o, {0, -540, p.z});
         o->transform().localScale = {1, 1, 1};
     }
     for (const auto& e : ClearEffect) show(e, false);
