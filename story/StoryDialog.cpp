@@ -23,11 +23,6 @@ const std::string* textEntry(const std::vector<std::string>& list, int index) {
     return list.empty() ? nullptr : &list.front();
 }
 
-// Seconds as the decimal the scene wrote (see TouchUI_MainControl).
-double seconds(float s) {
-    return std::round(static_cast<double>(s) * 1e6) / 1e6;
-}
-
 }  // namespace
 
 void StoryDialog::onCreate() {
@@ -41,8 +36,8 @@ int StoryDialog::Language() const {
 
 double StoryDialog::Duration() const {
     const auto* voice = entry(voices, Language());
-    const double spoken = voice ? (*voice)->length + seconds(afterVoiceTime) : 0.0;
-    return std::max(spoken, seconds(showTime));
+    const double spoken = voice ? (*voice)->length + afterVoiceTime : 0.0;
+    return std::max(spoken, static_cast<double>(showTime));
 }
 
 void StoryDialog::onEnable() {
