@@ -174,7 +174,9 @@ def pen(s, id, parent, colour, lifted, active=True, at=(0, 0)):
     painter of scene 8 finds its tip from the picture's size."""
     s.add(id, parent, name="GuidePen", position=[at[0], at[1] + (PEN_H / 2 if lifted else 0), PEN_Z], active=active)
     body = s.add(f"{id}Body", id, name="Body", position=[0, 0 if lifted else PEN_H / 2, 0])
-    s.add(f"{id}Picture", body, [{"type": "SpriteRenderer", "sprite": f"paint_pen_{colour}"}], name="Picture")
+    # One white crayon tinted with its paint: the painter keeps the tint on the colour it paints.
+    s.add(f"{id}Picture", body, [{"type": "SpriteRenderer", "sprite": "paint_pen", "color": C[colour]}],
+          name="Picture")
     return id
 
 
@@ -429,15 +431,15 @@ def draw_art(order):
     ImageDraw.Draw(img).rounded_rectangle((4, 4, side - 5, side - 5), 36, fill=(255, 255, 250, 255), outline=INK, width=6)
     save(img, sprites, "paint_board")
 
-    # Crayons, tip at the bottom centre.
+    # The crayon, tip at the bottom centre: white, so that its tint is the colour it paints; the band
+    # round it stays a shade darker.
     w, h = 30, round(PEN_H * 100)
-    for cname, colour in C.items():
-        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
-        d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=rgb(colour), outline=INK)
-        d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=rgb(colour), outline=INK, width=2)
-        d.rectangle((3, 22, w - 4, 34), fill=(255, 255, 255, 200))
-        save(img, sprites, f"paint_pen_{cname}")
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=(255, 255, 255, 255), outline=INK)
+    d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=(255, 255, 255, 255), outline=INK, width=2)
+    d.rectangle((3, 22, w - 4, 34), fill=(190, 190, 190, 255))
+    save(img, sprites, "paint_pen")
 
     def star(size, fill, points=5):
         import math
