@@ -41,6 +41,7 @@ double StoryDialog::Duration() const {
 }
 
 void StoryDialog::onEnable() {
+    spoken_ = false;
     const int language = Language();
     if (engine::UiText* text = txtBubble.get()) {
         if (const std::string* words = textEntry(texts, language)) text->text = *words;
@@ -49,7 +50,12 @@ void StoryDialog::onEnable() {
     if (engine::AudioSource* source = sndVoice.get()) {
         if (const auto* voice = entry(voices, language)) {
             source->clip = *voice;
-            source->Play();
+            if (Speaker* who = speaker.get()) {
+                who->Say(*source);
+                spoken_ = true;
+            } else {
+                source->Play();
+            }
         }
     }
     startSequence("PlayDialog", PlayDialog());
@@ -61,9 +67,23 @@ engine::Sequence StoryDialog::PlayDialog() {
     object().setActive(false);
 }
 
+// The character has begun another line: this one is over, bubble and all.
+void StoryDialog::onFrame() {
+    const Speaker* who = speaker.get();
+    const engine::AudioSource* source = sndVoice.get();
+    if (!spoken_ || !who || !source || who->IsSaying(*source)) return;
+    engine::log("StoryDialog :: " + object().name() + " cut");
+    object().setActive(false);
+}
+
 // A dialog the story hides early must not go on talking.
 void StoryDialog::onDisable() {
-    if (engine::AudioSource* source = sndVoice.get()) source->Stop();
+    engine::AudioSource* source = sndVoice.get();
+    if (!source) return;
+    if (Speaker* who = speaker.get(); who && spoken_)
+        who->Hush(*source);
+    else
+        source->Stop();
 }
 
 HANGUL_REGISTER(StoryDialog) {
@@ -73,6 +93,7 @@ HANGUL_REGISTER(StoryDialog) {
         .field("fonts", &T::fonts)
         .field("txtBubble", &T::txtBubble)
         .field("sndVoice", &T::sndVoice)
+        .field("speaker", &T::speaker)
         .field("showTime", &T::showTime)
         .field("afterVoiceTime", &T::afterVoiceTime)
         .op("PlayDialog", &T::PlayDialog);

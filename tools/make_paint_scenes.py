@@ -197,8 +197,10 @@ def painting_template(number, letter):
     strokes = letter["strokes"]
     palette = [C[c] for c in info["palette"]]
     s = scene_kit.Scene()
+    # The painting's one voice says the opening and the ending (Speaker): the ending cuts the opening.
     root = s.add("paint", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 2.25, "depth": 10,
-                                  "backgroundColor": [0.99, 0.95, 0.86, 1]}], name=name, position=ORIGIN)
+                                  "backgroundColor": [0.99, 0.95, 0.86, 1]}, {"type": "Speaker"}], name=name,
+                 position=ORIGIN)
     s.add("board", root, [{"type": "SpriteRenderer", "sprite": "paint_board"}], name="Board",
           position=[SURFACE_AT[0], SURFACE_AT[1], 11])
     sound = s.add("paintingSound", root, [{"type": "AudioSource", "clip": "coloring_scribble", "loop": True,
@@ -272,7 +274,7 @@ def painting_template(number, letter):
     director.update({"steps": steps_of(number, strokes), "letterMask": f"paint_letter_{number:03}",
                      "txtTitle": "title", "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
                      "titles": list(title), "endings": list(ending), "sndIntro": intro, "sndEnding": outro,
-                     "objEnding": "star", "canvas": "canvas"})
+                     "objEnding": "star", "canvas": "canvas", "speaker": "paint"})
     s.objects[0]["components"].append(director)
     return s.objects, (voice, ending_voice)
 

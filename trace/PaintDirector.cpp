@@ -85,7 +85,12 @@ void PaintDirector::ShowText(const std::vector<std::string>& texts) {
 void PaintDirector::Say(const std::vector<engine::Ref<engine::AudioSource>>& voices) {
     const size_t language = static_cast<size_t>(Language());
     if (language < voices.size())
-        if (engine::AudioSource* voice = voices[language].get()) voice->PlayOneShot();
+        if (engine::AudioSource* voice = voices[language].get()) {
+            if (Speaker* who = speaker.get())
+                who->Say(*voice);
+            else
+                voice->Play();
+        }
 }
 
 engine::Sequence PaintDirector::Play() {
@@ -252,6 +257,7 @@ HANGUL_REGISTER(PaintDirector) {
         .field("endings", &T::endings)
         .field("sndIntro", &T::sndIntro)
         .field("sndEnding", &T::sndEnding)
+        .field("speaker", &T::speaker)
         .field("objEnding", &T::objEnding)
         .field("endingTime", &T::endingTime)
         .field("canvas", &T::canvas)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Speaker.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
@@ -46,6 +47,8 @@ class PaintDirector : public engine::Component {
     std::vector<std::string> endings;
     std::vector<engine::Ref<engine::AudioSource>> sndIntro;
     std::vector<engine::Ref<engine::AudioSource>> sndEnding;
+    // Who says the opening and the ending: a quick child's ending cuts the opening short.
+    engine::Ref<Speaker> speaker;
     engine::Ref<engine::Object> objEnding;
     float endingTime = 3;
     // Our own canvas, which stays shown.

@@ -11,7 +11,9 @@
 #include "engine/render/Renderer.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "story/LineMoveController_008_c2_game_back.hpp"
+#include "story/StoryDialog.hpp"
 #include "story/StoryQuiz.hpp"
+#include "trace/PaintDirector.hpp"
 
 namespace {
 
@@ -95,6 +97,38 @@ TEST_F(StoryContent, EachRoundOfTheCardQuizTakesItsStarWithIt) {
         quiz->Choose(*quiz->rightCards[static_cast<size_t>(round)]);
         run(0.1);
         EXPECT_EQ(shownNamed("eff_starstamp_scale"), 1);
+    }
+}
+
+// Every line of a story, quiz or painting is said through the one voice of its teller, so two of its
+// lines can never sound together (each new line cuts the last).
+TEST_F(StoryContent, EveryLineIsSaidByTheStorysOneSpeaker) {
+    for (const char* name : {"Story_Witch_M", "Story_Witch_B", "Story_Witch_S", "Story_Quiz_G", "Story_Quiz_A",
+                             "Story_Ieung_Fireflies", "Story_Hieut_Bubbles", "Paint_005", "Paint_008", "Paint_009",
+                             "Paint_021", "Paint_023", "Paint_031", "Paint_035"}) {
+        SCOPED_TRACE(name);
+        engine::Object& root = place(name);
+        std::vector<const Speaker*> speakers;
+        std::vector<engine::Object*> todo{&root};
+        int lines = 0;
+        while (!todo.empty()) {
+            engine::Object* o = todo.back();
+            todo.pop_back();
+            todo.insert(todo.end(), o->children().begin(), o->children().end());
+            if (const auto* s = o->get<Speaker>()) speakers.push_back(s);
+            if (const auto* d = o->get<StoryDialog>()) {
+                ++lines;
+                EXPECT_NE(d->speaker.get(), nullptr) << o->name() << " speaks on its own";
+            }
+            if (const auto* p = o->get<PaintDirector>()) {
+                ++lines;
+                EXPECT_NE(p->speaker.get(), nullptr) << "the painting's voice speaks on its own";
+            }
+        }
+        EXPECT_EQ(speakers.size(), 1u);
+        EXPECT_GT(lines, 0);
+        rt.destroy(root);
+        rt.frame(1.0 / 60);
     }
 }
 
