@@ -356,6 +356,25 @@ def script_time(steps, tips):
     return total
 
 
+def layout_script(number, scene, place, letter):
+    """The painting in the layout matrix (tests/layout/run_matrix.sh plays it on every screen shape and
+    language): laid out at its opening, while the child paints, and at its ending."""
+    painter = PAINTINGS[number]["painter"]
+    name = name_of(number)
+    tips = [[tip(p) for p in stroke] for stroke in letter["strokes"]]
+    lines = [f"# Written by tools/make_paint_scenes.py: {name} ({letter['letter']}) laid out as it plays.",
+             f"prefs-set TraceNumber_{scene[-2:]} {place}", f"scene {scene}", "run 1",
+             f"tap-on Canvas/TraceButtonControl/Btn_{place:02}/PaintBadge", "run 1", "expect-layout", "screenshot open",
+             f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", "expect-layout",
+             "screenshot paint"]
+    if painter != "SanPainter_009":
+        # Any lift of the finger ends it once nothing more needs painting.
+        lines += ["set PaintDirector.coverageGoal 0", f"tap-on {name}/PaintCanvas/Title", "frames 2",
+                  "expect-log PaintDirector :: letter painted"]
+    lines += ["run 1", "expect-log PaintDirector :: ending", "expect-layout", "screenshot ending"]
+    return "\n".join(lines) + "\n"
+
+
 def script(number, scene, place, letter):
     painter = PAINTINGS[number]["painter"]
     name = name_of(number)
@@ -494,6 +513,8 @@ def main():
         objects, (voice, ending_voice) = painting_template(number, letter)
         scene_kit.write_json(CONTENT / "templates" / f"{name_of(number)}.json", objects, GENERATED)
         scene_kit.write_text(ROOT / "tests" / "scripts" / f"paint_{number:03}.script", script(number, scene, place, letter))
+        scene_kit.write_text(ROOT / "tests" / "layout" / f"{name_of(number)}.script",
+                             layout_script(number, scene, place, letter))
         if "--no-voices" not in sys.argv:
             for k, lang in enumerate(LANGS):
                 speak(f"paint_{number:03}_title_{lang}", lang, voice[k])

@@ -572,6 +572,17 @@ def make_voices():
                        check=True)
 
 
+def layout_script(name, scene_index, tool="tools/make_story_content.py"):
+    """A story in the layout matrix (tests/layout/run_matrix.sh plays it on every screen shape and
+    language): placed into its trace scene and laid out as a child who does nothing sees it, at its
+    opening, 8 s in (the question, the hand) and 20 s in (the reminder, the hint)."""
+    lines = [f"# Written by {tool}: {name} laid out as it plays.", f"scene HangulTrace_0{scene_index}", "run 0.5",
+             f"story {name}", f"expect-log StoryStage :: {name} begins"]
+    for wait, shot in ((1, "open"), (7, "middle"), (12, "late")):
+        lines += [f"run {wait}", "expect-layout", f"screenshot {shot}"]
+    return "\n".join(lines) + "\n"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--no-art", action="store_true", help="leave the pictures as they are")
@@ -589,6 +600,7 @@ def main():
         stem = name.lower()
         write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, info, "ko", idle=False))
         write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, info, "en", idle=True))
+        write_text(ROOT / "tests" / "layout" / f"{name}.script", layout_script(name, info["scene"]))
 
 
 if __name__ == "__main__":

@@ -468,6 +468,10 @@ def write_scripts():
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
+    import make_story_content
+    for scene, _, _, name in OFFERS:
+        scene_kit.write_text(ROOT / "tests" / "layout" / f"{name}.script",
+                             make_story_content.layout_script(name, scene, "tools/make_story_line.py"))
 
 
 def main():
