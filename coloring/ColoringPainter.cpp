@@ -71,7 +71,7 @@ void ColoringPainter::onFrame() {
         return freePainting();
     }
     // A run's stamps are dots at the corner, not part of the child's line.
-    hasLinePoint_ = false;
+    line_.Break();
     if (DetectGuideStartTex())
         PaintBrushCol(GuidedPainter::ToPixel(pixelUV_Tex.x), GuidedPainter::ToPixel(pixelUV_Tex.y),
                       currentBrush());
@@ -95,9 +95,10 @@ void ColoringPainter::freePainting() {
         ActivePaintingSound(true);
         isMove = true;
         // The line starts where the stroke's ray landed; that point is painted with the first move.
-        hasLinePoint_ = lineStartPending_ =
-            takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, nullptr);
-        linePoint_ = pixelUV_Tex;
+        if (takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, nullptr))
+            line_.Start(pixelUV_Tex);
+        else
+            line_.Break();
     }
     if (OneTouchControl::IsTouchUp())
         endStroke();
@@ -108,7 +109,7 @@ void ColoringPainter::freePainting() {
 void ColoringPainter::endStroke() {
     ActivePaintingSound(false);
     isMove = false;
-    hasLinePoint_ = false;
+    line_.Break();
 }
 
 // ---------------------------------------------------------------- surface and brush
@@ -116,7 +117,7 @@ void ColoringPainter::endStroke() {
 void ColoringPainter::CreatePaintPanel(int panel) {
     panelIndex = panel;
     baseTexture_Tex_Used = WorkingTexture::CopyOf(baseTexture_Tex);
-    hasLinePoint_ = false;
+    line_.Break();
     BrushInit();
     proceed = baseTexture_Tex_Used != nullptr;
     if (proceed) WorkingTexture::ShowOn(currentPanel(), baseTexture_Tex_Used);
@@ -224,9 +225,9 @@ bool ColoringPainter::cast(const engine::Vec3& screen, engine::RaycastHit& hit) 
 bool ColoringPainter::DetectPaintableTex() {
     currentMousePosition = OneTouchControl::GetScreenPoint();
     if (glm::distance(currentMousePosition, lastMousePosition) == 0) return false;
-    const bool hadLinePoint = hasLinePoint_;
+    const BrushLine kept = line_;
     // Off the surface the line breaks: where the finger comes back is not joined to where it left.
-    hasLinePoint_ = false;
+    line_.Break();
     engine::RaycastHit hit;
     if (!cast(currentMousePosition, hit)) return false;
     engine::Object* other = hit.object.get();
@@ -236,7 +237,7 @@ bool ColoringPainter::DetectPaintableTex() {
     }
     SetDrawPen(1, SetBrushPoint(true, hit.point));
     if (!takeTexturePoint(hit.textureCoord + posDrawPen_RealXYGap, "DetectPaintableTex")) return false;
-    hasLinePoint_ = hadLinePoint;
+    line_ = kept;
     lastMousePosition = currentMousePosition;
     return true;
 }
@@ -263,18 +264,10 @@ void ColoringPainter::stamp() {
     if (areaCheck || !brush) {
         // This frame's piece of the line is skipped; the line goes on from its end.
         areaCheck = false;
-        hasLinePoint_ = true;
-        lineStartPending_ = false;
-        linePoint_ = pixelUV_Tex;
+        line_.SkipTo(pixelUV_Tex);
         return;
     }
-    const std::vector<engine::Vec2> points =
-        hasLinePoint_ ? BrushStamp::LinePoints(linePoint_, pixelUV_Tex, BrushStamp::LineSpacing(*brush),
-                                               lineStartPending_)
-                      : std::vector<engine::Vec2>{pixelUV_Tex};
-    hasLinePoint_ = true;
-    lineStartPending_ = false;
-    linePoint_ = pixelUV_Tex;
+    const std::vector<engine::Vec2> points = line_.To(pixelUV_Tex, *brush);
     // Every stamp of the line that fits is painted; only the first refused one is reported, so a line
     // along the edge does not flood the log.
     bool written = false, reported = false;

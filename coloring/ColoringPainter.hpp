@@ -23,6 +23,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/physics/RaycastHit.hpp"
 #include "engine/render/Texture.hpp"
+#include "trace/BrushLine.hpp"
 
 class ColoringPainter : public engine::Component {
 public:
@@ -117,10 +118,8 @@ private:
     Stamped stampAt(int x, int y, const engine::Texture& brush, bool report);
     bool erasing() const { return colorIndex == 0; }
 
-    // The line's last paint point in working-texture pixels. There is none before a stroke's start hit,
-    // after a frame whose ray lost the surface, or after a run or a redo. The stroke's start point
-    // itself is painted by the first frame that moves (`lineStartPending_`).
-    bool hasLinePoint_ = false;
-    bool lineStartPending_ = false;
-    engine::Vec2 linePoint_{0, 0};
+    // The line in working-texture pixels. It is broken before a stroke's start hit, after a frame whose
+    // ray lost the surface, and after a run or a redo; the stroke's start point itself is painted by
+    // the first frame that moves.
+    BrushLine line_;
 };

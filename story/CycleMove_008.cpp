@@ -7,7 +7,7 @@
 
 void CycleMove_008::Step() {
     forwardSeekVector = transform().position() + up() * colliderBounds().size.y;
-    if (!insideBoundary(boundary, forwardSeekVector)) {
+    if (!insideBoundary(boundary, forwardSeekVector, 2)) {
         turnAbout(2, turnAngleZ);
         return;
     }

@@ -7,7 +7,7 @@
 
 void DotMove_008::Step() {
     forwardSeekVector = transform().position() + right() * colliderBounds().size.x;
-    if (!insideBoundary(boundary, forwardSeekVector)) {
+    if (!insideBoundary(boundary, forwardSeekVector, static_cast<int>(dotAxis))) {
         Turn();
         return;
     }

@@ -39,7 +39,7 @@ void DotMove_009::Step() {
         MoveStart();
     }
     forwardSeekVector = transform().position() + up() * colliderBounds().size.y;
-    if (insideBoundary(boundary, forwardSeekVector) || isWaitTurning) return;
+    if (insideBoundary(boundary, forwardSeekVector, 2) || isWaitTurning) return;
     engine::stopTweens(object(), tweenName("Move"));
     MoveTurn();
 }

@@ -94,7 +94,7 @@ void GameController_000_c1_game1::onFrame() {
 }
 
 engine::Sequence GameController_000_c1_game1::ActiveEffHand_Touch(float delay) {
-    co_await wait(story::seconds(delay));
+    co_await wait(delay);
     log("EffHandTouch Enable index=" + std::to_string(selectIndex));
     if (selectIndex >= 0 && selectIndex < static_cast<int>(EffHandTouch.size()))
         story::show(EffHandTouch[static_cast<size_t>(selectIndex)], true);

@@ -75,7 +75,7 @@ void GameController_e000_w1_game1::CheckTouchInput() {
 }
 
 engine::Sequence GameController_e000_w1_game1::ActiveEffHand_Touch(float delay) {
-    co_await wait(story::seconds(delay));
+    co_await wait(delay);
     log("EffHandTouch Enable");
     story::show(EffHandTouch, true);
 }

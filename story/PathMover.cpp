@@ -73,14 +73,15 @@ engine::Bounds PathMover::colliderBounds() const {
     return engine::Bounds::fromMinMax(lo, hi);
 }
 
-bool PathMover::insideBoundary(const engine::Ref<engine::Object>& boundary, const engine::Vec3& point) {
+bool PathMover::insideBoundary(const engine::Ref<engine::Object>& boundary, const engine::Vec3& point,
+                               int turnAxis) {
     engine::Object* area = boundary.get();
     const auto* renderer = area ? area->get<engine::Renderer>() : nullptr;
     if (!renderer) return false;
     const engine::Bounds b = renderer->bounds();
     const engine::Vec3 lo = b.min(), hi = b.max();
     for (int a = 0; a < 3; ++a)
-        if (point[a] < lo[a] || point[a] > hi[a]) return false;
+        if (a != turnAxis && (point[a] < lo[a] || point[a] > hi[a])) return false;
     return true;
 }
 

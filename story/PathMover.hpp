@@ -38,8 +38,10 @@ class PathMover : public engine::Component {
     std::string tweenName(const char* what) const;
     // The world box of the collider on this object (empty when there is none).
     engine::Bounds colliderBounds() const;
-    // Whether `point` lies inside `boundary`'s renderer bounds, edges included.
-    static bool insideBoundary(const engine::Ref<engine::Object>& boundary, const engine::Vec3& point);
+    // Whether `point` lies inside `boundary`'s renderer bounds, edges included, in the plane the mover
+    // moves in: the axis it turns about is left out, since a flat boundary drawn in front of or behind
+    // the movers (or one of no depth at all) still bounds where they go.
+    static bool insideBoundary(const engine::Ref<engine::Object>& boundary, const engine::Vec3& point, int turnAxis);
     // Turns `moveAngle[axis]` by `degrees` (the other way when `isTrunRight`) and applies it.
     void turnAbout(int axis, float degrees);
     // One frame of a swing along local `axis`: out while the count is below `countMax`, back until

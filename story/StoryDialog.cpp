@@ -23,11 +23,6 @@ const std::string* textEntry(const std::vector<std::string>& list, int index) {
     return list.empty() ? nullptr : &list.front();
 }
 
-// Seconds as the decimal the scene wrote (see TouchUI_MainControl).
-double seconds(float s) {
-    return std::round(static_cast<double>(s) * 1e6) / 1e6;
-}
-
 }  // namespace
 
 void StoryDialog::onCreate() {
@@ -41,11 +36,12 @@ int StoryDialog::Language() const {
 
 double StoryDialog::Duration() const {
     const auto* voice = entry(voices, Language());
-    const double spoken = voice ? (*voice)->length + seconds(afterVoiceTime) : 0.0;
-    return std::max(spoken, seconds(showTime));
+    const double spoken = voice ? (*voice)->length + afterVoiceTime : 0.0;
+    return std::max(spoken, static_cast<double>(showTime));
 }
 
 void StoryDialog::onEnable() {
+    spoken_ = false;
     const int language = Language();
     if (engine::UiText* text = txtBubble.get()) {
         if (const std::string* words = textEntry(texts, language)) text->text = *words;
@@ -54,7 +50,12 @@ void StoryDialog::onEnable() {
     if (engine::AudioSource* source = sndVoice.get()) {
         if (const auto* voice = entry(voices, language)) {
             source->clip = *voice;
-            source->Play();
+            if (Speaker* who = speaker.get()) {
+                who->Say(*source);
+                spoken_ = true;
+            } else {
+                source->Play();
+            }
         }
     }
     startSequence("PlayDialog", PlayDialog());
@@ -66,9 +67,23 @@ engine::Sequence StoryDialog::PlayDialog() {
     object().setActive(false);
 }
 
+// The character has begun another line: this one is over, bubble and all.
+void StoryDialog::onFrame() {
+    const Speaker* who = speaker.get();
+    const engine::AudioSource* source = sndVoice.get();
+    if (!spoken_ || !who || !source || who->IsSaying(*source)) return;
+    engine::log("StoryDialog :: " + object().name() + " cut");
+    object().setActive(false);
+}
+
 // A dialog the story hides early must not go on talking.
 void StoryDialog::onDisable() {
-    if (engine::AudioSource* source = sndVoice.get()) source->Stop();
+    engine::AudioSource* source = sndVoice.get();
+    if (!source) return;
+    if (Speaker* who = speaker.get(); who && spoken_)
+        who->Hush(*source);
+    else
+        source->Stop();
 }
 
 HANGUL_REGISTER(StoryDialog) {
@@ -78,6 +93,7 @@ HANGUL_REGISTER(StoryDialog) {
         .field("fonts", &T::fonts)
         .field("txtBubble", &T::txtBubble)
         .field("sndVoice", &T::sndVoice)
+        .field("speaker", &T::speaker)
         .field("showTime", &T::showTime)
         .field("afterVoiceTime", &T::afterVoiceTime)
         .op("PlayDialog", &T::PlayDialog);

@@ -1,7 +1,8 @@
 #pragma once
 // One thing a story character says: showing its object plays the voice in the child's language and
 // puts the words into the text bubble; once the voice (or `showTime`, if longer) is over, the dialog
-// hides its own object. The story controllers take a hidden dialog as finished.
+// hides its own object. The story controllers take a hidden dialog as finished. A dialog speaks through
+// its character's Speaker: when the character begins another line, this one is cut and its bubble goes.
 //
 //   Dialog_00 (this, an AudioSource for the voice, the bubble's image)
 //     └ Text (UiText)
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Speaker.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
@@ -24,6 +26,8 @@ class StoryDialog : public engine::Component {
     std::vector<std::shared_ptr<engine::Font>> fonts;
     engine::Ref<engine::UiText> txtBubble;
     engine::Ref<engine::AudioSource> sndVoice;
+    // The character who says it; without one the dialog plays its voice on its own.
+    engine::Ref<Speaker> speaker;
     // The least time the bubble stays, so a short word can still be read.
     float showTime = 1.5f;
     // A breath after the voice before the bubble goes.
@@ -31,6 +35,7 @@ class StoryDialog : public engine::Component {
 
     void onCreate() override;
     void onEnable() override;
+    void onFrame() override;
     void onDisable() override;
 
     // Seconds this dialog stays in the current language.
@@ -39,4 +44,6 @@ class StoryDialog : public engine::Component {
 
   private:
     int Language() const;
+    // Whether this showing's voice went through the speaker (a dialog without a voice is never cut).
+    bool spoken_ = false;
 };

@@ -53,7 +53,7 @@ void StoryQuestionCore<S>::ActiveDialog(S type, float delayTime) {
 
 template <typename S>
 engine::Sequence StoryQuestionCore<S>::ActiveWaitingDialog(S type, float delayTime) {
-    co_await wait(story::seconds(delayTime));
+    co_await wait(delayTime);
     ActiveDialog(type);
 }
 

@@ -70,7 +70,11 @@ engine::Object* StoryQuiz::CardOfRound(engine::Object* hit) const {
 void StoryQuiz::Stamp(engine::Object& card) {
     engine::Object* star = effectSelected.get();
     if (!star) return;
-    engine::Object& copy = runtime().copy(*star, star->parent());
+    // The star belongs to its round: it goes with the round's cards, off the next round's letters.
+    engine::Object* round = roundIndex >= 0 && roundIndex < static_cast<int>(rounds.size())
+                                ? rounds[static_cast<size_t>(roundIndex)].get()
+                                : nullptr;
+    engine::Object& copy = runtime().copy(*star, round ? round : star->parent());
     engine::Vec3 at = card.transform().position();
     at.z = star->transform().position().z;
     copy.transform().setPosition(at);

@@ -3,11 +3,10 @@
 // `story NAME`). While the story is up, every other UI tree of the scene is hidden and takes no
 // touches, so the story's own camera and bubbles are all the child sees; when the story's closing
 // dialog has been shown and has finished, the story removes itself and the scene comes back as it was.
+// Its camera and canvas keep its picture whole on every screen (SceneCover).
 
-#include <vector>
-
+#include "common/SceneCover.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 
 class StoryStage : public engine::Component {
   public:
@@ -27,16 +26,5 @@ class StoryStage : public engine::Component {
     void EndStory();
 
   private:
-    struct Hidden {
-        engine::Ref<engine::CanvasGroup> group;
-        float alpha;
-        bool blocksRaycasts;
-        bool interactable;
-    };
-    // The story's 16:9 picture stays whole on a narrower screen: its camera and canvas widen their
-    // view to the picture's width, keeping 100 canvas units to a world unit.
-    void FitToScreen();
-    void HideScene();
-    void ShowScene();
-    std::vector<Hidden> hidden_;
+    SceneCover cover_;
 };

@@ -53,10 +53,6 @@ engine::Object* touchedObject(engine::Runtime& runtime, const engine::Camera* ca
     return o;
 }
 
-double seconds(float s) {
-    return std::round(static_cast<double>(s) * 1e6) / 1e6;
-}
-
 }  // namespace story
 
 namespace {
@@ -123,7 +119,7 @@ void WitchTouchCore<S>::ActiveDialog(S type, float delayTime) {
 
 template <typename S>
 engine::Sequence WitchTouchCore<S>::ActiveWaitingDialog(S type, float delayTime) {
-    co_await wait(story::seconds(delayTime));
+    co_await wait(delayTime);
     ActiveDialog(type);
 }
 
@@ -257,7 +253,7 @@ void WitchTouchCore<S>::onFixedStep() {
 
 template <typename S>
 engine::Sequence WitchTouchCore<S>::ActiveEffHand_Touch(float delay) {
-    co_await wait(story::seconds(delay));
+    co_await wait(delay);
     log("EffHandTouch Enable");
     story::show(EffHandTouch, true);
     ShowGlows();
@@ -314,7 +310,7 @@ void WitchTouchCore<S>::EndMoveHand() {
 
 template <typename S>
 engine::Sequence WitchTouchCore<S>::SwiperHintStart_AutoHand() {
-    co_await wait(story::seconds(hintDelayTime));
+    co_await wait(hintDelayTime);
     story::show(pointAutoSelected, false);
     SelectByHint();
 }

@@ -42,8 +42,6 @@ engine::Ref<engine::Object> childOr(engine::Object& self, const engine::Ref<engi
                                     const char* name);
 // The object under a touch that began this frame, through this camera; nothing while paused.
 engine::Object* touchedObject(engine::Runtime& runtime, const engine::Camera* camera);
-// The scene's seconds as the decimal it wrote.
-double seconds(float s);
 
 constexpr const char* kTargetTag = "TargetPoint";
 

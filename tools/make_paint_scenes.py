@@ -174,7 +174,9 @@ def pen(s, id, parent, colour, lifted, active=True, at=(0, 0)):
     painter of scene 8 finds its tip from the picture's size."""
     s.add(id, parent, name="GuidePen", position=[at[0], at[1] + (PEN_H / 2 if lifted else 0), PEN_Z], active=active)
     body = s.add(f"{id}Body", id, name="Body", position=[0, 0 if lifted else PEN_H / 2, 0])
-    s.add(f"{id}Picture", body, [{"type": "SpriteRenderer", "sprite": f"paint_pen_{colour}"}], name="Picture")
+    # One white crayon tinted with its paint: the painter keeps the tint on the colour it paints.
+    s.add(f"{id}Picture", body, [{"type": "SpriteRenderer", "sprite": "paint_pen", "color": C[colour]}],
+          name="Picture")
     return id
 
 
@@ -195,8 +197,10 @@ def painting_template(number, letter):
     strokes = letter["strokes"]
     palette = [C[c] for c in info["palette"]]
     s = scene_kit.Scene()
+    # The painting's one voice says the opening and the ending (Speaker): the ending cuts the opening.
     root = s.add("paint", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 2.25, "depth": 10,
-                                  "backgroundColor": [0.99, 0.95, 0.86, 1]}], name=name, position=ORIGIN)
+                                  "backgroundColor": [0.99, 0.95, 0.86, 1]}, {"type": "Speaker"}], name=name,
+                 position=ORIGIN)
     s.add("board", root, [{"type": "SpriteRenderer", "sprite": "paint_board"}], name="Board",
           position=[SURFACE_AT[0], SURFACE_AT[1], 11])
     sound = s.add("paintingSound", root, [{"type": "AudioSource", "clip": "coloring_scribble", "loop": True,
@@ -270,7 +274,7 @@ def painting_template(number, letter):
     director.update({"steps": steps_of(number, strokes), "letterMask": f"paint_letter_{number:03}",
                      "txtTitle": "title", "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
                      "titles": list(title), "endings": list(ending), "sndIntro": intro, "sndEnding": outro,
-                     "objEnding": "star", "canvas": "canvas"})
+                     "objEnding": "star", "canvas": "canvas", "speaker": "paint"})
     s.objects[0]["components"].append(director)
     return s.objects, (voice, ending_voice)
 
@@ -352,6 +356,25 @@ def script_time(steps, tips):
     return total
 
 
+def layout_script(number, scene, place, letter):
+    """The painting in the layout matrix (tests/layout/run_matrix.sh plays it on every screen shape and
+    language): laid out at its opening, while the child paints, and at its ending."""
+    painter = PAINTINGS[number]["painter"]
+    name = name_of(number)
+    tips = [[tip(p) for p in stroke] for stroke in letter["strokes"]]
+    lines = [f"# Written by tools/make_paint_scenes.py: {name} ({letter['letter']}) laid out as it plays.",
+             f"prefs-set TraceNumber_{scene[-2:]} {place}", f"scene {scene}", "run 1",
+             f"tap-on Canvas/TraceButtonControl/Btn_{place:02}/PaintBadge", "run 1", "expect-layout", "screenshot open",
+             f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", "expect-layout",
+             "screenshot paint"]
+    if painter != "SanPainter_009":
+        # Any lift of the finger ends it once nothing more needs painting.
+        lines += ["set PaintDirector.coverageGoal 0", f"tap-on {name}/PaintCanvas/Title", "frames 2",
+                  "expect-log PaintDirector :: letter painted"]
+    lines += ["run 1", "expect-log PaintDirector :: ending", "expect-layout", "screenshot ending"]
+    return "\n".join(lines) + "\n"
+
+
 def script(number, scene, place, letter):
     painter = PAINTINGS[number]["painter"]
     name = name_of(number)
@@ -429,15 +452,15 @@ def draw_art(order):
     ImageDraw.Draw(img).rounded_rectangle((4, 4, side - 5, side - 5), 36, fill=(255, 255, 250, 255), outline=INK, width=6)
     save(img, sprites, "paint_board")
 
-    # Crayons, tip at the bottom centre.
+    # The crayon, tip at the bottom centre: white, so that its tint is the colour it paints; the band
+    # round it stays a shade darker.
     w, h = 30, round(PEN_H * 100)
-    for cname, colour in C.items():
-        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
-        d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=rgb(colour), outline=INK)
-        d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=rgb(colour), outline=INK, width=2)
-        d.rectangle((3, 22, w - 4, 34), fill=(255, 255, 255, 200))
-        save(img, sprites, f"paint_pen_{cname}")
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=(255, 255, 255, 255), outline=INK)
+    d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=(255, 255, 255, 255), outline=INK, width=2)
+    d.rectangle((3, 22, w - 4, 34), fill=(190, 190, 190, 255))
+    save(img, sprites, "paint_pen")
 
     def star(size, fill, points=5):
         import math
@@ -490,6 +513,8 @@ def main():
         objects, (voice, ending_voice) = painting_template(number, letter)
         scene_kit.write_json(CONTENT / "templates" / f"{name_of(number)}.json", objects, GENERATED)
         scene_kit.write_text(ROOT / "tests" / "scripts" / f"paint_{number:03}.script", script(number, scene, place, letter))
+        scene_kit.write_text(ROOT / "tests" / "layout" / f"{name_of(number)}.script",
+                             layout_script(number, scene, place, letter))
         if "--no-voices" not in sys.argv:
             for k, lang in enumerate(LANGS):
                 speak(f"paint_{number:03}_title_{lang}", lang, voice[k])

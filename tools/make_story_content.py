@@ -165,7 +165,8 @@ def bubble(s, story, key, canvas, lines):
                         {"type": "AudioSource"},
                         {"type": "StoryDialog", "texts": list(lines),
                          "voices": [voice_name(story, key, lang) for lang in LANGS],
-                         "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE], "txtBubble": f"{did}_text"}],
+                         "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE], "txtBubble": f"{did}_text",
+                         "speaker": "witch"}],
           name=f"Dialog_{key}", active=False)
     s.add(f"{did}_text", did, [scene_kit.rect((8, 2), (520, 96)),
                                scene_kit.text_component(lines[0], 24, FONT_HANGUL, (0.25, 0.2, 0.35, 1))],
@@ -210,7 +211,10 @@ def story_template(name, info):
                                   "backgroundColor": [0.99, 0.93, 0.80, 1]}],
                  name=name, position=[0, 0, -10])
     add(s, "background", root, sprite("story_bg", (0, 0), 5), name="Background")
-    add(s, "witch", root, sprite("story_witch", (-2.75, -0.45), 3), name="Witch")
+    # The witch says every line of her story: a new line cuts the one before it.
+    witch = sprite("story_witch", (-2.75, -0.45), 3)
+    witch["components"].append({"type": "Speaker"})
+    add(s, "witch", root, witch, name="Witch")
     add(s, "sign", root, sprite(f"story_sign_{SPOKEN[info['glyph']]}", (-3.3, 1.55), 3), name="LetterSign")
     c = s.add("canvas", root, [{"type": "Canvas", "sortingOrder": 20},
                                {"type": "CanvasScaler", "referenceResolution": list(scene_kit.REFERENCE),
@@ -406,7 +410,9 @@ def story_script(name, info, lang, idle):
                                               "expect-log StoryQuiz :: right card"]
         else:
             wrong = 0 if right_at != 0 else 1
+            # The tap comes while the question is still being asked: the reply cuts it, never sounds over it.
             lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card", "expect-log ActiveDialog type=Fail01",
+                      "expect-log Speaker :: Witch stops Dialog_00 for Dialog_06", "expect-log StoryDialog :: Dialog_00 cut",
                       f"expect {controller}.isInputUser false", f"run {t('06') + 0.1:.2f}",
                       f"expect {controller}.isInputUser true", f"tap {pixel(x(right_at))}",
                       "expect-log StoryQuiz :: right card", "expect-log EffHandTouch Disable"]
@@ -566,6 +572,17 @@ def make_voices():
                        check=True)
 
 
+def layout_script(name, scene_index, tool="tools/make_story_content.py"):
+    """A story in the layout matrix (tests/layout/run_matrix.sh plays it on every screen shape and
+    language): placed into its trace scene and laid out as a child who does nothing sees it, at its
+    opening, 8 s in (the question, the hand) and 20 s in (the reminder, the hint)."""
+    lines = [f"# Written by {tool}: {name} laid out as it plays.", f"scene HangulTrace_0{scene_index}", "run 0.5",
+             f"story {name}", f"expect-log StoryStage :: {name} begins"]
+    for wait, shot in ((1, "open"), (7, "middle"), (12, "late")):
+        lines += [f"run {wait}", "expect-layout", f"screenshot {shot}"]
+    return "\n".join(lines) + "\n"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--no-art", action="store_true", help="leave the pictures as they are")
@@ -583,6 +600,7 @@ def main():
         stem = name.lower()
         write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, info, "ko", idle=False))
         write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, info, "en", idle=True))
+        write_text(ROOT / "tests" / "layout" / f"{name}.script", layout_script(name, info["scene"]))
 
 
 if __name__ == "__main__":

@@ -299,7 +299,8 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
     s.add("camera", root, [{"type": "Camera", "orthographic": True, "orthographicSize": 4.5, "depth": 10,
                             "backgroundColor": [0.1, 0.12, 0.25, 1]}], position=[0, 0, -10])
     sprite(s, "backdrop", root, backdrop, (0, 0), z=5)
-    sprite(s, "character", root, character, (-6.3, -3.0), z=1)
+    # The one who speaks every line: a new line cuts the one before it.
+    sprite(s, "character", root, character, (-6.3, -3.0), z=1, components=[{"type": "Speaker"}])
 
     canvas = s.canvas("story_canvas", root, name="StoryCanvas", tag="Untagged")
     s.objects[-1]["components"][0]["sortingOrder"] = 20
@@ -309,7 +310,8 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
                     components=[{"type": "AudioSource"},
                                 {"type": "StoryDialog", "texts": list(texts),
                                  "voices": [voice_name(story, slot, sfx) for sfx, _ in LANGUAGES],
-                                 "fonts": FONTS, "showTime": 2.5, "afterVoiceTime": 0.6}])
+                                 "fonts": FONTS, "showTime": 2.5, "afterVoiceTime": 0.6,
+                                 "speaker": "character"}])
         s.text(f"dialog_{slot}_text", d, texts[0], (0, 0), (580, 74), 24, FONTS[0], name="Text")
 
     # Answers: letter cards to touch, hidden until the question.
@@ -466,6 +468,10 @@ def write_scripts():
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
+    import make_story_content
+    for scene, _, _, name in OFFERS:
+        scene_kit.write_text(ROOT / "tests" / "layout" / f"{name}.script",
+                             make_story_content.layout_script(name, scene, "tools/make_story_line.py"))
 
 
 def main():

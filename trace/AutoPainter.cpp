@@ -34,6 +34,7 @@ void AutoPainter::onFirstFrame() {
 }
 
 void AutoPainter::onFrame() {
+    LetterPainter::ShowPaintColour(currentPen(), ListEntry(colour, colorIndex));
     if (HintStart) {
         if (HintEnd) HintStart = HintEnd = false;
     } else if (GuideStart) {
@@ -149,10 +150,8 @@ bool AutoPainter::DetectGuideStartTex() {
 }
 
 void AutoPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {
-    const bool hasColour = colorIndex >= 0 && static_cast<std::size_t>(colorIndex) < colour.size();
-    const engine::Color* paint = hasColour ? &colour[static_cast<std::size_t>(colorIndex)] : nullptr;
-    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), paint, brushOpacity, x, y, StampEdge::PerPixelClip,
-                      brushUV_Col, areaCheck);
+    BrushStamp::Paint(baseTexture_Tex_Used.get(), brush.get(), ListEntry(colour, colorIndex), brushOpacity, x, y,
+                      StampEdge::PerPixelClip, brushUV_Col, areaCheck);
     areaCheck = false;
     i = 0;
     j = 0;

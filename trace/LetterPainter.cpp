@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "trace/WorkingTexture.hpp"
 
 void LetterPainter::onFirstFrame() {
@@ -21,6 +22,7 @@ void LetterPainter::onFirstFrame() {
 }
 
 void LetterPainter::onFrame() {
+    ShowPaintColour(currentPen(), currentColour());
     if (HintStart) {
         if (HintEnd) HintStart = HintEnd = false;
     } else if (GuideStart) {
@@ -28,21 +30,31 @@ void LetterPainter::onFrame() {
     } else {
         return freePainting();
     }
+    // A run's ink is not part of the child's line.
+    line_.Break();
     if (DetectGuideStartTex()) stamp();
 }
 
 void LetterPainter::freePainting() {
-    if (!paintable || !proceed || !currentBrush()) return;
-    if (!isMove && TouchControl::IsTouchDown()) startStroke(TouchControl::GetScreenPoint());
+    if (!paintable || !proceed || !currentBrush()) return line_.Break();
+    if (!isMove && TouchControl::IsTouchDown()) {
+        line_.Break();
+        startStroke(TouchControl::GetScreenPoint());
+    }
     if (!isMove) {
-        if (DetectPaintableTex()) stamp();
+        if (DetectPaintableTex()) stampLine();
         return;
     }
     if (TouchControl::IsTouchUp()) {
         isMove = false;
         strokeEnded();
     }
-    if (DetectPaintableTex()) stamp();
+    // Off the panel the line breaks: where the finger comes back is not joined to where it left.
+    if (DetectPaintableTex())
+        stampLine();
+    else
+        line_.Break();
+    if (!isMove) line_.Break();
 }
 
 void LetterPainter::startStroke(const engine::Vec3& finger) {
@@ -131,6 +143,27 @@ bool LetterPainter::DetectPaintableTex() {
 
 void LetterPainter::stamp() {
     PaintBrushCol(ToPixel(pixelUV_Tex.x), ToPixel(pixelUV_Tex.y), currentBrush());
+}
+
+void LetterPainter::stampLine() {
+    const std::shared_ptr<engine::Texture> brush = currentBrush();
+    if (areaCheck || !brush) {
+        line_.SkipTo(pixelUV_Tex);
+        return stamp();
+    }
+    // Every stamp but the last goes in without an upload; the last one's stamp uploads the line.
+    const std::vector<engine::Vec2> points = line_.To(pixelUV_Tex, *brush);
+    const engine::Color* paint = currentColour();
+    for (size_t k = 0; k + 1 < points.size(); ++k)
+        if (baseTexture_Tex_Used && paint)
+            BrushStamp::Stamp(*baseTexture_Tex_Used, *brush, *paint, brushOpacity, ToPixel(points[k].x),
+                              ToPixel(points[k].y), stampEdge(), brushUV_Col);
+    PaintBrushCol(ToPixel(points.back().x), ToPixel(points.back().y), brush);
+}
+
+void LetterPainter::ShowPaintColour(engine::Object* pen, const engine::Color* colour) {
+    if (!pen || !colour) return;
+    if (auto* picture = pen->getInChildren<engine::SpriteRenderer>(true)) picture->color = *colour;
 }
 
 void LetterPainter::PaintBrushCol(int x, int y, std::shared_ptr<engine::Texture> brush) {

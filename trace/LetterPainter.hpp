@@ -20,6 +20,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/RaycastHit.hpp"
 #include "engine/render/Texture.hpp"
+#include "trace/BrushLine.hpp"
 #include "trace/BrushStamp.hpp"
 
 class LetterPainter : public engine::Component {
@@ -66,6 +67,8 @@ class LetterPainter : public engine::Component {
                                engine::RaycastHit& hit, float maxDistance = engine::Physics::kInfinity);
     // A world point in screen pixels, z its depth in front of that camera.
     static engine::Vec3 PenScreenPoint(const engine::Object& cameraHolder, const engine::Vec3& world);
+    // The pen shows the colour it paints: its picture (the first sprite under it) takes that colour.
+    static void ShowPaintColour(engine::Object* pen, const engine::Color* colour);
 
     // The fields and operation of free painting and hint runs, for the painters that have them (the
     // demonstration-only painter of scene 9 has neither).
@@ -113,4 +116,7 @@ class LetterPainter : public engine::Component {
   private:
     void freePainting();
     void stamp();
+    // A finger's paint: the line from the stroke's last paint point to this one.
+    void stampLine();
+    BrushLine line_;
 };

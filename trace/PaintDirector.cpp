@@ -58,9 +58,14 @@ bool PaintDirector::ParseCall(const std::string& call, std::string& name, std::v
     return true;
 }
 
-void PaintDirector::onEnable() { HideScene(); }
+void PaintDirector::onEnable() {
+    SceneCover::Fit(runtime().app(), object());
+    cover_.Hide(runtime(), object());
+}
 
-void PaintDirector::onDisable() { ShowScene(); }
+void PaintDirector::onLateFrame() { SceneCover::Fit(runtime().app(), object()); }
+
+void PaintDirector::onDisable() { cover_.Show(); }
 
 void PaintDirector::onFirstFrame() {
     ShowText(titles);
@@ -85,7 +90,12 @@ void PaintDirector::ShowText(const std::vector<std::string>& texts) {
 void PaintDirector::Say(const std::vector<engine::Ref<engine::AudioSource>>& voices) {
     const size_t language = static_cast<size_t>(Language());
     if (language < voices.size())
-        if (engine::AudioSource* voice = voices[language].get()) voice->PlayOneShot();
+        if (engine::AudioSource* voice = voices[language].get()) {
+            if (Speaker* who = speaker.get())
+                who->Say(*voice);
+            else
+                voice->Play();
+        }
 }
 
 engine::Sequence PaintDirector::Play() {
@@ -210,30 +220,8 @@ void PaintDirector::EndPainting() {
     isFinished = true;
     stopAllSequences();
     log("PaintDirector :: " + object().name() + " ends");
-    ShowScene();
+    cover_.Show();
     runtime().destroy(object());
-}
-
-void PaintDirector::HideScene() {
-    if (!hidden_.empty()) return;
-    engine::Object* own = canvas.get();
-    for (engine::Object* root : runtime().roots()) {
-        if (root == &object() || root == own || !root->get<engine::Canvas>()) continue;
-        engine::CanvasGroup* group = root->get<engine::CanvasGroup>();
-        if (!group) group = &root->add<engine::CanvasGroup>();
-        hidden_.push_back({group->ref<engine::CanvasGroup>(), group->alpha, group->blocksRaycasts});
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-    }
-}
-
-void PaintDirector::ShowScene() {
-    for (const Hidden& h : hidden_)
-        if (engine::CanvasGroup* group = h.group.get()) {
-            group->alpha = h.alpha;
-            group->blocksRaycasts = h.blocksRaycasts;
-        }
-    hidden_.clear();
 }
 
 HANGUL_REGISTER(PaintDirector) {
@@ -252,6 +240,7 @@ HANGUL_REGISTER(PaintDirector) {
         .field("endings", &T::endings)
         .field("sndIntro", &T::sndIntro)
         .field("sndEnding", &T::sndEnding)
+        .field("speaker", &T::speaker)
         .field("objEnding", &T::objEnding)
         .field("endingTime", &T::endingTime)
         .field("canvas", &T::canvas)

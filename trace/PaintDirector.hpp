@@ -6,18 +6,20 @@
 // operations and flags differ from letter to letter); the pen's paths are the letter's strokes.
 //
 // The painting is an object template placed over a trace scene, so while it is up the scene's other
-// canvases are hidden and take no touches; they come back as they were when it ends.
+// canvases are hidden and take no touches; they come back as they were when it ends. Its camera and
+// canvas keep its picture whole on every screen (SceneCover).
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/SceneCover.hpp"
+#include "common/Speaker.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiText.hpp"
 #include "trace/LetterPainter.hpp"
 #include "trace/PaintStep.hpp"
@@ -46,6 +48,8 @@ class PaintDirector : public engine::Component {
     std::vector<std::string> endings;
     std::vector<engine::Ref<engine::AudioSource>> sndIntro;
     std::vector<engine::Ref<engine::AudioSource>> sndEnding;
+    // Who says the opening and the ending: a quick child's ending cuts the opening short.
+    engine::Ref<Speaker> speaker;
     engine::Ref<engine::Object> objEnding;
     float endingTime = 3;
     // Our own canvas, which stays shown.
@@ -59,6 +63,7 @@ class PaintDirector : public engine::Component {
 
     void onEnable() override;
     void onFirstFrame() override;
+    void onLateFrame() override;
     void onDisable() override;
 
     // Counts how much of the letter the current working texture shows painted.
@@ -77,13 +82,5 @@ class PaintDirector : public engine::Component {
     int Language() const;
     void ShowText(const std::vector<std::string>& texts);
     void Say(const std::vector<engine::Ref<engine::AudioSource>>& voices);
-    void HideScene();
-    void ShowScene();
-
-    struct Hidden {
-        engine::Ref<engine::CanvasGroup> group;
-        float alpha;
-        bool blocksRaycasts;
-    };
-    std::vector<Hidden> hidden_;
+    SceneCover cover_;
 };

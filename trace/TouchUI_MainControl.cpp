@@ -17,10 +17,6 @@ using TOUCH_UI_STATE = TouchUI_MainControl::TOUCH_UI_STATE;
 
 namespace {
 
-// A float field's seconds as the decimal the scene wrote: 0.2f is a hair over 0.2, and waiting that
-// hair would cost a whole frame at every step of a sequence.
-double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
-
 constexpr std::string_view kStrokeTag = "TargetPoint";
 constexpr std::string_view kPointTag = "TargetInPoint";
 // The pause between the demonstration's last point and the spoken name.
@@ -226,7 +222,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
                 Light(*point, kReached);
                 PlayTouchSound(j + 1);
                 playClip(*point);
-                co_await wait(seconds(guideAniTime));
+                co_await wait(guideAniTime);
             } else {
                 co_await nextFrame();
             }
@@ -239,7 +235,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
         blink->isReverse = false;
         blink->setEnabled(true);
     }
-    co_await wait(seconds(guideWaitTime));
+    co_await wait(guideWaitTime);
     if (ChangeSprite* blink = blinkerOf(objTouchInArea)) {
         blink->isReverse = true;
         blink->setEnabled(true);
@@ -256,12 +252,12 @@ engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
             Light(*point, kWaiting);
             PlayTouchSound(0);
             playClip(*point);
-            co_await wait(seconds(touchAniTime));
+            co_await wait(touchAniTime);
         } else {
             co_await nextFrame();
         }
     }
-    co_await wait(seconds(touchInputDelayTime));
+    co_await wait(touchInputDelayTime);
     SetTargets(true);
     dragIndex = 0;
     isInputUser = true;
@@ -270,7 +266,7 @@ engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
 
 engine::Sequence TouchUI_MainControl::CompleteOne() {
     SetTargets(false);
-    co_await wait(seconds(completeWaitTime));
+    co_await wait(completeWaitTime);
     playOnce(sndCompleteOne);
     for (int i = 0; i < PointCount(); ++i) {
         if (engine::Object* point = Point(i)) {
@@ -278,9 +274,9 @@ engine::Sequence TouchUI_MainControl::CompleteOne() {
             Light(*point, kDone);
             point->transform().localScale = engine::Vec3(1);
         }
-        co_await wait(seconds(touchAniTime));
+        co_await wait(touchAniTime);
     }
-    co_await wait(seconds(completeWaitTime));
+    co_await wait(completeWaitTime);
     ++targetIndex;
     if (targetIndex >= static_cast<int>(pointTarget.size()))
         startSequence("CompleteAll", CompleteAll());
@@ -297,13 +293,13 @@ engine::Sequence TouchUI_MainControl::CompleteAll() {
                 if (effectComplete) runtime().instantiate(effectComplete, p);
                 if (auto* image = p->get<engine::UiImage>()) image->setEnabled(false);
             }
-    co_await wait(seconds(effectWaitTime));
+    co_await wait(effectWaitTime);
     if (ChangeSprite* blink = blinkerOf(objTouchInArea)) {
         blink->isReverse = false;
         blink->setEnabled(true);
     }
     playOnce(sndSpeech);
-    co_await wait(seconds(effectWaitTime));
+    co_await wait(effectWaitTime);
     if (TraceButtonControl* main = mainControl.get()) main->CompleteTrace();
 }
 

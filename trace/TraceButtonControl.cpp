@@ -23,10 +23,6 @@ using P = PlayerPrefsDataControl;
 
 namespace {
 
-// A float field's seconds as the decimal the scene wrote: 0.2f is a hair over 0.2, and waiting that
-// hair would cost a whole frame at every step of a sequence.
-double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
-
 constexpr engine::Color kLabelOpen{1, 0, 0, 1};
 constexpr engine::Color kLabelOther{0, 0, 0, 1};
 // Dance 4 needs the character higher and larger; the end of the reward puts it back.
@@ -126,7 +122,7 @@ void TraceButtonControl::OnTouch(int index) {
 }
 
 engine::Sequence TraceButtonControl::CreateTrace() {
-    co_await wait(seconds(traceWaitTime));
+    co_await wait(traceWaitTime);
     // A later press may have made another letter current, or an out-of-range one, in the meantime.
     if (objNowTrace || !IsLetter(btnNowIndex)) co_return;
     if (engine::Object* made = runtime().instantiate(prefabTrace[btnNowIndex], pointTrace.get())) objNowTrace = made->ref();
@@ -163,7 +159,7 @@ engine::Sequence TraceButtonControl::ActiveResult(int danceState, int soundState
     }
     if (soundState >= 0 && soundState < static_cast<int>(sndsResult.size()))
         if (engine::AudioSource* sound = sndsResult[soundState].get()) sound->PlayOneShot();
-    co_await wait(seconds(resultAniTime));
+    co_await wait(resultAniTime);
     if (engine::Animator* after = aniResult.get()) {
         engine::Object& character = after->object();
         character.setActive(false);

@@ -1,5 +1,6 @@
 #include "engine/core/Sequence.hpp"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.hpp"
@@ -9,6 +10,11 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;  // sums of 1/60 land a hair short of round numbers
+
+// A wait's seconds as the decimal they were written in. Scene fields are floats, and 0.4f is a hair over
+// 0.4: waited as it stands, that hair costs a whole frame at every wait of a sequence. Every wait and
+// delayed call passes through here, so every field a wait reads is read the same way.
+double writtenSeconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
 void beginWait(Sequence::promise_type& p, Sequence::WaitKind kind) {
     p.wait = kind;
@@ -68,7 +74,7 @@ void WaitFor::await_suspend(Sequence::Handle h) const {
     beginWait(p, realtime ? Sequence::WaitKind::Realtime : Sequence::WaitKind::Scaled);
     Runtime* rt = Runtime::currentOrNull();
     const double now = rt ? (realtime ? rt->time().realtimeSinceStartup : rt->time().time) : 0;
-    p.due = now + seconds;
+    p.due = now + writtenSeconds(seconds);
 }
 
 void WaitNextFrame::await_suspend(Sequence::Handle h) const { beginWait(h.promise(), Sequence::WaitKind::NextFrame); }

@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/PointerEventSystem.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
@@ -98,7 +99,9 @@ void ScreenCheck::Layout(Runtime& rt, std::vector<std::string>& faults) {
 
     std::vector<std::pair<const Object*, Rect>> texts;
     for (const Object* o : drawn) {
-        if (behindVeil(*o)) continue;
+        // Faded out to nothing and deaf to touches (a scene put away under a story): not on show.
+        const bool putAway = CanvasGroup::effectiveAlpha(*o) <= 0 && !CanvasGroup::effectiveBlocksRaycasts(*o);
+        if (behindVeil(*o) || putAway) continue;
         if (const auto* b = o->get<Button>(); b && b->isActiveAndEnabled()) {
             std::string why;
             if (!OnScreen(rt, *o, why)) faults.push_back("button " + why);

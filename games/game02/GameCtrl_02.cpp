@@ -33,9 +33,6 @@ using engine::log;
 
 namespace {
 
-// A float field's seconds as the decimal the scene wrote (0.3f waited as written, not a frame later).
-double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
-
 constexpr float kCanvasUnitsPerUnit = GameCtrl_02::kCanvasUnitsPerUnit;
 constexpr float kDriftUnits = 6;    // toward Zodo while the child may answer
 constexpr float kDriftSeconds = 3;
@@ -336,7 +333,7 @@ engine::Sequence GameCtrl_02::CountEvent() {
 // ---------------------------------------------------------------- a question
 
 engine::Sequence GameCtrl_02::StartDelay() {
-    co_await wait(seconds(EventStartDelay));
+    co_await wait(EventStartDelay);
     QuestionSetting();
     if (QuestionNum == 0) co_return;  // refused and logged
     QuestionSoundPlay(CorrectIndex + VoiceOffset(ModeNum));
@@ -407,7 +404,7 @@ engine::Sequence GameCtrl_02::FireBressing() {
             }
         }
     }
-    co_await wait(seconds(FireStartDelay));
+    co_await wait(FireStartDelay);
     isArrow = false;
     for (int i = 0; i < QuestionNum; ++i) FireMove(i);
 }

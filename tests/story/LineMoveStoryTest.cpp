@@ -205,6 +205,27 @@ TEST_F(LineMoveStories, ObjectsAppearSpinThreeTurnsGoHomeOneASecondAndTheLineFad
     }
 }
 
+// The scene's 0.4 s between two objects sent home is 24 frames at 60 frames a second, so the finished
+// line comes exactly one second after the last gap, not a frame late for every object.
+TEST_F(LineMoveStories, ObjectsAreSentHomeAsManyFramesApartAsTheSceneWrote) {
+    auto& c = lineStory(15);
+    c.moveObject_StopTime = 0.4f;
+    frames(1);
+    while (!logged("CycleEnd :: ............................end")) frames(1);
+    const long stopStart = rt.time().frameCount;
+    std::vector<long> sent(c.MoveObjects.size(), -1);
+    long lineShown = -1;
+    for (int f = 0; f < 200; ++f) {
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (sent[i] < 0 && c.MoveObjects[i]->get<LineMove_008>()->isProcessBlock)
+                sent[i] = rt.time().frameCount - stopStart;
+        if (lineShown < 0 && c.completeLine->activeSelf()) lineShown = rt.time().frameCount - stopStart;
+        frames(1);
+    }
+    EXPECT_EQ(sent, (std::vector<long>{0, 24, 48}));
+    EXPECT_EQ(lineShown, 3 * 24 + 60);
+}
+
 TEST_F(LineMoveStories, AfterTheEndWhatStillMovesFreezesInPlace) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "line" : "rings");

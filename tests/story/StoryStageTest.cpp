@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "common/Speaker.hpp"
 #include "story/StoryStage.hpp"
 
 namespace {
@@ -91,6 +92,49 @@ TEST_F(StoryTest, ADialogSpeaksAndShowsTheChildsLanguage) {
         EXPECT_FALSE(bubble.activeSelf());
     }
     PlayerPrefsDataControl::LanguageNum = saved;
+}
+
+// One character never says two lines at once: a line begun while another still sounds cuts it, bubble
+// and all, and the cut line going away later leaves the new one sounding.
+TEST_F(StoryTest, ACharactersNewLineCutsTheOneItIsSaying) {
+    engine::Object& witch = rt.createObject("Witch");
+    auto& speaker = witch.add<Speaker>();
+    auto line = [&](const std::string& name, double seconds) -> engine::Object& {
+        engine::Object& o = rt.createObject(name);
+        auto& source = o.add<engine::AudioSource>();
+        auto& d = o.add<StoryDialog>();
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->length = seconds;
+        d.voices = {clip};
+        d.sndVoice = source.ref<engine::AudioSource>();
+        d.speaker = speaker.ref<Speaker>();
+        d.afterVoiceTime = 0;
+        o.setActive(false);
+        return o;
+    };
+    engine::Object& question = line("Question", 3);
+    engine::Object& reply = line("Reply", 1);
+    engine::Object& other = line("OtherWitch", 3);
+    other.get<StoryDialog>()->speaker = {};  // someone else's line is not hers to cut
+    question.setActive(true);
+    other.setActive(true);
+    run(0.5);
+    reply.setActive(true);
+    EXPECT_FALSE(question.get<engine::AudioSource>()->isPlaying());
+    EXPECT_TRUE(reply.get<engine::AudioSource>()->isPlaying());
+    run(1.0 / 60);
+    EXPECT_FALSE(question.activeSelf()) << "the cut line's bubble goes with it";
+    EXPECT_TRUE(log->contains("StoryDialog :: Question cut"));
+    EXPECT_TRUE(reply.get<engine::AudioSource>()->isPlaying()) << "the cut line going away leaves the new one";
+    EXPECT_TRUE(other.activeSelf());
+    EXPECT_TRUE(other.get<engine::AudioSource>()->isPlaying());
+    // A line that has ended is no longer cut by anything: the next line just begins.
+    run(1.5);
+    EXPECT_FALSE(reply.activeSelf());
+    question.setActive(true);
+    run(0.5);
+    EXPECT_TRUE(question.activeSelf());
+    EXPECT_TRUE(question.get<engine::AudioSource>()->isPlaying());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "trace/SanPainter_005.hpp"
@@ -211,6 +212,44 @@ TEST_F(Guided, AStrokeStartsWhereTheFingerFirstReachesThePanelAndEndsWhenItLifts
     EXPECT_FALSE(painter->isMove);
     EXPECT_FALSE(soundOn());
     EXPECT_EQ(painted(), 9);
+}
+
+// A finger crosses many brush widths in one frame; the painters join its paint points as colouring
+// does, so a fast stroke is one line, not a row of dots. Off the panel the line breaks.
+TEST_F(Guided, AFastStrokePaintsAnUnbrokenLineThatBreaksOffThePanel) {
+    for (const char* type : {"SanPainter_035", "SanPainter_021"}) {
+        SCOPED_TRACE(type);
+        load(type);
+        painter->SetPainterStart(0);
+        touch(TouchPhase::Began, "panel0", 4, 16);
+        frame();
+        for (int x : {4, 14, 26}) {
+            touch(TouchPhase::Moved, "panel0", x, 16);
+            frame();
+        }
+        for (int x = 4; x <= 26; ++x) EXPECT_GT(working().getPixel(x, 16).a, 0.5f) << "gap at " << x;
+        touch(TouchPhase::Moved, "other", 10, 10);
+        frame();
+        touch(TouchPhase::Moved, "panel0", 26, 4);
+        frame();
+        for (int y = 6; y <= 14; ++y) EXPECT_EQ(working().getPixel(26, y).a, 0) << "joined across the gap at " << y;
+        touch(TouchPhase::Ended, "panel0", 26, 4);
+        frame();
+    }
+}
+
+// The pen is drawn in the colour it paints, whichever colour the painting has come to.
+TEST_F(Guided, ThePenShowsTheColourItPaints) {
+    load();
+    for (const char* pen : {"pen0", "pen1", "pen2", "pen3", "pen4"})
+        rt.createObject("Picture", obj(pen)).add<engine::SpriteRenderer>();
+    for (int colour : {1, 3, 0}) {
+        painter->ChangeColor(colour);
+        painter->SetPainterStart(0);
+        frame();
+        const Color shown = painter->GuidePen[static_cast<size_t>(colour)]->getInChildren<engine::SpriteRenderer>()->color;
+        EXPECT_EQ(shown, painter->colour[static_cast<size_t>(colour)]) << colour;
+    }
 }
 
 TEST_F(Guided, AFingerDownOnThePanelPlacesThePenAndLogsWhereverItLands) {
@@ -483,7 +522,7 @@ TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePain
       {"id": "panel0", "position": [-2.5, 0, 0], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}, {"id": "holder", "parent": "pen0"},
-      {"id": "model", "parent": "holder", "scale": [1, 0.4, 1], "components": [{"type": "MeshRenderer"}]}
+      {"id": "model", "parent": "holder", "scale": [1, 0.4, 1], "components": [{"type": "MeshRenderer"}, {"type": "SpriteRenderer"}]}
     ]})");
     std::string error;
     ASSERT_TRUE(rt.loadSceneNow("Eight", &error)) << error;
@@ -513,6 +552,9 @@ TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePain
     }
     EXPECT_NEAR(obj("pen0")->transform().position().y, texel("panel0", 10, 22).y + 0.2f, 1e-3);
     EXPECT_EQ(eight->colorIndex, 1);
+    frame();
+    EXPECT_EQ(obj("pen0")->getInChildren<engine::SpriteRenderer>()->color, (Color{0, 1, 0, 1}))
+        << "its one pen takes each stroke's colour";
     eight->SetGuideStart(true);
     EXPECT_EQ(eight->colorIndex, 2);
     eight->SetGuideEnd();

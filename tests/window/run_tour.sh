@@ -19,6 +19,14 @@ if [ "$status" -ne 0 ]; then
   echo "hangul exited with status $status"
   exit 1
 fi
+# The letter painting again, in a portrait window (its own script: a script has one screen).
+xvfb-run -a -s "-screen 0 1920x1080x24" "$hangul" --size 800x600 --content "$content" --prefs memory \
+  --script "$(dirname "$script")/tour_portrait.script" --screenshot-dir "$shots"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "hangul exited with status $status on the portrait tour"
+  exit 1
+fi
 "$checker" --content "$content" --shots "$shots" || exit 1
 
 bad=$(dirname "$script")/bad_screenshot.script

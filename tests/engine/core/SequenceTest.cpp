@@ -105,6 +105,35 @@ TEST_F(Fixture, SequencesEndWithTheirObjectAndDoNotComeBackOnReactivation) {
     EXPECT_EQ(w.steps.back(), "until@61");
 }
 
+// Scene fields are floats: 0.4f is a hair over 0.4, and a wait of it must still end at the frame that
+// 0.4 s of play reaches, for waits and delayed calls alike.
+TEST_F(Fixture, AWaitReadsAFloatFieldAsTheDecimalWritten) {
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    for (const Case c : {Case{0.4f, 24}, Case{0.1f, 6}, Case{0.7f, 42}, Case{1.3f, 78}, Case{12.9f, 774}}) {
+        SCOPED_TRACE(c.seconds);
+        w.steps.clear();
+        const long start = rt.time().frameCount;
+        w.startSequence("f", w.Steps("f", c.seconds));
+        frames(c.frames - 1);
+        EXPECT_EQ(w.steps.size(), 1u) << "not before its time";
+        frames(1);
+        EXPECT_EQ(w.steps.back(), "f.end@" + std::to_string(start + c.frames));
+    }
+    Journal::clear();
+    auto& r = rt.createObject("R").add<Recorder>();
+    r.label = "r";
+    Journal::clear();
+    r.invoke("Ping", 0.4f);
+    const auto pings = [] { return std::count(Journal::lines().begin(), Journal::lines().end(), "r.ping"); };
+    frames(23);
+    EXPECT_EQ(pings(), 0);
+    frames(1);
+    EXPECT_EQ(pings(), 1);
+}
+
 TEST_F(Fixture, DelayedCallsCallTheOperationByNameAndCanBeCancelled) {
     Journal::clear();
     Object& o = rt.createObject("R");

@@ -163,6 +163,14 @@ public:
                what + " is " + str(want) + " at canvas (" + fmt(cx) + ", " + fmt(cy) + ")", "the pixel is " + str(got));
     }
 
+    // The same in screen pixels from the top left, for a shot whose layout is not matched on height.
+    void colourAtPixel(int x, int y, Rgb want, int tolerance, const std::string& what) {
+        const Rgb got = shot_.at(x, y);
+        report(distance(got, want) <= tolerance,
+               what + " is " + str(want) + " at pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+               "the pixel is " + str(got));
+    }
+
     // Over a grid across the whole screen, at least `share` of the points show the picture (the
     // rest may be covered by whatever the scene puts on it).
     void mostlyShows(const Placed& p, float share, const std::string& what) {
@@ -401,6 +409,16 @@ int main(int argc, char** argv) {
         c.shows({"game02_panel", 0, 0, 470 * kU, 340 * kU}, -200 * kU, -150 * kU, "the result panel");
         c.shows({"game02_panel", 0, 0, 470 * kU, 340 * kU}, 200 * kU, 150 * kU, "the result panel");
         c.lettersIn({"game02_panel", 0, 0, 470 * kU, 340 * kU}, 0, 48 * kU, 300 * kU, 84 * kU, "the score");
+    }
+
+    // A letter painting in a portrait window (tests/window/tour_portrait.script): its picture box is
+    // the window's width, so the board (380 of the box's 800 canvas units) sits whole in the middle
+    // with the painting's own background on either side of it, not zoomed past the window's edges.
+    if (c.open("paint_portrait")) {
+        c.size(1080, 1920);
+        const int boardY = 960 + static_cast<int>(0.25f * 1080 / 8);  // the board's centre, 0.25 below the camera's
+        for (int x : {8, 1071}) c.colourAtPixel(x, boardY, {252, 242, 219}, 12, "the painting's background beside the board");
+        for (int x : {400, 680}) c.colourAtPixel(x, boardY - 200, {255, 255, 250}, 12, "the board");
     }
 
     IMG_Quit();
