@@ -25,6 +25,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "games/game02/Game2ButtonCtrl.hpp"
@@ -339,6 +340,35 @@ TEST_F(Game02, AQuestionIsJudgedOnce) {
     EXPECT_FALSE(ctrl->isSequenceRunning("FastFire"));
 }
 
+// After a right tap every other ball bursts where it stands and is put away: on the first right answer
+// of a game, after a miss, and in a row.
+TEST_F(Game02, AfterARightTapTheOtherBallsBurst) {
+    load();
+    choose(2, 0);
+    for (const char* when : {"first answer", "in a row", "after a miss"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a miss") {
+            waitForQuestion();
+            tap(ball(wrongBall()));
+        }
+        waitForQuestion();
+        const int answer = ctrl->correctNum;
+        tap(ball(answer));
+        run(0.5);
+        for (int i = 0; i < ctrl->QuestionNum; ++i) {
+            if (i == answer) continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(ball(i).get<engine::Animator>()->IsInState("Pung"));
+            EXPECT_LT(ball(i).get<engine::UiImage>()->color.a, 0.9f) << "fading";
+        }
+        run(0.8);
+        for (int i = 0; i < ctrl->QuestionNum; ++i) {
+            if (i == answer) continue;
+            EXPECT_FALSE(ball(i).activeSelf()) << i;
+        }
+    }
+}
+
 TEST_F(Game02, ZodoAimsAtTheAnswerBallsPlace) {
     struct Case {
         int balls, answer;
@@ -348,6 +378,8 @@ TEST_F(Game02, ZodoAimsAtTheAnswerBallsPlace) {
                  {3, 2, 5, "Down"},   {5, 0, 3, "Up"},     {5, 1, 3, "Up"},     {5, 2, 4, "Middle"},
                  {5, 3, 5, "Down"},   {5, 4, 5, "Down"}};
     load();
+    // Zodo walks in before any question; hidden, his animator would hear nothing.
+    at("Canvas/Zodo").setActive(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balls) + " balls, answer " + std::to_string(c.answer));
         ctrl->QuestionNum = c.balls;
