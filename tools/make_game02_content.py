@@ -175,7 +175,9 @@ def figure_clips():
 
 def blend_states(prefix, names_by_blend, triggers, extra_params=()):
     """A controller whose states are entered by the value of "Blend" (rest at -1) or by a trigger, from
-    any other state; every state goes back to rest when "Idle" is -1 and "Blend" below 0."""
+    any other state; every state goes back to rest when "Idle" is -1 and "Blend" below 0. A pose a
+    trigger started is left only for rest or another trigger: "Blend" still holds the pose before it
+    (the breath before the dust-off), which would end it at once."""
     params = [{"name": "Idle", "type": "int", "default": -1}, {"name": "Blend", "type": "float", "default": -1}]
     params += [{"name": t, "type": "trigger"} for t in list(triggers) + list(extra_params)]
     enter = {"Rest": [{"param": "Idle", "mode": "equals", "value": -1}, {"param": "Blend", "mode": "less", "value": 0}]}
@@ -186,7 +188,8 @@ def blend_states(prefix, names_by_blend, triggers, extra_params=()):
         enter[t] = [{"param": t}]
     states = []
     for name in enter:
-        transitions = [{"to": other, "conditions": conds} for other, conds in enter.items() if other != name]
+        transitions = [{"to": other, "conditions": conds} for other, conds in enter.items()
+                       if other != name and (name not in triggers or other == "Rest" or other in triggers)]
         states.append({"name": name, "clip": f"game02_{prefix}_{name.lower()}", "transitions": transitions})
     return {"parameters": params, "defaultState": "Rest", "states": states}
 

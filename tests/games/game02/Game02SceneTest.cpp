@@ -166,8 +166,10 @@ TEST_P(WholeGame, EveryAnswerRightAndFastWins) {
     const auto [level, mode] = GetParam();
     std::vector<int> dustedAt;
     size_t dustings = 0;
+    int dustingFrames = 0;
     watch = [&] {
         if (triggers(monster(), "Dusting") > dustings) dustedAt.push_back(ctrl->CurrentNum), ++dustings;
+        dustingFrames += monster().IsInState("Dusting");
     };
     choose(level, mode);
     for (int q = 0; q < 10; ++q) {
@@ -201,6 +203,8 @@ TEST_P(WholeGame, EveryAnswerRightAndFastWins) {
     EXPECT_EQ(triggers(zodo(), "Lose"), 0u);
     // The monster shakes itself off after the breath of questions 1, 3 and 7 only.
     EXPECT_EQ(dustedAt, (std::vector<int>{0, 2, 6}));
+    // Each dust-off is seen for its 0.7 s, not a frame.
+    EXPECT_NEAR(dustingFrames * kFrame, 3 * 0.7, 0.1);
     for (auto& segment : ctrl->TopScoreObject) EXPECT_TRUE(segment->object().activeInHierarchy());
     EXPECT_EQ(played({"event_appear_003", "B-51"}), (std::vector<std::string>{"event_appear_003", "B-51"}));
     EXPECT_FALSE(logged("is not there"));
