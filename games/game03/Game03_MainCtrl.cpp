@@ -240,6 +240,8 @@ engine::Sequence Game03_MainCtrl::Btn_ClickMethod(std::string str) {
     } else if (str == "Result_Back") {
         Init();
         show(ResultPanel, false);
+        // The selection panel sits in the popup layer that "StartBtn" put away.
+        show(PopUpObj, true);
         show(SelectPanel, true);
     } else if (str == "Result_Replay") {
         Init();
