@@ -135,12 +135,12 @@ void BubbleMoving::BubbleClick() {
         KillFlight();
         Trigger("Fail", false);
         main->HitFail();
-        engine::scaleTo(object(), {1.2f, 1.2f, 1.2f}, 0.2f).ease(engine::Ease::Linear).onComplete(this, "PopEnd");
+        engine::scaleTo(object(), {1.2f, 1.2f, 1.2f}, 0.2f).ease(engine::Ease::OutQuad).onComplete(this, "PopEnd");
     }
 }
 
 void BubbleMoving::PopEnd() {
-    engine::scaleTo(object(), {1, 1, 1}, 0.2f).ease(engine::Ease::Linear);
+    engine::scaleTo(object(), {1, 1, 1}, 0.2f).ease(engine::Ease::OutQuad);
     startSequence("DelayDisable", DelayDisable());
 }
 

@@ -520,17 +520,18 @@ engine::Sequence Game03_MainCtrl::HeartDecrease(int num) {
     engine::UiImage* heart = at(LifeHeart, num);
     if (!heart) co_return;
     engine::Object& o = heart->object();
-    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::Linear);
+    // This game's tweens that name no curve of their own ease out quadratically.
+    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::OutQuad);
     co_await wait(0.2);
-    engine::fadeTo(o, 0.5f, 0.1f).ease(engine::Ease::Linear);
+    engine::fadeTo(o, 0.5f, 0.1f).ease(engine::Ease::OutQuad);
     co_await wait(0.1);
-    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::Linear);
+    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::OutQuad);
 }
 
 engine::Sequence Game03_MainCtrl::InCorrectEvent() {
     if (engine::Object* o = Octupus.get()) {
         const engine::Vec3 s = o->transform().localScale;
-        engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::Linear);
+        engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::OutQuad);
     }
     if (RemainHeart < 1) {
         PlaceObstacle();
@@ -606,7 +607,7 @@ engine::Sequence Game03_MainCtrl::Ending(bool bol) {
         if (engine::Object* o = Octupus.get()) {
             engine::stopTweens(*o, kMonsterMove);
             const engine::Vec3 p = engine::placeOf(*o);
-            moveMonster(*o, {p.x, -620, p.z}, 2).onComplete(this, "DefeatedGone");
+            moveMonster(*o, {p.x, -620, p.z}, 2).ease(engine::Ease::OutQuad).onComplete(this, "DefeatedGone");
         }
         co_return;
     }
@@ -652,9 +653,9 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
         Play(1, "event_appear_003");
         IsMenuTouch = false;
         if (engine::Object* o = ResultScoreObj.get()) {
-            engine::scaleTo(*o, {1.3f, 1.3f, 1.3f}, 0.5f);
+            engine::scaleTo(*o, {1.3f, 1.3f, 1.3f}, 0.5f).ease(engine::Ease::OutQuad);
             co_await wait(0.5);
-            if ((o = ResultScoreObj.get())) engine::scaleTo(*o, {1, 1, 1}, 0.5f);
+            if ((o = ResultScoreObj.get())) engine::scaleTo(*o, {1, 1, 1}, 0.5f).ease(engine::Ease::OutQuad);
             co_await wait(0.5);
         }
         Play(0, "B-53");
@@ -670,8 +671,8 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
         if (engine::UiText* t = textOf(BestScoreObj)) t->text = std::to_string(score);
         if (engine::Object* o = BestScoreObj.get()) {
             engine::sequence(*o)
-                .append(engine::scaleTo(*o, {1.2f, 1.2f, 1.2f}, 0.3f))
-                .append(engine::scaleTo(*o, {1, 1, 1}, 0.3f));
+                .append(engine::scaleTo(*o, {1.2f, 1.2f, 1.2f}, 0.3f).ease(engine::Ease::OutQuad))
+                .append(engine::scaleTo(*o, {1, 1, 1}, 0.3f).ease(engine::Ease::OutQuad));
         }
     }
 }
