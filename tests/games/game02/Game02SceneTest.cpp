@@ -467,10 +467,15 @@ TEST_F(Game02, AReplaySkipsTheEntranceAndKeepsTheMode) {
         tap(ball(wrongBall()));
     }
     runUntil([&] { return ended(); });
+    ASSERT_TRUE(ctrl->ResultEffect->activeSelf());
     tap("Canvas/ResultPlane/ResultLevel_2");
     log->clear();
     tap("Canvas/ResultPlane/ReplayButton");
     waitForQuestion();
+    // What the result showed went with it: its rays, its confetti, its stars.
+    EXPECT_FALSE(ctrl->ResultEffect->activeInHierarchy());
+    EXPECT_FALSE(ctrl->VictoryEffect->activeInHierarchy());
+    EXPECT_TRUE(ctrl->StarParent->children().empty());
     EXPECT_FALSE(logged("C-49"));
     EXPECT_TRUE(logged("C-07"));
     EXPECT_EQ(ctrl->ModeNum, 2);
