@@ -23,9 +23,10 @@ CONTENT = ROOT / "content"
 
 # Words a young child knows, one column per mode: one syllable without a final consonant, two
 # syllables without one, and words with a final consonant. Each mode has more words than the five
-# balls of the hardest level, and every word has its voice (game02_word_M_WW).
+# balls of the hardest level, and every word has its voice (game02_word_M_WW). No two words of a mode
+# sound alike (개 and 게 do): the child hears the word, and a voice cannot tell them apart.
 WORDS = [
-    ["코", "귀", "배", "소", "새", "개", "해", "비", "차", "파", "무", "게"],
+    ["코", "귀", "배", "소", "새", "개", "해", "비", "차", "파", "무", "쥐"],
     ["나비", "오이", "우유", "포도", "사자", "하마", "기차", "모자", "바지", "시소", "아기", "여우"],
     ["눈", "손", "발", "달", "별", "곰", "집", "꽃", "물", "산", "빵", "공"],
 ]

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@
 #include "games/game02/LevelCtrl.hpp"
 #include "games/game02/LimitCheck.hpp"
 #include "games/game02/ZodoActionCtrl.hpp"
+#include "shell/CSVParser.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
@@ -575,8 +577,52 @@ TEST_F(Game02, TheShippedTableCanBePlayedAndEveryWordCanBeAsked) {
         seen.insert(question.begin(), question.end());
         tap(ball(ctrl->correctNum));
     }
-    EXPECT_EQ(seen.count(ctrl->sizeUp + "게</size>"), 1u);
+    const std::string last = CSVParser::CellText(ctrl->data[ctrl->ModeTotalNum[0] - 1].at(ctrl->ModeString[0]));
+    EXPECT_EQ(seen.count(ctrl->sizeUp + last + "</size>"), 1u);
     EXPECT_LE(seen.size(), 12u);
+}
+
+// How a word sounds, near enough to tell which words a child cannot tell apart by ear: ㅐ and ㅔ (and
+// their kin) have merged, and a final consonant is heard as one of seven.
+std::u32string Sound(const std::string& word) {
+    std::u32string out;
+    for (size_t i = 0; i < word.size();) {
+        const auto b = static_cast<unsigned char>(word[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(word[i + k]) & 0x3F);
+        i += n;
+        if (c < 0xAC00 || c > 0xD7A3) {
+            out += c;
+            continue;
+        }
+        const int s = static_cast<int>(c - 0xAC00), lead = s / (21 * 28);
+        int vowel = s / 28 % 21, tail = s % 28;
+        static const int kVowelHeard[21] = {0, 5, 2, 7, 4, 5, 6, 7, 8, 9, 11, 11, 12, 13, 14, 11, 16, 17, 18, 19, 20};
+        // Finals are heard as ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ: ㄲ ㄳ ㄺ ㅋ as ㄱ; ㄵ ㄶ as ㄴ; ㅅ ㅆ ㅈ ㅊ ㅌ ㅎ as ㄷ;
+        // ㄼ ㄽ ㄾ ㅀ as ㄹ; ㄻ as ㅁ; ㄿ ㅄ ㅍ as ㅂ.
+        static const int kTailHeard[28] = {0, 1, 1, 1, 4, 4, 4, 7, 8, 1, 16, 8, 8, 8, 17, 8, 16, 17, 17, 7, 7, 21, 7, 7, 1, 7, 17, 7};
+        vowel = kVowelHeard[vowel];
+        tail = kTailHeard[tail];
+        out += static_cast<char32_t>(0xAC00 + (lead * 21 + vowel) * 28 + tail);
+    }
+    return out;
+}
+
+// A listening game never asks a child to tell apart words that sound the same (개 and 게).
+TEST_F(Game02, NoTwoWordsOfAModeSoundAlike) {
+    EXPECT_EQ(Sound("게"), Sound("개"));
+    EXPECT_EQ(Sound("낮"), Sound("낫"));
+    EXPECT_NE(Sound("귀"), Sound("쥐"));
+    load();
+    for (size_t m = 0; m < ctrl->ModeString.size(); ++m) {
+        std::map<std::u32string, std::string> heard;
+        for (int w = 0; w < ctrl->ModeTotalNum[m]; ++w) {
+            const std::string word = CSVParser::CellText(ctrl->data[w].at(ctrl->ModeString[m]));
+            const auto [it, fresh] = heard.emplace(Sound(word), word);
+            EXPECT_TRUE(fresh) << "mode " << m << ": " << word << " sounds like " << it->second;
+        }
+    }
 }
 
 }  // namespace
