@@ -112,13 +112,13 @@ void BubbleMoving::BubbleClick() {
             if (sound) sound->EffectPlayOneShot(channel(0), "event_burst");
             KillFlight();
             main->OutTouch();
-            if (sound) sound->EffectPlay(channel(2), main->Monstername + "_OutTouch2");
+            main->MonsterSays(2, "_OutTouch2");
             startSequence("DelayDisable", DelayDisable());
         } else {
             Trigger("Fail", true);
             if (sound) sound->EffectPlay(channel(0), "event_sillysound");
             main->MonsterTrigger("Smile", true);
-            if (sound) sound->EffectPlay(channel(2), main->Monstername + "_OutTouch1");
+            main->MonsterSays(2, "_OutTouch1");
         }
         return;
     }

@@ -172,6 +172,13 @@ void Game03_MainCtrl::Play(size_t channel, const std::string& clip) {
     if (Game03_SoundCtrl* s = SoundCtrl.get()) s->EffectPlay(s->Channel(channel), clip);
 }
 
+void Game03_MainCtrl::MonsterSays(size_t channel, const std::string& suffix) {
+    engine::Object* holder = LocalizeCtrl.get();
+    const auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    const int language = localize ? localize->LanguageNumber : 0;
+    Play(channel, Monstername + suffix + (language == 1 ? "_en" : language == 2 ? "_vi" : ""));
+}
+
 void Game03_MainCtrl::PauseSounds(bool pause) {
     Game03_SoundCtrl* s = SoundCtrl.get();
     if (!s) return;
@@ -324,7 +331,7 @@ void Game03_MainCtrl::SetBodyButton(bool on) {
 engine::Sequence Game03_MainCtrl::AppearSound() {
     co_await wait(0.5);
     Play(0, "event_obj_decresc");
-    Play(2, Monstername + "_Appear");
+    MonsterSays(2, "_Appear");
 }
 
 void Game03_MainCtrl::QuestionCreate() {
@@ -442,20 +449,20 @@ void Game03_MainCtrl::BendSetting(engine::Vec3 CreatePos) {
 }
 
 engine::Sequence Game03_MainCtrl::HPReduce() {
-    Play(2, Monstername + "_Hit01");
+    MonsterSays(2, "_Hit01");
     isReduce = true;
     stopSequence("BubbleParty");
     co_await wait(0.2);
     const float s = MonsterHp.get() ? MonsterHp->fillAmount : 1.0f;
     if (s > 0.82f && s < 0.92f) {
         SetLook(1);
-        Play(2, Monstername + "_Hp90");
+        MonsterSays(2, "_Hp90");
     } else if (s > 0.62f && s < 0.72f) {
         SetLook(2);
-        Play(2, Monstername + "_Hp70");
+        MonsterSays(2, "_Hp70");
     } else if (s > 0.22f && s < 0.32f) {
         SetLook(3);
-        Play(2, Monstername + "_Hp30");
+        MonsterSays(2, "_Hp30");
         if (engine::Object* o = Octupus.get()) {
             engine::Vec3 p = engine::placeOf(*o);
             p.y = -50;
@@ -498,7 +505,7 @@ void Game03_MainCtrl::onFrame() {
 
 void Game03_MainCtrl::HitFail() {
     Play(0, "event_sillysound");
-    Play(2, Monstername + "_Smile01");
+    MonsterSays(2, "_Smile01");
     MonsterTrigger("Smile", true);
     ComboNum = 0;
     --RemainHeart;
@@ -587,7 +594,7 @@ void Game03_MainCtrl::OctupusClick() {
     if (eyes) eyes->Rebind();
     const bool first = OcTouchNum == 0;
     if (eyes) eyes->SetTrigger(first ? "Touch" : "Touch2");
-    Play(0, Monstername + (first ? "_Touch01" : "_Touch02"));
+    MonsterSays(0, first ? "_Touch01" : "_Touch02");
     ++OcTouchNum;
 }
 
@@ -600,7 +607,7 @@ engine::Sequence Game03_MainCtrl::Ending(bool bol) {
     HideBubbles();
     co_await wait(0.2);
     if (bol) {
-        Play(2, Monstername + "_Finish01");
+        MonsterSays(2, "_Finish01");
         for (const auto& o : Objstcle) show(o, false);
         co_await wait(0.8);
         stopSequence("OctupusMoving");
@@ -612,7 +619,7 @@ engine::Sequence Game03_MainCtrl::Ending(bool bol) {
         co_return;
     }
     stopSequence("OctupusMoving");
-    Play(2, Monstername + "_finish_fail");
+    MonsterSays(2, "_finish_fail");
     MonsterTrigger("Fail", false);
     co_await wait(2.5);
     show(ResultPanel, true);
