@@ -23,9 +23,10 @@ CONTENT = ROOT / "content"
 
 # Words a young child knows, one column per mode: one syllable without a final consonant, two
 # syllables without one, and words with a final consonant. Each mode has more words than the five
-# balls of the hardest level, and every word has its voice (game02_word_M_WW).
+# balls of the hardest level, and every word has its voice (game02_word_M_WW). No two words of a mode
+# sound alike (개 and 게 do): the child hears the word, and a voice cannot tell them apart.
 WORDS = [
-    ["코", "귀", "배", "소", "새", "개", "해", "비", "차", "파", "무", "게"],
+    ["코", "귀", "배", "소", "새", "개", "해", "비", "차", "파", "무", "쥐"],
     ["나비", "오이", "우유", "포도", "사자", "하마", "기차", "모자", "바지", "시소", "아기", "여우"],
     ["눈", "손", "발", "달", "별", "곰", "집", "꽃", "물", "산", "빵", "공"],
 ]
@@ -175,7 +176,9 @@ def figure_clips():
 
 def blend_states(prefix, names_by_blend, triggers, extra_params=()):
     """A controller whose states are entered by the value of "Blend" (rest at -1) or by a trigger, from
-    any other state; every state goes back to rest when "Idle" is -1 and "Blend" below 0."""
+    any other state; every state goes back to rest when "Idle" is -1 and "Blend" below 0. A pose a
+    trigger started is left only for rest or another trigger: "Blend" still holds the pose before it
+    (the breath before the dust-off), which would end it at once."""
     params = [{"name": "Idle", "type": "int", "default": -1}, {"name": "Blend", "type": "float", "default": -1}]
     params += [{"name": t, "type": "trigger"} for t in list(triggers) + list(extra_params)]
     enter = {"Rest": [{"param": "Idle", "mode": "equals", "value": -1}, {"param": "Blend", "mode": "less", "value": 0}]}
@@ -186,7 +189,8 @@ def blend_states(prefix, names_by_blend, triggers, extra_params=()):
         enter[t] = [{"param": t}]
     states = []
     for name in enter:
-        transitions = [{"to": other, "conditions": conds} for other, conds in enter.items() if other != name]
+        transitions = [{"to": other, "conditions": conds} for other, conds in enter.items()
+                       if other != name and (name not in triggers or other == "Rest" or other in triggers)]
         states.append({"name": name, "clip": f"game02_{prefix}_{name.lower()}", "transitions": transitions})
     return {"parameters": params, "defaultState": "Rest", "states": states}
 

@@ -9,7 +9,8 @@ the touch zone in the middle, eight bubbles, the two monsters, three obstacles a
 hearts, the health bar with the monster's small picture, the score and best score, the sound and pause
 buttons, the pause and result panels, the clear effects, the sound player with every clip and the
 controller with the question lists of tools/game03_letters.py. The voices come from
-tools/make_game03_voices.sh; then tools/make_packs.py.
+tools/make_game03_voices.sh (the monsters' lines, in three languages, from
+tools/game03_monster_lines.py); then tools/make_packs.py.
 
 The UI is laid out in an 800 x 450 canvas matched on height, so the whole layout stays inside the 16:9
 box on every screen shape; the sea reaches past it for wider screens. Bubbles start and end at x = +-630,
@@ -26,6 +27,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 import game03_letters as letters
+import game03_monster_lines as monster_lines
 import pack_scenes
 import scene_kit
 
@@ -38,11 +40,9 @@ FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 FONT_FILE = str(CONTENT / "fonts" / "NanumSquareRoundB.ttf")
 INK = [0.22, 0.27, 0.42, 1]
-MONSTERS = [("Mungchi", (236, 120, 150)), ("Pongpong", (140, 140, 235))]
+MONSTERS = list(zip(monster_lines.MONSTERS, [(236, 120, 150), (140, 140, 235)]))
 EFFECTS = ["event_bubblecrash_001", "ui_GameFeedback01", "event_obj_decresc", "event_burst", "event_sillysound",
            "event_e103_w3_small", "event_fanfare_002", "event_magic01", "event_appear_003", "B-53", "B-68"]
-SUFFIXES = ["_Appear", "_Touch01", "_Touch02", "_Smile01", "_OutTouch1", "_OutTouch2", "_Hit01", "_Hp90", "_Hp70",
-            "_Hp30", "_Finish01", "_finish_fail"]
 TRIGGERS = ["Angry", "Smile", "Touch", "Touch2", "End", "Fail"]
 
 # The texts the controller localises, by index (the index fixes each one's size in English and
@@ -255,7 +255,7 @@ def pack_root():
           name="LocalizeControl", tag="LocalizeControl")
 
     sounds = s.add("sounds", root, name="Sounds")
-    clips = EFFECTS + [m + x for m, _ in MONSTERS for x in SUFFIXES]
+    clips = EFFECTS + monster_lines.clip_names()
     s.add("store", sounds, [{"type": "StorageSoundAndImage", "soundClip": clips}], name="SoundStorage",
           tag="SoundStorage")
     channels = [s.add(f"effect{i}", sounds, [{"type": "AudioSource"}], name=f"EffectSound{i}") for i in range(4)]

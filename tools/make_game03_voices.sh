@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Speaks Game 3's letter voices (tools/game03_letters.py) and its monsters' voices into
-# content/packs/Game_03/sounds with espeak-ng's Korean voice, and makes its effect sounds with sox,
+# Speaks Game 3's letter voices (tools/game03_letters.py) and its monsters' lines in Korean, English
+# and Vietnamese (tools/game03_monster_lines.py) into content/packs/Game_03/sounds with espeak-ng,
+# and makes its effect sounds with sox,
 # under the clip names the game plays them by. Placeholders: recorded voices replace these files one
 # by one. The same bytes on every run (no dither). Needs Debian's espeak-ng and sox; then
 # tools/make_packs.py.  Run: tools/make_game03_voices.sh
@@ -11,29 +12,19 @@ mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# voice NAME PITCH TEXT: 22.05 kHz mono, trimmed, slowly for small ears.
+# voice NAME PITCH TEXT [VOICE]: 22.05 kHz mono, trimmed, slowly for small ears; Korean unless VOICE.
 voice() {
-  espeak-ng -v ko -s 110 -p "$2" -w "$tmp/raw.wav" "$3"
+  espeak-ng -v "${4:-ko}" -s 110 -p "$2" -w "$tmp/raw.wav" "$3"
   sox -D "$tmp/raw.wav" -r 22050 -c 1 -b 16 "$out/$1.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
 }
 
 /usr/bin/python3 "$root/tools/game03_letters.py" | while read -r id spoken; do voice "$id" 50 "$spoken"; done
 
-# The two monsters: Mungchi the octopus (low) and Pongpong the jellyfish (high).
-for monster in Mungchi:30 Pongpong:80; do
-  name=${monster%%:*}; pitch=${monster##*:}
-  voice "${name}_Appear" "$pitch" "안녕! 나랑 놀자!"
-  voice "${name}_Touch01" "$pitch" "간지러워!"
-  voice "${name}_Touch02" "$pitch" "히히, 그만!"
-  voice "${name}_Smile01" "$pitch" "헤헤, 아니지롱!"
-  voice "${name}_OutTouch1" "$pitch" "메롱!"
-  voice "${name}_OutTouch2" "$pitch" "앗, 조금 더 가까이!"
-  voice "${name}_Hit01" "$pitch" "아얏!"
-  voice "${name}_Hp90" "$pitch" "제법인데?"
-  voice "${name}_Hp70" "$pitch" "우와, 잘한다!"
-  voice "${name}_Hp30" "$pitch" "어지러워!"
-  voice "${name}_Finish01" "$pitch" "졌다! 정말 잘했어!"
-  voice "${name}_finish_fail" "$pitch" "다음에 또 하자!"
+# The two monsters' lines in the child's language (tools/game03_monster_lines.py): Mungchi the
+# octopus speaks low, Pongpong the jellyfish high.
+/usr/bin/python3 "$root/tools/game03_monster_lines.py" | while IFS=$'\t' read -r id language text; do
+  case $id in Mungchi*) pitch=30 ;; *) pitch=80 ;; esac
+  voice "$id" "$pitch" "$text" "$language"
 done
 
 tone() { sox -D -n -r 22050 -c 1 -b 16 "$@"; }

@@ -75,9 +75,17 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     for (const engine::Object* root : runtime.roots()) gather(*root, false, cameras, ui);
 
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    // The band the cameras show together; the UI is drawn only inside it, so what a scene places
+    // beyond its play area never shows in the bars of a screen of another shape.
+    float left = 0, right = 0, top = 0, bottom = 0;
     for (const engine::Camera* cam : cameras) {
         const engine::Vec4 px = cam->pixelRect();
         const SDL_FRect r{px.x, screenHeight_ - (px.y + px.w), px.z, px.w};
+        const bool first = cam == cameras.front();
+        left = first ? r.x : std::min(left, r.x);
+        right = first ? r.x + r.w : std::max(right, r.x + r.w);
+        top = first ? r.y : std::min(top, r.y);
+        bottom = first ? r.y + r.h : std::max(bottom, r.y + r.h);
         const engine::Color& c = cam->backgroundColor;
         SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
         SDL_RenderFillRectF(renderer_, &r);
@@ -88,10 +96,17 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     }
 
     std::stable_sort(ui.begin(), ui.end(), [](const UiRoot& a, const UiRoot& b) { return a.order < b.order; });
+    if (!cameras.empty()) {
+        // Whole pixels that the band touches, so its edges are not shaved off.
+        const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+        const SDL_Rect band{x0, y0, static_cast<int>(std::ceil(right)) - x0, static_cast<int>(std::ceil(bottom)) - y0};
+        SDL_RenderSetClipRect(renderer_, &band);
+    }
     for (const UiRoot& r : ui) {
         const engine::Object* parent = r.object->parent();
         drawTree(*r.object, parent ? engine::CanvasGroup::effectiveAlpha(*parent) : 1.0f, r.scale);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
 }
 

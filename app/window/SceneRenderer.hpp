@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the runtime holds: black, then each live camera (by depth) into its viewport: its
 // background colour, then the meshes and sprites it sees, farthest first (painted textures upload
-// only their dirty rectangles); then the UI: every canvas by sorting order, its tree in drawing order
+// only their dirty rectangles); then the UI, inside the band the cameras show together (the whole
+// screen without a camera): every canvas by sorting order, its tree in drawing order
 // (parents before children, siblings in order), images as tinted quads and texts through the text
 // renderer, faded by the canvas groups above them, and the particles and trails UI objects carry. A
 // UI tree without a canvas (laid out on the screen itself) draws as a canvas of order 0. Each

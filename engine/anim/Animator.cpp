@@ -128,6 +128,8 @@ int Animator::param(const std::string& name, ParamType a, ParamType b) const {
 }
 
 void Animator::setValue(const std::string& name, ParamType type, double value) {
+    // Switched off, it hears nothing: a trigger kept from then would fire long after it was meant.
+    if (!isActiveAndEnabled()) return;
     sync();
     if (int i = param(name, type); i >= 0) values_[static_cast<size_t>(i)] = value;
 }
@@ -176,6 +178,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::Play(const std::string& state) {
     record(Request::Play, state);
+    if (!isActiveAndEnabled()) return;
     sync();
     if (!bound_) return;
     const int i = bound_->stateIndex(state);
@@ -188,6 +191,7 @@ void Animator::Play(const std::string& state) {
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     record(Request::Play, state, normalizedTime);
+    if (!isActiveAndEnabled()) return;
     sync();
     if (!bound_) return;
     const int i = bound_->stateIndex(state);

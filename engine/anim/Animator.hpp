@@ -8,6 +8,8 @@
 // it passed fire, and the state's clip is shown at the new time. States switch cleanly: nothing is
 // blended, and what the new state's clip does not animate stays where the old one left it.
 // Disabling forgets the state; the next enable starts again from the default state and defaults.
+// Switched off (or never yet on), it is recorded but deaf: triggers, values and Play asked for then are
+// dropped, so nothing set while off fires when it comes back on.
 //
 // Every request is recorded, controller or not: scenes often use an animator with no controller only
 // as a flag that other components set and tests read.

@@ -243,6 +243,9 @@ void GameCtrl_02::IniStop() {
     Show(ResultPlane, false);
     Show(SelectLevel, false);
     Show(VictoryEffect, false);
+    // What the last result showed goes with it, or its rays and stars stay over the next game.
+    Show(ResultEffect, false);
+    if (engine::Object* stars = starCopy_.get()) runtime().destroy(*stars);
     isArrow = false;
     InCorrectNum = TotalCorrectNum = CurrentNum = QuestionNum = CurScore = Combo = 0;
     setText(ResultText, "00");

@@ -112,13 +112,13 @@ void BubbleMoving::BubbleClick() {
             if (sound) sound->EffectPlayOneShot(channel(0), "event_burst");
             KillFlight();
             main->OutTouch();
-            if (sound) sound->EffectPlay(channel(2), main->Monstername + "_OutTouch2");
+            main->MonsterSays(2, "_OutTouch2");
             startSequence("DelayDisable", DelayDisable());
         } else {
             Trigger("Fail", true);
             if (sound) sound->EffectPlay(channel(0), "event_sillysound");
             main->MonsterTrigger("Smile", true);
-            if (sound) sound->EffectPlay(channel(2), main->Monstername + "_OutTouch1");
+            main->MonsterSays(2, "_OutTouch1");
         }
         return;
     }
@@ -135,12 +135,12 @@ void BubbleMoving::BubbleClick() {
         KillFlight();
         Trigger("Fail", false);
         main->HitFail();
-        engine::scaleTo(object(), {1.2f, 1.2f, 1.2f}, 0.2f).ease(engine::Ease::Linear).onComplete(this, "PopEnd");
+        engine::scaleTo(object(), {1.2f, 1.2f, 1.2f}, 0.2f).ease(engine::Ease::OutQuad).onComplete(this, "PopEnd");
     }
 }
 
 void BubbleMoving::PopEnd() {
-    engine::scaleTo(object(), {1, 1, 1}, 0.2f).ease(engine::Ease::Linear);
+    engine::scaleTo(object(), {1, 1, 1}, 0.2f).ease(engine::Ease::OutQuad);
     startSequence("DelayDisable", DelayDisable());
 }
 

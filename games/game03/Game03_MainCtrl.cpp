@@ -172,6 +172,13 @@ void Game03_MainCtrl::Play(size_t channel, const std::string& clip) {
     if (Game03_SoundCtrl* s = SoundCtrl.get()) s->EffectPlay(s->Channel(channel), clip);
 }
 
+void Game03_MainCtrl::MonsterSays(size_t channel, const std::string& suffix) {
+    engine::Object* holder = LocalizeCtrl.get();
+    const auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    const int language = localize ? localize->LanguageNumber : 0;
+    Play(channel, Monstername + suffix + (language == 1 ? "_en" : language == 2 ? "_vi" : ""));
+}
+
 void Game03_MainCtrl::PauseSounds(bool pause) {
     Game03_SoundCtrl* s = SoundCtrl.get();
     if (!s) return;
@@ -240,6 +247,8 @@ engine::Sequence Game03_MainCtrl::Btn_ClickMethod(std::string str) {
     } else if (str == "Result_Back") {
         Init();
         show(ResultPanel, false);
+        // The selection panel sits in the popup layer that "StartBtn" put away.
+        show(PopUpObj, true);
         show(SelectPanel, true);
     } else if (str == "Result_Replay") {
         Init();
@@ -322,7 +331,7 @@ void Game03_MainCtrl::SetBodyButton(bool on) {
 engine::Sequence Game03_MainCtrl::AppearSound() {
     co_await wait(0.5);
     Play(0, "event_obj_decresc");
-    Play(2, Monstername + "_Appear");
+    MonsterSays(2, "_Appear");
 }
 
 void Game03_MainCtrl::QuestionCreate() {
@@ -440,20 +449,20 @@ void Game03_MainCtrl::BendSetting(engine::Vec3 CreatePos) {
 }
 
 engine::Sequence Game03_MainCtrl::HPReduce() {
-    Play(2, Monstername + "_Hit01");
+    MonsterSays(2, "_Hit01");
     isReduce = true;
     stopSequence("BubbleParty");
     co_await wait(0.2);
     const float s = MonsterHp.get() ? MonsterHp->fillAmount : 1.0f;
     if (s > 0.82f && s < 0.92f) {
         SetLook(1);
-        Play(2, Monstername + "_Hp90");
+        MonsterSays(2, "_Hp90");
     } else if (s > 0.62f && s < 0.72f) {
         SetLook(2);
-        Play(2, Monstername + "_Hp70");
+        MonsterSays(2, "_Hp70");
     } else if (s > 0.22f && s < 0.32f) {
         SetLook(3);
-        Play(2, Monstername + "_Hp30");
+        MonsterSays(2, "_Hp30");
         if (engine::Object* o = Octupus.get()) {
             engine::Vec3 p = engine::placeOf(*o);
             p.y = -50;
@@ -496,7 +505,7 @@ void Game03_MainCtrl::onFrame() {
 
 void Game03_MainCtrl::HitFail() {
     Play(0, "event_sillysound");
-    Play(2, Monstername + "_Smile01");
+    MonsterSays(2, "_Smile01");
     MonsterTrigger("Smile", true);
     ComboNum = 0;
     --RemainHeart;
@@ -518,17 +527,18 @@ engine::Sequence Game03_MainCtrl::HeartDecrease(int num) {
     engine::UiImage* heart = at(LifeHeart, num);
     if (!heart) co_return;
     engine::Object& o = heart->object();
-    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::Linear);
+    // This game's tweens that name no curve of their own ease out quadratically.
+    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::OutQuad);
     co_await wait(0.2);
-    engine::fadeTo(o, 0.5f, 0.1f).ease(engine::Ease::Linear);
+    engine::fadeTo(o, 0.5f, 0.1f).ease(engine::Ease::OutQuad);
     co_await wait(0.1);
-    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::Linear);
+    engine::fadeTo(o, 0, 0.2f).ease(engine::Ease::OutQuad);
 }
 
 engine::Sequence Game03_MainCtrl::InCorrectEvent() {
     if (engine::Object* o = Octupus.get()) {
         const engine::Vec3 s = o->transform().localScale;
-        engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::Linear);
+        engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::OutQuad);
     }
     if (RemainHeart < 1) {
         PlaceObstacle();
@@ -584,7 +594,7 @@ void Game03_MainCtrl::OctupusClick() {
     if (eyes) eyes->Rebind();
     const bool first = OcTouchNum == 0;
     if (eyes) eyes->SetTrigger(first ? "Touch" : "Touch2");
-    Play(0, Monstername + (first ? "_Touch01" : "_Touch02"));
+    MonsterSays(0, first ? "_Touch01" : "_Touch02");
     ++OcTouchNum;
 }
 
@@ -597,19 +607,19 @@ engine::Sequence Game03_MainCtrl::Ending(bool bol) {
     HideBubbles();
     co_await wait(0.2);
     if (bol) {
-        Play(2, Monstername + "_Finish01");
+        MonsterSays(2, "_Finish01");
         for (const auto& o : Objstcle) show(o, false);
         co_await wait(0.8);
         stopSequence("OctupusMoving");
         if (engine::Object* o = Octupus.get()) {
             engine::stopTweens(*o, kMonsterMove);
             const engine::Vec3 p = engine::placeOf(*o);
-            moveMonster(*o, {p.x, -620, p.z}, 2).onComplete(this, "DefeatedGone");
+            moveMonster(*o, {p.x, -620, p.z}, 2).ease(engine::Ease::OutQuad).onComplete(this, "DefeatedGone");
         }
         co_return;
     }
     stopSequence("OctupusMoving");
-    Play(2, Monstername + "_finish_fail");
+    MonsterSays(2, "_finish_fail");
     MonsterTrigger("Fail", false);
     co_await wait(2.5);
     show(ResultPanel, true);
@@ -650,9 +660,9 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
         Play(1, "event_appear_003");
         IsMenuTouch = false;
         if (engine::Object* o = ResultScoreObj.get()) {
-            engine::scaleTo(*o, {1.3f, 1.3f, 1.3f}, 0.5f);
+            engine::scaleTo(*o, {1.3f, 1.3f, 1.3f}, 0.5f).ease(engine::Ease::OutQuad);
             co_await wait(0.5);
-            if ((o = ResultScoreObj.get())) engine::scaleTo(*o, {1, 1, 1}, 0.5f);
+            if ((o = ResultScoreObj.get())) engine::scaleTo(*o, {1, 1, 1}, 0.5f).ease(engine::Ease::OutQuad);
             co_await wait(0.5);
         }
         Play(0, "B-53");
@@ -668,8 +678,8 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
         if (engine::UiText* t = textOf(BestScoreObj)) t->text = std::to_string(score);
         if (engine::Object* o = BestScoreObj.get()) {
             engine::sequence(*o)
-                .append(engine::scaleTo(*o, {1.2f, 1.2f, 1.2f}, 0.3f))
-                .append(engine::scaleTo(*o, {1, 1, 1}, 0.3f));
+                .append(engine::scaleTo(*o, {1.2f, 1.2f, 1.2f}, 0.3f).ease(engine::Ease::OutQuad))
+                .append(engine::scaleTo(*o, {1, 1, 1}, 0.3f).ease(engine::Ease::OutQuad));
         }
     }
 }

@@ -113,6 +113,9 @@ public:
     void OutTouch();
     // Resets the monster's body and eyes animators when asked, then gives both the trigger.
     void MonsterTrigger(const std::string& name, bool reset);
+    // The monster's line `Monstername` + suffix on a channel, in the child's language: the clip's
+    // name ends in "_en" in English and "_vi" in Vietnamese.
+    void MonsterSays(size_t channel, const std::string& suffix);
 
     void Init();
     void GameStart();

@@ -232,6 +232,34 @@ TEST_F(Draw, AUiTreeWithoutACanvasIsLaidOutOnTheScreen) {
     EXPECT_COLOUR(100, 50, kBlack);
 }
 
+// A portrait window shows the scene in a band across the middle: what the UI places beyond the
+// cameras' band (a monster sinking below the play area) is not drawn in the bars.
+TEST_F(Draw, TheUiIsDrawnOnlyInsideTheCamerasBand) {
+    struct Case {
+        const char* cameras;
+        int x, y;
+        Rgb expected;
+    } cases[] = {
+        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 50, kRed},
+        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 10, kBlack},
+        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 90, kBlack},
+        // Two cameras: the band is what they show together.
+        {R"({"id": "a", "components": [{"type": "Camera", "rect": [0, 0, 0.5, 0.5]}]},
+            {"id": "b", "components": [{"type": "Camera", "rect": [0.5, 0.5, 0.5, 0.5]}]})", 20, 90, kRed},
+        // A switched-off camera shows nothing and bounds nothing.
+        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5], "enabled": false}]})", 100, 10, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cameras) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        load(std::string(R"({"objects": [)") + c.cameras + R"(,
+          {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+          {"id": "all", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "color": [1, 0, 0]}]}
+        ]})");
+        draw();
+        EXPECT_COLOUR(c.x, c.y, c.expected);
+    }
+}
+
 // --- texts: white on black, so the ink is what is bright ---
 
 constexpr const char* kTextScene = R"({"objects": [

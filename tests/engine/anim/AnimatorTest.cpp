@@ -317,6 +317,36 @@ TEST_F(AnimatorFixture, DisablingFreezesAndForgetsTheStateAndEnablingStartsOver)
     EXPECT_EQ(ears->heard, (std::vector<std::string>{"blink@140"})) << "from the start of Idle, disabled time not counted";
 }
 
+// Off (component disabled or object inactive), the animator records what it is asked and drops it: a
+// trigger set then must not fire when it comes back on.
+TEST_F(AnimatorFixture, WhatIsAskedWhileOffIsDroppedWhenItComesBackOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+    } asks[] = {{"trigger", [&] { anim->SetTrigger("Jump"); }},
+                {"int", [&] { anim->SetInteger("Stars", 3); }},
+                {"float", [&] { anim->SetFloat("Speed", 0.8f); }},
+                {"play", [&] { anim->Play("Hop"); }}};
+    for (bool byObject : {false, true})
+        for (const Case& c : asks) {
+            SCOPED_TRACE(std::string(c.what) + (byObject ? " object inactive" : " component disabled"));
+            auto off = [&](bool on) { byObject ? anim->object().setActive(on) : anim->setEnabled(on); };
+            off(false);
+            const size_t before = anim->history().size();
+            c.ask();
+            EXPECT_EQ(anim->history().size(), before + 1) << "still recorded";
+            off(true);
+            frames(2);
+            EXPECT_TRUE(anim->IsInState("Idle")) << anim->currentState();
+            EXPECT_EQ(anim->GetInteger("Stars"), 1);
+            EXPECT_FALSE(anim->GetBool("Jump"));
+        }
+    // Back on, it hears again.
+    anim->SetTrigger("Jump");
+    frames(1);
+    EXPECT_TRUE(anim->IsInState("Hop"));
+}
+
 TEST_F(AnimatorFixture, WithoutAControllerEveryCallIsRecordedAndNothingElseHappens) {
     flag->SetTrigger("Go");
     flag->SetInteger("Count", 3);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "games/game02/Game2ButtonCtrl.hpp"
@@ -32,6 +34,7 @@
 #include "games/game02/LevelCtrl.hpp"
 #include "games/game02/LimitCheck.hpp"
 #include "games/game02/ZodoActionCtrl.hpp"
+#include "shell/CSVParser.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
@@ -165,8 +168,10 @@ TEST_P(WholeGame, EveryAnswerRightAndFastWins) {
     const auto [level, mode] = GetParam();
     std::vector<int> dustedAt;
     size_t dustings = 0;
+    int dustingFrames = 0;
     watch = [&] {
         if (triggers(monster(), "Dusting") > dustings) dustedAt.push_back(ctrl->CurrentNum), ++dustings;
+        dustingFrames += monster().IsInState("Dusting");
     };
     choose(level, mode);
     for (int q = 0; q < 10; ++q) {
@@ -200,6 +205,8 @@ TEST_P(WholeGame, EveryAnswerRightAndFastWins) {
     EXPECT_EQ(triggers(zodo(), "Lose"), 0u);
     // The monster shakes itself off after the breath of questions 1, 3 and 7 only.
     EXPECT_EQ(dustedAt, (std::vector<int>{0, 2, 6}));
+    // Each dust-off is seen for its 0.7 s, not a frame.
+    EXPECT_NEAR(dustingFrames * kFrame, 3 * 0.7, 0.1);
     for (auto& segment : ctrl->TopScoreObject) EXPECT_TRUE(segment->object().activeInHierarchy());
     EXPECT_EQ(played({"event_appear_003", "B-51"}), (std::vector<std::string>{"event_appear_003", "B-51"}));
     EXPECT_FALSE(logged("is not there"));
@@ -339,6 +346,35 @@ TEST_F(Game02, AQuestionIsJudgedOnce) {
     EXPECT_FALSE(ctrl->isSequenceRunning("FastFire"));
 }
 
+// After a right tap every other ball bursts where it stands and is put away: on the first right answer
+// of a game, after a miss, and in a row.
+TEST_F(Game02, AfterARightTapTheOtherBallsBurst) {
+    load();
+    choose(2, 0);
+    for (const char* when : {"first answer", "in a row", "after a miss"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a miss") {
+            waitForQuestion();
+            tap(ball(wrongBall()));
+        }
+        waitForQuestion();
+        const int answer = ctrl->correctNum;
+        tap(ball(answer));
+        run(0.5);
+        for (int i = 0; i < ctrl->QuestionNum; ++i) {
+            if (i == answer) continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(ball(i).get<engine::Animator>()->IsInState("Pung"));
+            EXPECT_LT(ball(i).get<engine::UiImage>()->color.a, 0.9f) << "fading";
+        }
+        run(0.8);
+        for (int i = 0; i < ctrl->QuestionNum; ++i) {
+            if (i == answer) continue;
+            EXPECT_FALSE(ball(i).activeSelf()) << i;
+        }
+    }
+}
+
 TEST_F(Game02, ZodoAimsAtTheAnswerBallsPlace) {
     struct Case {
         int balls, answer;
@@ -348,6 +384,8 @@ TEST_F(Game02, ZodoAimsAtTheAnswerBallsPlace) {
                  {3, 2, 5, "Down"},   {5, 0, 3, "Up"},     {5, 1, 3, "Up"},     {5, 2, 4, "Middle"},
                  {5, 3, 5, "Down"},   {5, 4, 5, "Down"}};
     load();
+    // Zodo walks in before any question; hidden, his animator would hear nothing.
+    at("Canvas/Zodo").setActive(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.balls) + " balls, answer " + std::to_string(c.answer));
         ctrl->QuestionNum = c.balls;
@@ -431,10 +469,15 @@ TEST_F(Game02, AReplaySkipsTheEntranceAndKeepsTheMode) {
         tap(ball(wrongBall()));
     }
     runUntil([&] { return ended(); });
+    ASSERT_TRUE(ctrl->ResultEffect->activeSelf());
     tap("Canvas/ResultPlane/ResultLevel_2");
     log->clear();
     tap("Canvas/ResultPlane/ReplayButton");
     waitForQuestion();
+    // What the result showed went with it: its rays, its confetti, its stars.
+    EXPECT_FALSE(ctrl->ResultEffect->activeInHierarchy());
+    EXPECT_FALSE(ctrl->VictoryEffect->activeInHierarchy());
+    EXPECT_TRUE(ctrl->StarParent->children().empty());
     EXPECT_FALSE(logged("C-49"));
     EXPECT_TRUE(logged("C-07"));
     EXPECT_EQ(ctrl->ModeNum, 2);
@@ -534,8 +577,52 @@ TEST_F(Game02, TheShippedTableCanBePlayedAndEveryWordCanBeAsked) {
         seen.insert(question.begin(), question.end());
         tap(ball(ctrl->correctNum));
     }
-    EXPECT_EQ(seen.count(ctrl->sizeUp + "게</size>"), 1u);
+    const std::string last = CSVParser::CellText(ctrl->data[ctrl->ModeTotalNum[0] - 1].at(ctrl->ModeString[0]));
+    EXPECT_EQ(seen.count(ctrl->sizeUp + last + "</size>"), 1u);
     EXPECT_LE(seen.size(), 12u);
+}
+
+// How a word sounds, near enough to tell which words a child cannot tell apart by ear: ㅐ and ㅔ (and
+// their kin) have merged, and a final consonant is heard as one of seven.
+std::u32string Sound(const std::string& word) {
+    std::u32string out;
+    for (size_t i = 0; i < word.size();) {
+        const auto b = static_cast<unsigned char>(word[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(word[i + k]) & 0x3F);
+        i += n;
+        if (c < 0xAC00 || c > 0xD7A3) {
+            out += c;
+            continue;
+        }
+        const int s = static_cast<int>(c - 0xAC00), lead = s / (21 * 28);
+        int vowel = s / 28 % 21, tail = s % 28;
+        static const int kVowelHeard[21] = {0, 5, 2, 7, 4, 5, 6, 7, 8, 9, 11, 11, 12, 13, 14, 11, 16, 17, 18, 19, 20};
+        // Finals are heard as ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅇ: ㄲ ㄳ ㄺ ㅋ as ㄱ; ㄵ ㄶ as ㄴ; ㅅ ㅆ ㅈ ㅊ ㅌ ㅎ as ㄷ;
+        // ㄼ ㄽ ㄾ ㅀ as ㄹ; ㄻ as ㅁ; ㄿ ㅄ ㅍ as ㅂ.
+        static const int kTailHeard[28] = {0, 1, 1, 1, 4, 4, 4, 7, 8, 1, 16, 8, 8, 8, 17, 8, 16, 17, 17, 7, 7, 21, 7, 7, 1, 7, 17, 7};
+        vowel = kVowelHeard[vowel];
+        tail = kTailHeard[tail];
+        out += static_cast<char32_t>(0xAC00 + (lead * 21 + vowel) * 28 + tail);
+    }
+    return out;
+}
+
+// A listening game never asks a child to tell apart words that sound the same (개 and 게).
+TEST_F(Game02, NoTwoWordsOfAModeSoundAlike) {
+    EXPECT_EQ(Sound("게"), Sound("개"));
+    EXPECT_EQ(Sound("낮"), Sound("낫"));
+    EXPECT_NE(Sound("귀"), Sound("쥐"));
+    load();
+    for (size_t m = 0; m < ctrl->ModeString.size(); ++m) {
+        std::map<std::u32string, std::string> heard;
+        for (int w = 0; w < ctrl->ModeTotalNum[m]; ++w) {
+            const std::string word = CSVParser::CellText(ctrl->data[w].at(ctrl->ModeString[m]));
+            const auto [it, fresh] = heard.emplace(Sound(word), word);
+            EXPECT_TRUE(fresh) << "mode " << m << ": " << word << " sounds like " << it->second;
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Game 3 as it ships: the app's scene places the "Game_03" pack's root; its lists, voices and clips are
-// all there, and a bubble flying through the real touch zone is a hit.
+// all there, and a bubble flying through the real touch zone is a hit. The monster speaks each of the
+// three languages, a miss included.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
@@ -16,7 +20,14 @@
 
 namespace {
 
-TEST(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
+struct Language {
+    const char* device;
+    const char* lines;  // how the monster's clip names end
+};
+
+class Game03Scene : public ::testing::TestWithParam<Language> {};
+
+TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     PlayerPrefsDataControl::ResetStaticFields();
     MainTouchControl::ResetStaticFields();
     auto log = std::make_shared<engine::MemoryLogSink>();
@@ -24,6 +35,8 @@ TEST(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     engine::Random::shared().seed(11);
     engine::Runtime rt;
     rt.setContentRoot(HANGUL_CONTENT_DIR);
+    rt.app().systemLanguage = GetParam().device;
+    const std::string lines = GetParam().lines;
     std::string error;
     ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
     auto frames = [&](double seconds) {
@@ -53,9 +66,34 @@ TEST(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     frames(0.6);
     EXPECT_EQ(ctrl->CurrentScore, 10);
     EXPECT_EQ(ctrl->CurrentCorrect, 1);
+    // A miss: a wrong bubble in the zone.
+    BubbleMoving* wrong = nullptr;
+    for (int i = 0; i < 60 * 10 && !wrong; ++i) {
+        for (const auto& ref : ctrl->BubbleBend)
+            if (auto* b = ref->get<BubbleMoving>(); ref->activeSelf() && b->IsCheckBoxIn && !ctrl->IsTouch &&
+                                                    !b->GetText->text.empty() && b->GetText->text != ctrl->CurrentQuestion)
+                wrong = b;
+        if (!wrong) rt.frame(1.0 / 60);
+    }
+    ASSERT_NE(wrong, nullptr);
+    wrong->BubbleClick();
+    frames(0.1);
+    EXPECT_EQ(ctrl->RemainHeart, 2);
+    // The monster's lines in the device's language: its greeting, its look after a hit, and a kind word
+    // after the miss.
+    for (const char* line : {"_Appear", "_Hit01", "_Hp90", "_Smile01"}) {
+        const std::string clip = "plays Mungchi" + std::string(line) + lines;
+        EXPECT_TRUE(std::any_of(log->records().begin(), log->records().end(),
+                                [&](const auto& r) { return r.text.ends_with(clip); }))
+            << clip;
+    }
     EXPECT_FALSE(log->contains("is not there....")) << "every clip the game asked for is in the pack";
     EXPECT_FALSE(log->contains("cannot be played"));
     engine::Log::instance().removeSink(log);
 }
+
+INSTANTIATE_TEST_SUITE_P(Game03, Game03Scene,
+                         ::testing::Values(Language{"Korean", ""}, Language{"English", "_en"}, Language{"Vietnamese", "_vi"}),
+                         [](const auto& p) { return std::string(p.param.device); });
 
 }  // namespace

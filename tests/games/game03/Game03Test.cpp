@@ -463,6 +463,26 @@ TEST_F(Game03, ReplayAndBackKeepTheChoicesAndTheirSprites) {
     EXPECT_FALSE(ctrl->Objstcle[0]->activeSelf());
 }
 
+// A wrong bubble in the zone: the heart fades, the monster grows and the bubble pulses, each easing out
+// quadratically (half the time gone is three quarters of the way), as every tween of the game does
+// where no curve is named.
+TEST_F(Game03, AMissEasesOutQuadratically) {
+    build();
+    start(1, 1, 1);
+    BubbleMoving* wrong = awaitBubble(false, true);
+    ASSERT_NE(wrong, nullptr);
+    const float grownFrom = ctrl->Octupus->transform().localScale.x;
+    wrong->BubbleClick();
+    frames(6);  // 0.1 s: half the heart's 0.2 s fade and of the bubble's 0.2 s pulse, a tenth of the growth
+    struct Case {
+        const char* what;
+        float value, expected;
+    } cases[] = {{"heart alpha", ctrl->LifeHeart[2]->color.a, 1 - 0.75f},
+                 {"bubble scale", wrong->object().transform().localScale.x, 1 + 0.2f * 0.75f},
+                 {"monster scale", ctrl->Octupus->transform().localScale.x, grownFrom + 0.075f * 0.19f}};
+    for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-3) << c.what;
+}
+
 TEST_F(Game03, TheResultCountsUpAndCheersOnlyAbove250) {
     struct Case {
         int score;

@@ -171,6 +171,13 @@ public:
                "the pixel is " + str(got));
     }
 
+    // The screenshot at canvas point (cx, cy) is at least `distance` away from a colour in some channel.
+    void unlike(float cx, float cy, Rgb other, int least, const std::string& what) {
+        const Rgb got = pixel(cx, cy);
+        report(distance(got, other) >= least, what + " is not " + str(other) + " at canvas (" + fmt(cx) + ", " + fmt(cy) + ")",
+               "the pixel is " + str(got));
+    }
+
     // Over a grid across the whole screen, at least `share` of the points show the picture (the
     // rest may be covered by whatever the scene puts on it).
     void mostlyShows(const Placed& p, float share, const std::string& what) {
@@ -404,6 +411,15 @@ int main(int argc, char** argv) {
         // 0.9 s after the balls set off, the top one has drifted 135 units right of its place.
         c.colour(-80 * kU, 109 * kU, {255, 125, 35}, 50, "the rim of the top fire ball");
     }
+    // 0.4 s after the top ball was tapped as the answer: it stays whole, the other two are bursting
+    // (their pale middles fading into the meadow).
+    if (c.open("game02_burst")) {
+        c.size(1280, 720);
+        const Rgb middle{255, 245, 200};
+        c.colour(-60 * kU, 109 * kU, middle, 12, "the answer ball's middle");
+        c.unlike(-60 * kU, 0, middle, 18, "the middle ball, bursting,");
+        c.unlike(-60 * kU, -109 * kU, middle, 18, "the bottom ball, bursting,");
+    }
     if (c.open("game02_result")) {
         c.size(1280, 720);
         c.shows({"game02_panel", 0, 0, 470 * kU, 340 * kU}, -200 * kU, -150 * kU, "the result panel");
@@ -419,6 +435,14 @@ int main(int argc, char** argv) {
         const int boardY = 960 + static_cast<int>(0.25f * 1080 / 8);  // the board's centre, 0.25 below the camera's
         for (int x : {8, 1071}) c.colourAtPixel(x, boardY, {252, 242, 219}, 12, "the painting's background beside the board");
         for (int x : {400, 680}) c.colourAtPixel(x, boardY - 200, {255, 255, 250}, 12, "the board");
+    }
+
+    // Game 3 back from its result (tools/make_game03_content.py): the selection card and its start button.
+    if (c.open("game03_select_again")) {
+        c.size(1280, 720);
+        c.colour(-200 * kU, -110 * kU, {241, 238, 221}, 12, "the selection card");
+        c.colour(200 * kU, -110 * kU, {241, 238, 221}, 12, "the selection card");
+        c.colour(0, -150 * kU, {255, 214, 110}, 20, "the start button");
     }
 
     IMG_Quit();
