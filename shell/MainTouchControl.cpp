@@ -438,9 +438,7 @@ void MainTouchControl::LocalTextSetting() {
         auto* text = label ? label->get<engine::UiText>() : nullptr;
         if (!text) continue;
         if (a < TMPosition.size()) engine::place(*label, TMPosition[a]);
-        // Label 5 names the game in Hangul even in Vietnamese.
-        const bool hangulLabel = language == 2 && a == 5 && !localize->NationFont.empty();
-        text->font = hangulLabel ? localize->NationFont[0] : localize->CurrentFont;
+        text->font = localize->CurrentFont;
         text->text = localize->TextBend[a];
         text->fontSize = labelSize(static_cast<int>(a), language, text->fontSize);
     }

@@ -1,6 +1,7 @@
 // The authored content as shipped: every scene of the build loads and can be left, and the menu's
 // text table has a text in every language for every label.
 
+#include <filesystem>
 #include <fstream>
 
 #include "ShellFixture.hpp"
@@ -53,6 +54,30 @@ TEST_F(Content, TheMenuTableHasEveryLabelInEveryLanguage) {
         }
     EXPECT_EQ(MainTouchControl::LinkAddresses().size(), 7u);
     for (const auto& address : MainTouchControl::LinkAddresses()) EXPECT_TRUE(engine::LinkOpener::IsAllowed(address)) << address;
+}
+
+TEST_F(Content, NoEnglishOrVietnameseTextOfATableIsAKoreanWord) {
+    // Letters (jamo) stand in every language's texts, since they are what is taught; a Hangul word
+    // where a translation belongs is a child's screen in a language they may not read.
+    const auto hangulWord = [](const std::string& s) {
+        for (size_t i = 0; i + 2 < s.size(); ++i) {
+            const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+            const unsigned cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+            if ((b(0) & 0xF0u) == 0xE0u && cp >= 0xAC00 && cp <= 0xD7A3) return true;
+        }
+        return false;
+    };
+    std::vector<std::filesystem::path> tables;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(HANGUL_CONTENT_DIR) / "tables"))
+        tables.push_back(e.path());
+    ASSERT_FALSE(tables.empty());
+    for (const auto& file : tables)
+        for (const CSVParser::Row& row : CSVParser::Read(file.stem().string()))
+            for (const auto& [column, cell] : row) {
+                if (!column.ends_with("_english") && !column.ends_with("_vitnam")) continue;
+                EXPECT_FALSE(hangulWord(CSVParser::CellText(cell))) << file.filename() << " " << column << ": "
+                                                                   << CSVParser::CellText(cell);
+            }
 }
 
 TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {
