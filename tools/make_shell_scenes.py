@@ -110,7 +110,7 @@ MENU_TEXTS = [
     ("네", "Yes", "Có"),
     ("쌍자음과 겹모음", "Double Consonants & Compound Vowels", "Phụ âm đôi và nguyên âm ghép"),
     ("물고기 밥 주기", "Feed the Fish", "Cho cá ăn"),
-    ("불덩이 낱말 놀이", "Fireball Words", "Từ trên quả cầu lửa"),
+    ("불덩이 낱말 놀이", "Fireball Words", "Tìm từ trên quả cầu lửa"),
     ("비눗방울 터뜨리기", "Bubble Pop", "Chọc bong bóng"),
     ("다른 앱도 만나 보세요", "Try our other apps", "Khám phá các ứng dụng khác"),
     ("도움말", "How to Play", "Hướng dẫn"),

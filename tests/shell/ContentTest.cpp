@@ -80,6 +80,42 @@ TEST_F(Content, NoEnglishOrVietnameseTextOfATableIsAKoreanWord) {
             }
 }
 
+TEST_F(Content, TheWordsOnScreenAreSpelledAsEachLanguageSpellsThem) {
+    // Vietnamese reads a Korean word by Vietnamese spelling; English says macaron; every game calls
+    // the menu the home screen and the child's score "Điểm của con".
+    struct Wrong {
+        const char* text;
+        const char* instead;
+    };
+    const Wrong wrongs[] = {{"ma-nyo", "ma-nhơ"},           {"su-bak", "su-bác"},
+                            {"si-ột", "si-ốt"},             {"chữ tròn ieung", "i-ưng"},
+                            {"chữ hieut", "hi-ứt"},         {"chhi-ứt", "chi-ứt"},
+                            {"Mình cùng xem viết", "Mình cùng xem cách viết"},
+                            {"Điểm của em", "Điểm của con"}, {",macaroon,", "macaron"},
+                            {"start screen", "home screen"}, {",Từ trên quả cầu lửa", "Tìm từ trên quả cầu lửa"}};
+    const std::filesystem::path content(HANGUL_CONTENT_DIR);
+    std::vector<std::filesystem::path> files;
+    for (const char* dir : {"tables", "templates"})
+        for (const auto& e : std::filesystem::directory_iterator(content / dir)) files.push_back(e.path());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const Wrong& w : wrongs)
+            EXPECT_EQ(text.find(w.text), std::string::npos) << file.filename() << " says " << w.text << ", not " << w.instead;
+    }
+
+    // One name for the syllables in Games 1 and 3, in each language.
+    const auto cellOf = [](const char* table, const char* column, const std::string& korean) {
+        for (const CSVParser::Row& row : CSVParser::Read(table))
+            if (auto k = row.find(std::string(table).substr(0, 6) + "_korean");
+                k != row.end() && CSVParser::CellText(k->second) == korean)
+                return CSVParser::CellText(row.at(std::string(table).substr(0, 6) + column));
+        return std::string("(none)");
+    };
+    for (const char* column : {"_korean", "_english", "_vitnam"})
+        EXPECT_EQ(cellOf("game01", column, "가 나 다"), cellOf("game03", column, "가 나 다")) << column;
+}
+
 TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {
     // The stand-ins are replaced scene by scene as the activities land; any one still standing in
     // has the ComingSoon text.
