@@ -101,7 +101,7 @@ COMING_SOON = 17
 MENU_TEXTS = [
     ("글자 따라 쓰기", "Trace Letters", "Tập viết chữ"),
     ("놀이", "Games", "Trò chơi"),
-    ("다른 앱", "More Apps", "App khác"),
+    ("다른 앱", "More Apps", "Ứng dụng khác"),
     ("도움말", "How to Play", "Hướng dẫn"),
     ("색칠하기", "Coloring", "Tô màu"),
     ("받침", "Final Consonants", "Phụ âm cuối"),
