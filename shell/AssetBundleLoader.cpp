@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/packs/PackCache.hpp"
 #include "engine/packs/PackContent.hpp"
 #include "engine/packs/PackService.hpp"
@@ -68,6 +69,15 @@ void AssetBundleLoader::onFirstFrame() {
         DownloadFailed(packRefusal);
         packRefusal.clear();
     }
+}
+
+void AssetBundleLoader::onFrame() {
+    // A pack scene has nothing on screen, no back button either, until its pack is placed: the back
+    // key leaves it while it waits.
+    if (!runtime().input().backKeyDown() || !isSequenceRunning("LoadAsset")) return;
+    stopSequence("LoadAsset");
+    log("AssetBundleLoader :: back before " + BundleName + " was placed");
+    PlayerPrefsDataControl::GoBack();
 }
 
 bool AssetBundleLoader::CanOpen(const std::string& name) {

@@ -39,6 +39,7 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
+    void onFrame() override;
 
     engine::Sequence DownLoadAssetBundle(std::string assetBundleName, std::string objectNameToLoad);
     engine::Sequence LoadAsset(std::string assetBundleName, std::string objectNameToLoad);

@@ -4,6 +4,7 @@
 
 #include "PackServers.hpp"
 #include "ShellFixture.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/packs/PackCache.hpp"
 #include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -209,6 +210,21 @@ TEST_F(PackDownload, ADamagedShippedPackIsNotOfferedAndItsSceneGoesBackToTheMenu
     EXPECT_EQ(menu->mainButtonType, 2) << "the games sub-menu, where the child started it";
     EXPECT_TRUE(menu->NetWorkPanel->activeSelf());
     EXPECT_TRUE(menu->isActivePopup);
+}
+
+TEST_F(PackDownload, TheBackKeyLeavesAPackSceneStillWaitingForItsPack) {
+    packtest::FaultServer server(served, Fault::SlowDrip);
+    useServer(server.base());
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
+    frames(30);
+    auto* loader = rt.findComponent<AssetBundleLoader>();
+    ASSERT_TRUE(loader->isSequenceRunning("LoadAsset")) << "the pack must still be on its way";
+    rt.input().pressBackKey();
+    frames(1);
+    EXPECT_TRUE(logged("AssetBundleLoader :: back before Game_03 was placed"));
+    EXPECT_TRUE(cacheFiles().empty()) << "the cut-off download leaves nothing behind";
+    ASSERT_TRUE(frameUntil([&] { return rt.sceneName() == "Main"; }, 10));
 }
 
 TEST_F(PackDownload, APackMarkedThereWhoseCachedCopyIsGoneIsAskedForAgain) {
