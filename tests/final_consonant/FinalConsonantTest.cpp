@@ -194,6 +194,10 @@ TEST_F(FinalConsonant, EachSetButtonOpensItsOwnLettersAndTogetherTheyTeachTheSev
         }
         EXPECT_EQ(shown, c.letters);
         taught.insert(taught.end(), shown.begin(), shown.end());
+        // The invitation bounces the letters on screen, one after another, and no hidden one.
+        const double from = rt.time().time;
+        run(ctrl->IdleGuideTime + 0.6 * static_cast<double>(c.letters.size()) + 0.1);
+        EXPECT_EQ(played("event_bubblecrash_001", from).size(), c.letters.size());
     }
     EXPECT_EQ(taught, (std::vector<std::string>{"ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅇ"}));
 }
