@@ -12,6 +12,7 @@ F_Consonant_Answer::Lists F_Consonant_Answer::ForLetter(int num) const {
         case 3: return {&EasyWord4, &EasyWordImage4, &EasyWord4Sound};
         case 4: return {&EasyWord5, &EasyWordImage5, &EasyWord5Sound};
         case 5: return {&EasyWord6, &EasyWordImage6, &EasyWord6Sound};
+        case 6: return {&EasyWord7, &EasyWordImage7, &EasyWord7Sound};
         default: return {};
     }
 }
@@ -24,17 +25,20 @@ HANGUL_REGISTER(F_Consonant_Answer) {
         .field("EasyWord4", &A::EasyWord4)
         .field("EasyWord5", &A::EasyWord5)
         .field("EasyWord6", &A::EasyWord6)
+        .field("EasyWord7", &A::EasyWord7)
         .field("EasyWordImage1", &A::EasyWordImage1)
         .field("EasyWordImage2", &A::EasyWordImage2)
         .field("EasyWordImage3", &A::EasyWordImage3)
         .field("EasyWordImage4", &A::EasyWordImage4)
         .field("EasyWordImage5", &A::EasyWordImage5)
         .field("EasyWordImage6", &A::EasyWordImage6)
+        .field("EasyWordImage7", &A::EasyWordImage7)
         .field("EasyWord1Sound", &A::EasyWord1Sound)
         .field("EasyWord2Sound", &A::EasyWord2Sound)
         .field("EasyWord3Sound", &A::EasyWord3Sound)
         .field("EasyWord4Sound", &A::EasyWord4Sound)
         .field("EasyWord5Sound", &A::EasyWord5Sound)
         .field("EasyWord6Sound", &A::EasyWord6Sound)
+        .field("EasyWord7Sound", &A::EasyWord7Sound)
         .op("SelectLetter", &A::SelectLetter);
 }

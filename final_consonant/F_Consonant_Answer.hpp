@@ -1,5 +1,5 @@
 #pragma once
-// The example words of the six final consonants: for letter k, entry r of EasyWordk (the word
+// The example words of the seven final sounds (six letters once; ㄷ joined them for the two sets): for letter k, entry r of EasyWordk (the word
 // written out), EasyWordImagek (its picture card) and EasyWordkSound (its voice) belong together.
 
 #include <memory>
@@ -13,9 +13,10 @@ class F_Consonant_Answer : public engine::Component {
 public:
     using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
     using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
-    Sprites EasyWord1, EasyWord2, EasyWord3, EasyWord4, EasyWord5, EasyWord6;
-    Sprites EasyWordImage1, EasyWordImage2, EasyWordImage3, EasyWordImage4, EasyWordImage5, EasyWordImage6;
-    Clips EasyWord1Sound, EasyWord2Sound, EasyWord3Sound, EasyWord4Sound, EasyWord5Sound, EasyWord6Sound;
+    Sprites EasyWord1, EasyWord2, EasyWord3, EasyWord4, EasyWord5, EasyWord6, EasyWord7;
+    Sprites EasyWordImage1, EasyWordImage2, EasyWordImage3, EasyWordImage4, EasyWordImage5, EasyWordImage6,
+        EasyWordImage7;
+    Clips EasyWord1Sound, EasyWord2Sound, EasyWord3Sound, EasyWord4Sound, EasyWord5Sound, EasyWord6Sound, EasyWord7Sound;
 
     // Kept for the scenes that bind it; the words are chosen by the controller.
     void SelectLetter(int type, int num);
@@ -25,6 +26,6 @@ public:
         const Sprites* cards = nullptr;
         const Clips* voices = nullptr;
     };
-    // The three lists of bottom letter num (0..5); all null for another number.
+    // The three lists of bottom letter num (0..6); all null for another number.
     Lists ForLetter(int num) const;
 };

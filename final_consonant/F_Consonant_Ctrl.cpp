@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -54,7 +55,18 @@ void F_Consonant_Ctrl::onCreate() {
     ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
 }
 
+int F_Consonant_Ctrl::ChosenSet() const {
+    int set = PlayerPrefsDataControl::Final_ConsonantIndex;
+    if (set < 0) set = runtime().prefs().getInt("Final_Consonant");
+    return set >= 0 && set < static_cast<int>(LetterSets.size()) ? set : 0;
+}
+
 void F_Consonant_Ctrl::onFirstFrame() {
+    if (!LetterSets.empty()) {
+        const int set = ChosenSet();
+        for (size_t i = 0; i < LetterSets.size(); ++i) setActive(LetterSets[i], static_cast<int>(i) == set);
+        log("F_Consonant_Ctrl :: set " + std::to_string(set));
+    }
     engine::Object* holder = LocalizeCtrl.get();
     if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr)
         localize->ImageSetting();
@@ -89,6 +101,8 @@ void F_Consonant_Ctrl::onFrame() {
 
 engine::Sequence F_Consonant_Ctrl::BottomTouchIdle() {
     for (const auto& letter : BottomTextObj) {
+        // Only the chosen set's letters are there to invite a tap.
+        if (!letter || !letter->activeInHierarchy()) continue;
         scaleTween(letter, 3, 0.3f);
         Effect(0, "event_bubblecrash_001");
         co_await wait(0.3);
@@ -219,6 +233,7 @@ HANGUL_REGISTER(F_Consonant_Ctrl) {
         .field("StarObj", &F::StarObj)
         .field("ShiningStar", &F::ShiningStar)
         .field("BottomTextObj", &F::BottomTextObj)
+        .field("LetterSets", &F::LetterSets)
         .field("OnTouch", &F::OnTouch)
         .field("SelectParticle", &F::SelectParticle)
         .field("AnswerSpriteObj", &F::AnswerSpriteObj)

@@ -1,5 +1,6 @@
 #pragma once
-// The final-consonant scene: six final consonants along the bottom. A tapped letter presents one of
+// The final-consonant scene: the final consonants of one set along the bottom (the set button the
+// menu started it from; each set its own row of letters). A tapped letter presents one of
 // its example words at random (the word with a burst and its voice, then its picture card filling in
 // and the voice again, then the card shrinking away); an idle child is invited by the letters
 // bouncing one after another. No score, nothing saved.
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::Object> StarObj;
     std::vector<engine::Ref<engine::Object>> ShiningStar;
     std::vector<engine::Ref<engine::Object>> BottomTextObj;
+    // One row of letters per set button of the menu; only the row of the chosen set shows.
+    std::vector<engine::Ref<engine::Object>> LetterSets;
     bool OnTouch = false;
     engine::Ref<engine::Object> SelectParticle;
     engine::Ref<engine::Object> AnswerSpriteObj;
@@ -54,6 +57,10 @@ public:
     engine::Sequence BottomTouchIdle();
     engine::Sequence ShiningRoot();
     void SettingInit();
+
+    // The set the menu started the scene for (PlayerPrefsDataControl::Final_ConsonantIndex, else the
+    // saved "Final_Consonant"), within LetterSets.
+    int ChosenSet() const;
 
 private:
     void Effect(size_t channel, const char* clip);

@@ -3,6 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/packs/PackCache.hpp"
 #include "engine/packs/PackContent.hpp"
 #include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -29,6 +31,8 @@ std::string packLine(const engine::PackContent& pack) {
 }
 
 }  // namespace
+
+std::string AssetBundleLoader::packRefusal;
 
 engine::PackService& AssetBundleLoader::packs() { return runtime().system<engine::PackService>(); }
 
@@ -61,6 +65,39 @@ void AssetBundleLoader::onFirstFrame() {
         menu->FreePackageCheck("FinalConSonant", kFinal, 0);
     else
         log("AssetBundleLoader :: MainCtrl is null........");
+    if (!packRefusal.empty()) {
+        DownloadFailed(packRefusal);
+        packRefusal.clear();
+    }
+}
+
+void AssetBundleLoader::onFrame() {
+    // A pack scene has nothing on screen, no back button either, until its pack is placed: the back
+    // key leaves it while it waits.
+    if (!runtime().input().backKeyDown() || !isSequenceRunning("LoadAsset")) return;
+    stopSequence("LoadAsset");
+    log("AssetBundleLoader :: back before " + BundleName + " was placed");
+    PlayerPrefsDataControl::GoBack();
+}
+
+bool AssetBundleLoader::CanOpen(const std::string& name) {
+    ApplyConfiguration();
+    std::string why;
+    bool ok = false;
+    if (!url) {
+        ok = packs().readShipped(name, why).has_value();
+    } else {
+        const int version = name == kGame3 ? Game3VersionCode : name == kFinal ? Final_ConsontVersionCode : -1;
+        const engine::PackManifest* shipped = packs().manifest(why);
+        const engine::PackDigest* expected = shipped ? shipped->find(name, version) : nullptr;
+        if (shipped && !expected) why = "this app ships no digest for it";
+        // A cached copy that does not match is deleted by the read, so the download that follows
+        // starts clean.
+        if (expected) ok = engine::PackCache(packs().cacheFolder).read(path + name, version, *expected, why).has_value();
+        if (!ok && why.empty()) why = "it is not in the pack cache";
+    }
+    if (!ok) log("AssetBundleLoader :: " + name + " cannot be opened: " + why);
+    return ok;
 }
 
 bool AssetBundleLoader::ChooseByName(const std::string& name, bool withBar) {
@@ -107,6 +144,13 @@ engine::Sequence AssetBundleLoader::DownLoadAssetBundle(std::string assetBundleN
     // The menu's own check may run before this loader's creation step.
     ApplyConfiguration();
     if (!url) {
+        // The app's own copy is offered only as it shipped: a damaged file is refused like a failed
+        // download, and its button stays locked.
+        std::string error;
+        if (!packs().readShipped(assetBundleName, error)) {
+            DownloadFailed(error);
+            co_return;
+        }
         setActive(DownLoadPanel, false);
         ReportReady(assetBundleName);
         co_return;
@@ -146,6 +190,13 @@ engine::Sequence AssetBundleLoader::DownLoadAssetBundle(std::string assetBundleN
     ReportReady(assetBundleName);
 }
 
+void AssetBundleLoader::BackWithoutPack(const std::string& error) {
+    log(error);
+    log("AssetBundleLoader :: " + BundleName + " could not be placed; back to the menu");
+    packRefusal = error.empty() ? BundleName : error;
+    PlayerPrefsDataControl::GoBack();
+}
+
 engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::string objectNameToLoad) {
     std::string error;
     std::optional<engine::PackContent> pack;
@@ -157,13 +208,13 @@ engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::
         if (!request->note().empty()) log(request->note());
         while (!request->isDone()) co_await nextFrame();
         if (!request->error().empty()) {
-            log(request->error());
+            BackWithoutPack(request->error());
             co_return;
         }
         log("No error");
         pack = engine::PackContent::open(request->bytes(), runtime(), error);
         if (!pack) {
-            log(error);
+            BackWithoutPack(error);
             co_return;
         }
         log(packLine(*pack));
@@ -175,7 +226,7 @@ engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::
         std::optional<std::string> bytes = packs().readShipped(assetBundleName, error);
         if (bytes) pack = engine::PackContent::open(*bytes, runtime(), error);
         if (!pack) {
-            log(error);
+            BackWithoutPack(error);
             co_return;
         }
         // Loading the pack and taking the object out of it are two steps, each in its own frame.
@@ -183,7 +234,7 @@ engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::
     }
     std::shared_ptr<const engine::SceneDesc> root = pack->objectTemplate(objectNameToLoad, runtime(), error);
     if (!root) {
-        log(error);
+        BackWithoutPack(error);
         co_return;
     }
     log("AssetBundleLoader :: object " + objectNameToLoad);

@@ -4,9 +4,19 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/AssetStore.hpp"
+#include "shell/BackKey.hpp"
 
 void LoadingCtrl::onCreate() { IsActive(false); }
+
+void LoadingCtrl::onFrame() {
+    engine::Runtime& rt = runtime();
+    // One answer a key: only the overlay the scene's callers find by its tag passes it on, and none
+    // once the scene is on its way out.
+    if (!rt.input().backKeyDown() || rt.findWithTag("Loading") != &object() || isSequenceRunning("MoveToScene")) return;
+    BackKey::Answer(rt);
+}
 
 void LoadingCtrl::IsActive(bool isActive) {
     for (auto& o : objsLoading)

@@ -1,6 +1,7 @@
 #pragma once
 // The loading overlay every scene carries (on the object tagged "Loading"). Every scene switch goes
-// through it: show the overlay, wait, free what the old scene no longer needs, load.
+// through it: show the overlay, wait, free what the old scene no longer needs, load. Being in every
+// scene, it also hands the device's back key to BackKey.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     std::string loadSceneName;
 
     void onCreate() override;
+    void onFrame() override;
 
     void IsActive(bool isActive);
     void IsActive(bool isActive, std::string sceneName);

@@ -99,7 +99,14 @@ void MainTouchControl::onFirstFrame() {
 }
 
 void MainTouchControl::onFrame() {
-    if (runtime().input().backKeyDown() && isActiveMain && !isActivePopup && mainButtonType != kQuit) OnQuit();
+    if (runtime().input().backKeyDown() && isActiveMain && !PopupShown() && mainButtonType != kQuit) OnQuit();
+}
+
+bool MainTouchControl::PopupShown() const {
+    // A check that closes over a popup panel clears the flag while the panel stays: the panel itself
+    // still counts.
+    const bool popupPanel = mainButtonType == kLinks || mainButtonType == kGuide || mainButtonType == kShop;
+    return isActivePopup || popupPanel || (NetWorkPanel && NetWorkPanel->activeSelf()) || (KidsLock && KidsLock->activeSelf());
 }
 
 void MainTouchControl::onDisable() {
@@ -344,9 +351,19 @@ void MainTouchControl::StartPackDownload(const std::string& bundlename) {
     startSequence("DownLoadAssetBundle", loader->DownLoadAssetBundle(bundlename, bundlename));
 }
 
+bool MainTouchControl::PackOnDevice(const std::string& key, const std::string& bundlename) {
+    if (runtime().prefs().getInt(key) != 1) return false;
+    // The key says the pack arrived once; caches get cleaned and files damaged, so the pack itself
+    // is asked, and one that is gone is fetched again.
+    AssetBundleLoader* loader = AssetCtrl.get();
+    if (!loader || loader->CanOpen(bundlename)) return true;
+    log("MainTouchControl :: " + bundlename + " is no longer on the device; asking again");
+    return false;
+}
+
 void MainTouchControl::Game3PackCheck() {
     engine::PrefsStore& prefs = runtime().prefs();
-    if (prefs.getInt("Game3DownCheck") == 1) {
+    if (PackOnDevice("Game3DownCheck", "Game_03")) {
         setInteractable(LockGame, true);
         setOpaqueWhite(LockGame);
         setActive(GameTestLock, false);
@@ -360,7 +377,7 @@ void MainTouchControl::Game3PackCheck() {
 void MainTouchControl::FreePackageCheck(std::string packagename, std::string bundlename, int i) {
     engine::PrefsStore& prefs = runtime().prefs();
     const std::string key = packagename + "DownCheck";
-    if (prefs.getInt(key) == 1) {
+    if (PackOnDevice(key, bundlename)) {
         if (i >= 0 && i < static_cast<int>(LockContent.size())) {
             setInteractable(LockContent[i], true);
             setOpaqueWhite(LockContent[i]);
@@ -421,9 +438,7 @@ void MainTouchControl::LocalTextSetting() {
         auto* text = label ? label->get<engine::UiText>() : nullptr;
         if (!text) continue;
         if (a < TMPosition.size()) engine::place(*label, TMPosition[a]);
-        // Label 5 names the game in Hangul even in Vietnamese.
-        const bool hangulLabel = language == 2 && a == 5 && !localize->NationFont.empty();
-        text->font = hangulLabel ? localize->NationFont[0] : localize->CurrentFont;
+        text->font = localize->CurrentFont;
         text->text = localize->TextBend[a];
         text->fontSize = labelSize(static_cast<int>(a), language, text->fontSize);
     }
@@ -448,6 +463,7 @@ void MainTouchControl::LocalTitleSetting() {
 void MainTouchControl::ResetStaticFields() {
     screenRate = 0;
     FirstStart = false;
+    AssetBundleLoader::packRefusal.clear();
 }
 
 HANGUL_REGISTER(MainTouchControl) {

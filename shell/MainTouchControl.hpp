@@ -109,5 +109,7 @@ private:
     bool TakePress();
     void FitToScreen();
     void Game3PackCheck();
+    bool PopupShown() const;
+    bool PackOnDevice(const std::string& key, const std::string& bundlename);
     void StartPackDownload(const std::string& bundlename);
 };

@@ -2,8 +2,8 @@
 """Writes the final-consonant scene: the app's nearly empty scene content/scenes/Final_Consonant_00.json
 (camera, event system, the pack loader and the loading overlay) and the pack's root object
 content/packs/Final_Consonant_00/templates/Final_Consonant_00.json, which the loader places: the canvas
-with the night sky, the title in the device's language, the twinkling stars, the six final consonants
-along the bottom, the word, its picture card, the big star and the burst of a tap, the back and home
+with the night sky, the title in the device's language, the twinkling stars, the final consonants along
+the bottom (one row per set button of the menu, tools/final_consonant_words.py's SETS), the word, its picture card, the big star and the burst of a tap, the back and home
 buttons, the controller with the example words of tools/final_consonant_words.py, the sound player and
 its clips.
 
@@ -61,17 +61,23 @@ def pack_root():
     s.add("word", c, [rect((0, 40), (300, 117)), {"type": "UiImage", "sprite": "fc_word_subak"}], name="AnswerSpriteObj",
           scale=[0, 0, 1])
 
-    # The six letters along the bottom, each on its plate; the letter at rest covers its plate, so it takes
-    # every tap on it.
+    # Each set's letters along the bottom, each on its plate, the row centred; the controller shows the
+    # row of the set the menu chose. The letter at rest covers its plate, so it takes every tap on it.
     letters = []
-    for i, entry in enumerate(final_consonant_words.LETTERS):
-        x = -300 + i * 120
-        call = [{"target": "ctrl", "component": "F_Consonant_Ctrl", "op": "TextClick", "arg": i}]
-        s.image(f"plate{i}", c, "fc_plate", pos=(x, -160), size=(100, 100), name=f"Plate{i}")
-        letters.append(s.add(f"letter{i}", c, [rect((x, -160), (LETTER_SIZE, LETTER_SIZE)),
-                                               {"type": "UiText", "text": entry["letter"], "font": "NanumSquareRoundB",
-                                                "fontSize": 30, "color": [0.33, 0.25, 0.45, 1], "raycastTarget": True},
-                                               {"type": "Button", "onClick": call}],
+    rows = []
+    index = {entry["letter"]: i for i, entry in enumerate(final_consonant_words.LETTERS)}
+    for k, members in enumerate(final_consonant_words.SETS):
+        row = s.add(f"set{k}", c, [rect((0, 0), REF)], name=f"LetterSet{k}")
+        rows.append(row)
+        for j, letter in enumerate(members):
+            i = index[letter]
+            x = (j - (len(members) - 1) / 2) * 150
+            call = [{"target": "ctrl", "component": "F_Consonant_Ctrl", "op": "TextClick", "arg": i}]
+            s.image(f"plate{i}", row, "fc_plate", pos=(x, -160), size=(100, 100), name=f"Plate{i}")
+            letters.append(s.add(f"letter{i}", row, [rect((x, -160), (LETTER_SIZE, LETTER_SIZE)),
+                                                     {"type": "UiText", "text": letter, "font": "NanumSquareRoundB",
+                                                      "fontSize": 30, "color": [0.33, 0.25, 0.45, 1], "raycastTarget": True},
+                                                     {"type": "Button", "onClick": call}],
                                  name=f"Letter{i}", scale=[2.4, 2.4, 1]))
     for id, sprite, x, op in [("back", "button_back", -360, "OnBack"), ("home", "button_home", 360, "OnHome")]:
         s.image(id, c, sprite, pos=(x, 185), size=(60, 60), touch=True, name=id.capitalize() + "Button",
@@ -87,7 +93,7 @@ def pack_root():
     s.add("ctrl", root, [{"type": "F_Consonant_Answer", **answer},
                          {"type": "F_Consonant_Ctrl", "LocalizeCtrl": "localize", "AnswerCtrl": "ctrl",
                           "SoundCtrl": "soundCtrl", "TextMaterial": [[0.33, 0.25, 0.45, 1], [0.93, 0.42, 0.2, 1]],
-                          "AnswerSound": answer_sound, "StarObj": "star", "ShiningStar": stars, "BottomTextObj": letters,
+                          "AnswerSound": answer_sound, "StarObj": "star", "ShiningStar": stars, "BottomTextObj": letters, "LetterSets": rows,
                           "SelectParticle": "particle", "AnswerSpriteObj": "word", "AnswerCardImage": "card",
                           "IdleGuideTime": IDLE_GUIDE_TIME}],
           name="F_Consonant_Ctrl", tag="MainControl")

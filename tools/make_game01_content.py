@@ -46,7 +46,7 @@ TEXTS = [
     ("어려움", "Hard", "Khó"),
     ("자음", "Consonants", "Phụ âm"),
     ("모음", "Vowels", "Nguyên âm"),
-    ("글자", "Syllables", "Âm tiết"),
+    ("가 나 다", "Syllables", "Âm tiết"),
     ("네", "Yes", "Có"),
     ("아니요", "No", "Không"),
     ("점수", "Score", "Điểm"),

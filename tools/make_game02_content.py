@@ -49,9 +49,9 @@ WORD_INK = (0.45, 0.15, 0.02, 1)  # dark on the ball's pale middle
 # The scene's texts, row i of game02_text.csv for the label TEXTS[i]: (id, Korean, English, Vietnamese).
 TEXTS = [
     ("modePrompt", "어떤 낱말로 놀까요?", "Which words?", "Chơi với từ nào?"),
-    ("resultCaption", "내 점수", "My score", "Điểm của em"),
+    ("resultCaption", "내 점수", "My score", "Điểm của con"),
     # The controller sets these two smaller in Vietnamese, whose words run longer.
-    ("title", "불덩이 낱말 놀이", "Fireball Words", "Từ trên quả cầu lửa"),
+    ("title", "불덩이 낱말 놀이", "Fireball Words", "Tìm từ trên quả cầu lửa"),
     ("levelPrompt", "불덩이를 몇 개 볼까요?", "How many fireballs?", "Mấy quả cầu lửa nhỉ?"),
     ("levelText0", "두 개", "Two", "Hai quả"),
     ("levelText1", "세 개", "Three", "Ba quả"),
@@ -59,7 +59,7 @@ TEXTS = [
     ("modeLabel0", "한 글자 낱말", "One-syllable words", "Từ một âm tiết"),
     ("modeLabel1", "두 글자 낱말", "Two-syllable words", "Từ hai âm tiết"),
     ("modeLabel2", "받침 있는 낱말", "Words with a final consonant", "Từ có phụ âm cuối"),
-    ("pauseHome", "처음 화면으로 갈까요?", "Go to the start screen?", "Về màn hình chính nhé?"),
+    ("pauseHome", "처음 화면으로 갈까요?", "Go to the home screen?", "Về màn hình chính nhé?"),
     ("pauseBack", "놀이 고르기로 갈까요?", "Go back to the games?", "Quay lại chọn trò chơi nhé?"),
     ("yesLabel", "네", "Yes", "Có"),
     ("noLabel", "아니요", "No", "Không"),

@@ -50,7 +50,7 @@ TRIGGERS = ["Angry", "Smile", "Touch", "Touch2", "End", "Fail"]
 TEXTS = [
     ("무엇을 들어 볼까요?", "What shall we listen for?", "Con muốn nghe gì nào?"),
     ("자음", "Consonants", "Phụ âm"),
-    ("가 나 다", "가 나 다", "가 나 다"),
+    ("가 나 다", "Syllables", "Âm tiết"),
     ("모음", "Vowels", "Nguyên âm"),
     ("친구", "Friend", "Bạn chơi"),
     ("단계", "Level", "Cấp độ"),

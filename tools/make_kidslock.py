@@ -35,7 +35,7 @@ NAMES = [
     ("딸기", "strawberry", "dâu tây"), ("레몬", "lemon", "chanh vàng"), ("체리", "cherry", "anh đào"),
     ("키위", "kiwi", "kiwi"), ("사과", "apple", "táo"), ("바나나", "banana", "chuối"), ("수박", "watermelon", "dưa hấu"),
     ("파인애플", "pineapple", "dứa"),
-    ("마카롱", "macaroon", "bánh macaron"), ("쿠키", "cookie", "bánh quy"), ("막대사탕", "lollipop", "kẹo mút"),
+    ("마카롱", "macaron", "bánh macaron"), ("쿠키", "cookie", "bánh quy"), ("막대사탕", "lollipop", "kẹo mút"),
     ("초콜릿", "chocolate", "sô-cô-la"), ("오렌지 주스", "orange juice", "nước cam"), ("아이스크림", "ice cream", "kem"),
     ("머핀", "muffin", "bánh muffin"), ("케이크", "cake", "bánh kem"),
 ]

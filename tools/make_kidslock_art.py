@@ -220,7 +220,7 @@ def pineapple(d):
 
 # ---------------------------------------------------------------- sweets
 
-def macaroon(d):
+def macaron(d):
     ell(d, (40, 70, 216, 128), (250, 170, 200, 255))
     rrect(d, (50, 118, 206, 146), 10, (255, 250, 240, 255), width=4)
     ell(d, (40, 136, 216, 194), (250, 170, 200, 255))
@@ -285,7 +285,7 @@ def cake(d):
 
 PICTURES = [sandwich, doughnut, cereal, hamburger, pizza, chicken, ham_and_eggs, spaghetti,
             strawberry, lemon, cherry, kiwi, apple, banana, watermelon, pineapple,
-            macaroon, cookie, lollipop, chocolate, orange_juice, ice_cream, muffin, cake]
+            macaron, cookie, lollipop, chocolate, orange_juice, ice_cream, muffin, cake]
 
 
 def save(img, name):

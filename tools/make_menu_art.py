@@ -11,6 +11,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+import final_consonant_words
 import make_coloring_art
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -101,10 +102,13 @@ def main_buttons():
 
 
 def sub_buttons():
+    # Each final-consonant set button shows the letters its set teaches.
+    finals = [(f"menu_btn_final_{k:02}", (250, 180, 80), "".join(letters))
+              for k, letters in enumerate(final_consonant_words.SETS)]
     for name, colour, text in [("menu_btn_trace_00", (90, 170, 240), "ㄱ"), ("menu_btn_trace_01", (90, 170, 240), "ㅏ"),
-                               ("menu_btn_trace_02", (90, 170, 240), "ㄲ"), ("menu_btn_final_00", (250, 180, 80), "ㄱㄴㄷ"),
-                               ("menu_btn_final_01", (250, 180, 80), "ㄹㅁㅂ")]:
-        rounded_button(name, colour, (300, 300), draw=lambda d, w, h, t=text: glyph(d, t, (w / 2, h / 2 - 10), 150 if len(t) == 1 else 90))
+                               ("menu_btn_trace_02", (90, 170, 240), "ㄲ")] + finals:
+        size = {1: 150, 3: 90}.get(len(text), 70)
+        rounded_button(name, colour, (300, 300), draw=lambda d, w, h, t=text, z=size: glyph(d, t, (w / 2, h / 2 - 10), z))
 
     def fish(d, w, h):
         d.ellipse([60, 100, 210, 200], fill=(255, 170, 60, 255))

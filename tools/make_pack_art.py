@@ -209,9 +209,39 @@ def draw_candy(d):
     d.ellipse((400, 420, 440, 460), fill=(255, 255, 255))
 
 
+def draw_shirt(d):
+    # A child's T-shirt: body, short sleeves, a round neck.
+    d.polygon([(330, 220), (190, 300), (130, 470), (250, 520), (290, 430), (290, 780), (670, 780), (670, 430),
+               (710, 520), (830, 470), (770, 300), (630, 220)], fill=(110, 190, 240), outline=INK)
+    d.line([(330, 220), (190, 300), (130, 470), (250, 520), (290, 430), (290, 780), (670, 780), (670, 430), (710, 520),
+            (830, 470), (770, 300), (630, 220)], fill=INK, width=10)
+    d.chord((380, 160, 580, 300), 0, 180, fill=(255, 251, 240), outline=INK, width=10)
+    d.ellipse((440, 520, 520, 600), fill=(250, 210, 80), outline=INK, width=6)
+
+
+def draw_flower(d):
+    d.line((480, 520, 480, 840), fill=(80, 160, 80), width=26)
+    d.ellipse((480, 640, 640, 720), fill=(110, 190, 100), outline=INK, width=8)
+    for k in range(6):
+        a = math.radians(k * 60)
+        x, y = 480 + 140 * math.cos(a), 360 + 140 * math.sin(a)
+        d.ellipse((x - 95, y - 95, x + 95, y + 95), fill=(250, 130, 170), outline=INK, width=8)
+    d.ellipse((390, 270, 570, 450), fill=(250, 210, 70), outline=INK, width=10)
+
+
+def draw_brush(d):
+    # A paint brush, drawn across the card, with a stroke of paint under its tip.
+    wave = [(130 + k * 10, 770 + 40 * math.sin(k * 0.35)) for k in range(19)]
+    d.line(wave, fill=(240, 110, 90), width=44, joint="curve")
+    d.polygon([(800, 150), (850, 200), (520, 560), (470, 510)], fill=(200, 140, 80), outline=INK)
+    d.polygon([(470, 510), (520, 560), (480, 600), (430, 550)], fill=(190, 190, 200), outline=INK)
+    d.polygon([(430, 550), (480, 600), (330, 720), (300, 690), (310, 670)], fill=(240, 110, 90), outline=INK)
+
+
 DRAWINGS = {
     "subak": draw_watermelon, "chaek": draw_book, "buk": draw_drum,
     "usan": draw_umbrella, "san": draw_mountain, "nun": draw_snow,
+    "ot": draw_shirt, "kkot": draw_flower, "but": draw_brush,
     "dal": draw_moon, "byeol": draw_star, "gyul": draw_tangerine,
     "gom": draw_bear, "gam": draw_persimmon, "bam": draw_chestnut,
     "bap": draw_rice, "jip": draw_house, "keop": draw_cup,

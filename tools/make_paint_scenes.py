@@ -48,7 +48,7 @@ PEN_H = 0.9
 PEN_SPEED = 1.5  # world units a second: slow enough for a small child to follow  # pen picture height, world units (its tip at the bottom)
 
 # How English and Vietnamese speak a letter's name.
-SPOKEN = {"ㅂ": ("bieup", "bi-ứp"), "ㅈ": ("jieut", "chi-ứt"), "ㅊ": ("chieut", "chhi-ứt"), "ㅠ": ("yu", "yu"),
+SPOKEN = {"ㅂ": ("bieup", "bi-ứp"), "ㅈ": ("jieut", "chi-ứt"), "ㅊ": ("chieut", "chi-ứt"), "ㅠ": ("yu", "yu"),
           "ㅣ": ("ee", "i"), "ㅔ": ("eh", "ê"), "ㅚ": ("weh", "uê")}
 # The object particle after the letter's Korean name: 을 after a final consonant, 를 after a vowel.
 PARTICLE = {"ㅂ": "을", "ㅈ": "을", "ㅊ": "을", "ㅠ": "를", "ㅣ": "를", "ㅔ": "를", "ㅚ": "를"}
@@ -88,7 +88,7 @@ def texts(glyph, watch_only):
     en, vi = SPOKEN[glyph]
     if watch_only:
         title = (f"{glyph}{PARTICLE[glyph]} 어떻게 쓰는지 보자!", f"Let's watch how {glyph} is written!",
-                 f"Mình cùng xem viết chữ {vi} nhé!")
+                 f"Mình cùng xem cách viết chữ {vi} nhé!")
         voice = (title[0], f"Let's watch how {en} is written!", title[2])
     else:
         title = (f"{glyph}{PARTICLE[glyph]} 색칠해 보자!", f"Let's paint {glyph}!", f"Mình cùng tô chữ {vi} nhé!")

@@ -101,16 +101,16 @@ COMING_SOON = 17
 MENU_TEXTS = [
     ("글자 따라 쓰기", "Trace Letters", "Tập viết chữ"),
     ("놀이", "Games", "Trò chơi"),
-    ("다른 앱", "More Apps", "App khác"),
+    ("다른 앱", "More Apps", "Ứng dụng khác"),
     ("도움말", "How to Play", "Hướng dẫn"),
     ("색칠하기", "Coloring", "Tô màu"),
-    ("받침", "Final Consonants", "받침"),
+    ("받침", "Final Consonants", "Phụ âm cuối"),
     ("자음", "Consonants", "Phụ âm"),
     ("모음", "Vowels", "Nguyên âm"),
     ("네", "Yes", "Có"),
     ("쌍자음과 겹모음", "Double Consonants & Compound Vowels", "Phụ âm đôi và nguyên âm ghép"),
     ("물고기 밥 주기", "Feed the Fish", "Cho cá ăn"),
-    ("불덩이 낱말 놀이", "Fireball Words", "Từ trên quả cầu lửa"),
+    ("불덩이 낱말 놀이", "Fireball Words", "Tìm từ trên quả cầu lửa"),
     ("비눗방울 터뜨리기", "Bubble Pop", "Chọc bong bóng"),
     ("다른 앱도 만나 보세요", "Try our other apps", "Khám phá các ứng dụng khác"),
     ("도움말", "How to Play", "Hướng dẫn"),
@@ -254,14 +254,17 @@ def main_menu():
         return p
 
     links = popup("panelLinks", "Panel_Links", caption=13)
+    # The six apps in a row, the shop alone under them with its name right below it. Nothing else on
+    # the panel may look like a button: the two marks the menu hides per language are a thin rule
+    # between the rows and a little star on the shop.
     for i in range(7):
-        b = button(f"btnLink{i}", "panelLinksFrame", f"menu_link_{i}", (-162 + i * 54, 17), (46, 46), "OnTouch_SubTown", i)
+        pos = (-135 + i * 54, 38) if i < 6 else (0, -38)
+        b = button(f"btnLink{i}", "panelLinksFrame", f"menu_link_{i}", pos, (46, 46), "OnTouch_SubTown", i)
         if i == 6:
-            # The shop's name is the longest label of the panel: it gets a box under the row, wide
-            # enough for it in every language and clear of the icons below.
-            label(16, b, (-135, -44), 12, (200, 34))
-    s.image("appsIcon", "panelLinksFrame", "menu_btn_links", pos=(-137, -79), size=(50, 50), name="Apps_Icon")
-    s.image("siteIcon", "panelLinksFrame", "menu_btn_guide", pos=(137, -79), size=(50, 50), name="Site_Icon")
+            label(16, b, (0, -40), 12, (200, 30))
+    s.image("appsIcon", "panelLinksFrame", "white", pos=(0, 0), size=(300, 2), color=[0.85, 0.78, 0.6, 1],
+            name="Apps_Icon")
+    s.image("siteIcon", "panelLinksFrame", "menu_star", pos=(24, -16), size=(18, 18), name="Site_Icon")
 
     guide = popup("panelGuide", "Panel_Guide", caption=14)
     s.image("guideImage", "panelGuideFrame", "menu_guide_0", pos=(0, -17), size=(292, 175), name="GuideImage")

@@ -53,7 +53,7 @@ STORIES = {
         "dialogs": [
             ("안녕! 나는 마녀야. ㅁ은 마녀의 ㅁ! 내 모자를 눌러 줄래?",
              "Hello! I'm a witch, 마녀. ㅁ is for 마녀! Can you touch my hat?",
-             "Chào con! Cô là phù thủy. Chữ mi-ưm là chữ đầu của “ma-nyo”, phù thủy! Con chạm vào cái mũ của cô nhé?"),
+             "Chào con! Cô là phù thủy. Chữ mi-ưm là chữ đầu của “ma-nhơ”, phù thủy! Con chạm vào cái mũ của cô nhé?"),
             ("맞아, 모자! 모자도 ㅁ으로 시작해.", "Yes, my hat! 모자, hat, starts with ㅁ too.",
              "Đúng rồi, cái mũ! “Mô-cha” cũng bắt đầu bằng chữ mi-ưm."),
             ("모자가 반짝반짝 빛나고 있어.", "Look, my hat is sparkling.", "Nhìn kìa, cái mũ đang lấp lánh."),
@@ -84,7 +84,7 @@ STORIES = {
             ("안녕! 마녀의 과일 가게에 온 걸 환영해.", "Hello! Welcome to the witch's fruit shop.",
              "Chào con! Chào mừng con đến cửa hàng trái cây của cô phù thủy."),
             ("ㅅ으로 시작하는 과일을 눌러 줘!", "Touch a fruit that starts with ㅅ!",
-             "Con chạm vào loại quả có tên bắt đầu bằng chữ si-ột nhé!"),
+             "Con chạm vào loại quả có tên bắt đầu bằng chữ si-ốt nhé!"),
             None,
             ("과일들이 반짝반짝 빛나고 있어.", "Look, the fruits are sparkling.", "Nhìn kìa, trái cây đang lấp lánh."),
             GREETING_AUTO,
@@ -93,9 +93,9 @@ STORIES = {
         ],
         "replies": [
             ("사과! 사과는 ㅅ으로 시작해.", "사과, apple! It starts with ㅅ.",
-             "Quả táo, “sa-goa”! Nó bắt đầu bằng chữ si-ột."),
+             "Quả táo, “sa-goa”! Nó bắt đầu bằng chữ si-ốt."),
             ("수박! 수박도 ㅅ으로 시작해.", "수박, watermelon! It starts with ㅅ too.",
-             "Quả dưa hấu, “su-bak”! Nó cũng bắt đầu bằng chữ si-ột."),
+             "Quả dưa hấu, “su-bác”! Nó cũng bắt đầu bằng chữ si-ốt."),
         ],
     },
     "Story_Quiz_G": {

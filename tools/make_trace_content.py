@@ -114,7 +114,7 @@ SCENES = {
         # In Vietnamese the caption keeps the Korean names of the two groups (drawn in the Hangul font).
         "texts": [
             INSTRUCTION,
-            ("쌍자음 다섯 자와 겹모음 열한 자", "5 double consonants and 11 compound vowels", "쌍자음 · 겹모음"),
+            ("쌍자음 다섯 자와 겹모음 열한 자", "5 double consonants and 11 compound vowels", "5 phụ âm đôi và 11 nguyên âm ghép"),
             ("다시 보기", "Watch again", "Xem lại"),
         ],
     },

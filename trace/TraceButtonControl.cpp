@@ -238,14 +238,6 @@ void TraceButtonControl::LocalTextSetting() {
         text->text = localize->TextBend[i];
         if (i != 2) text->fontSize = size;
     }
-    // The third scene names its letters in Hangul even for Vietnamese children.
-    if (language == 2 && localize->SceneName == "trace3" && TMtext.size() > 1 && !localize->NationFont.empty()) {
-        engine::Object* label = TMtext[1].get();
-        if (auto* text = label ? label->get<engine::UiText>() : nullptr) {
-            text->font = localize->NationFont[0];
-            text->fontSize = 65;
-        }
-    }
 }
 
 HANGUL_REGISTER(TraceButtonControl) {

@@ -27,6 +27,7 @@
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "app/window/FrameStats.hpp"
+#include "app/window/LaunchSeed.hpp"
 #include "app/window/SceneRenderer.hpp"
 #include "app/window/SdlInput.hpp"
 #include "app/window/SdlWindow.hpp"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"The game in a desktop window."};
     std::string content = HANGUL_CONTENT_DIR;
     std::string prefs = engine::PrefsStore::defaultPath().string();
-    std::uint64_t seed = 1;
+    std::uint64_t seed = window::LaunchSeed::kScriptDefault;
     std::string size = "1280x720";
     std::string scriptPath;
     std::string shotDir;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     std::string startScene;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
-    cli.add_option("--seed", seed, "seed of the shared random generator");
+    cli.add_option("--seed", seed, "seed of the shared random generator (default: a new one every launch; 1 with --script)");
     cli.add_option("--size", size, "window size in pixels, WxH");
     cli.add_option("--script", scriptPath, "play this runner script instead of the game");
     cli.add_option("--screenshot-dir", shotDir, "folder for the script's screenshots");
@@ -150,7 +151,10 @@ int main(int argc, char** argv) {
 
     auto out = std::make_shared<engine::StreamLogSink>(stdout);
     engine::Log::instance().addSink(out);
+    seed = window::LaunchSeed::Choose(cli.count("--seed") ? std::optional(seed) : std::nullopt, scripted);
     engine::Random::shared().seed(seed);
+    // The line a grown-up copies to play the same game again with --seed.
+    engine::logf("hangul :: seed {}", seed);
 
     int status = 0;
     window::FrameStats stats;

@@ -165,6 +165,43 @@ TEST_F(FinalConsonant, EveryExampleOfALetterComesUpAndRepeatsArePossible) {
     EXPECT_TRUE(repeated);
 }
 
+TEST_F(FinalConsonant, EachSetButtonOpensItsOwnLettersAndTogetherTheyTeachTheSevenFinalSounds) {
+    struct Case {
+        int set;
+        std::vector<std::string> letters;
+    };
+    const Case cases[] = {{0, {"ㄱ", "ㄴ", "ㄷ"}}, {1, {"ㄹ", "ㅁ", "ㅂ", "ㅇ"}}};
+    std::vector<std::string> taught;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        PlayerPrefsDataControl::Final_ConsonantIndex = c.set;
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("Final_Consonant_00", &error)) << error;
+        frames(3);
+        ctrl = rt.findComponent<F_Consonant_Ctrl>();
+        ASSERT_NE(ctrl, nullptr);
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < ctrl->BottomTextObj.size(); ++i) {
+            engine::Object* letter = ctrl->BottomTextObj[i].get();
+            if (!letter->activeInHierarchy()) continue;
+            shown.push_back(letter->get<engine::UiText>()->text);
+            // Every letter shown has words to present, each with its card and voice.
+            const auto lists = ctrl->AnswerCtrl->ForLetter(static_cast<int>(i));
+            ASSERT_NE(lists.words, nullptr);
+            EXPECT_FALSE(lists.words->empty()) << shown.back();
+            EXPECT_EQ(lists.cards->size(), lists.words->size()) << shown.back();
+            EXPECT_EQ(lists.voices->size(), lists.words->size()) << shown.back();
+        }
+        EXPECT_EQ(shown, c.letters);
+        taught.insert(taught.end(), shown.begin(), shown.end());
+        // The invitation bounces the letters on screen, one after another, and no hidden one.
+        const double from = rt.time().time;
+        run(ctrl->IdleGuideTime + 0.6 * static_cast<double>(c.letters.size()) + 0.1);
+        EXPECT_EQ(played("event_bubblecrash_001", from).size(), c.letters.size());
+    }
+    EXPECT_EQ(taught, (std::vector<std::string>{"ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅇ"}));
+}
+
 TEST_F(FinalConsonant, TheSoundPlayerFindsClipsByTheirExactName) {
     Game03_SoundCtrl& sound = *ctrl->SoundCtrl;
     sound.EffectPlay(sound.EffectSound[1], "bomb");

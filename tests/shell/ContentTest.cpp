@@ -1,6 +1,7 @@
 // The authored content as shipped: every scene of the build loads and can be left, and the menu's
 // text table has a text in every language for every label.
 
+#include <filesystem>
 #include <fstream>
 
 #include "ShellFixture.hpp"
@@ -53,6 +54,66 @@ TEST_F(Content, TheMenuTableHasEveryLabelInEveryLanguage) {
         }
     EXPECT_EQ(MainTouchControl::LinkAddresses().size(), 7u);
     for (const auto& address : MainTouchControl::LinkAddresses()) EXPECT_TRUE(engine::LinkOpener::IsAllowed(address)) << address;
+}
+
+TEST_F(Content, NoEnglishOrVietnameseTextOfATableIsAKoreanWord) {
+    // Letters (jamo) stand in every language's texts, since they are what is taught; a Hangul word
+    // where a translation belongs is a child's screen in a language they may not read.
+    const auto hangulWord = [](const std::string& s) {
+        for (size_t i = 0; i + 2 < s.size(); ++i) {
+            const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+            const unsigned cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+            if ((b(0) & 0xF0u) == 0xE0u && cp >= 0xAC00 && cp <= 0xD7A3) return true;
+        }
+        return false;
+    };
+    std::vector<std::filesystem::path> tables;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(HANGUL_CONTENT_DIR) / "tables"))
+        tables.push_back(e.path());
+    ASSERT_FALSE(tables.empty());
+    for (const auto& file : tables)
+        for (const CSVParser::Row& row : CSVParser::Read(file.stem().string()))
+            for (const auto& [column, cell] : row) {
+                if (!column.ends_with("_english") && !column.ends_with("_vitnam")) continue;
+                EXPECT_FALSE(hangulWord(CSVParser::CellText(cell))) << file.filename() << " " << column << ": "
+                                                                   << CSVParser::CellText(cell);
+            }
+}
+
+TEST_F(Content, TheWordsOnScreenAreSpelledAsEachLanguageSpellsThem) {
+    // Vietnamese reads a Korean word by Vietnamese spelling; English says macaron; every game calls
+    // the menu the home screen and the child's score "Điểm của con".
+    struct Wrong {
+        const char* text;
+        const char* instead;
+    };
+    const Wrong wrongs[] = {{"ma-nyo", "ma-nhơ"},           {"su-bak", "su-bác"},
+                            {"si-ột", "si-ốt"},             {"chữ tròn ieung", "i-ưng"},
+                            {"chữ hieut", "hi-ứt"},         {"chhi-ứt", "chi-ứt"},
+                            {"Mình cùng xem viết", "Mình cùng xem cách viết"},
+                            {"Điểm của em", "Điểm của con"}, {",macaroon,", "macaron"},
+                            {"start screen", "home screen"}, {",Từ trên quả cầu lửa", "Tìm từ trên quả cầu lửa"}};
+    const std::filesystem::path content(HANGUL_CONTENT_DIR);
+    std::vector<std::filesystem::path> files;
+    for (const char* dir : {"tables", "templates"})
+        for (const auto& e : std::filesystem::directory_iterator(content / dir)) files.push_back(e.path());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const Wrong& w : wrongs)
+            EXPECT_EQ(text.find(w.text), std::string::npos) << file.filename() << " says " << w.text << ", not " << w.instead;
+    }
+
+    // One name for the syllables in Games 1 and 3, in each language.
+    const auto cellOf = [](const char* table, const char* column, const std::string& korean) {
+        for (const CSVParser::Row& row : CSVParser::Read(table))
+            if (auto k = row.find(std::string(table).substr(0, 6) + "_korean");
+                k != row.end() && CSVParser::CellText(k->second) == korean)
+                return CSVParser::CellText(row.at(std::string(table).substr(0, 6) + column));
+        return std::string("(none)");
+    };
+    for (const char* column : {"_korean", "_english", "_vitnam"})
+        EXPECT_EQ(cellOf("game01", column, "가 나 다"), cellOf("game03", column, "가 나 다")) << column;
 }
 
 TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {

@@ -1,5 +1,6 @@
 #include "ShellFixture.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/PointerEventSystem.hpp"
 #include "engine/ui/UiText.hpp"
 #include "engine/ui/UiImage.hpp"
@@ -46,11 +47,12 @@ TEST_F(MenuLanguage, EachLanguageGetsItsTextsFontsAndTitleAndFrenchFallsBackToEn
         const char* label0;
         const char* font0;
         int size9;
-        const char* font5;
+        const char* label5;
     };
-    const Case cases[] = {{"Korean", "글자 따라 쓰기", "NanumSquareRoundB", 18, "NanumSquareRoundB"},
-                          {"French", "Trace Letters", "NanumSquareRoundB", 35, "NanumSquareRoundB"},
-                          {"Vietnamese", "Tập viết chữ", "DejaVuSans-Bold", 34, "NanumSquareRoundB"}};
+    // The final consonants' label is translated like every other: a Vietnamese child reads its name.
+    const Case cases[] = {{"Korean", "글자 따라 쓰기", "NanumSquareRoundB", 18, "받침"},
+                          {"French", "Trace Letters", "NanumSquareRoundB", 35, "Final Consonants"},
+                          {"Vietnamese", "Tập viết chữ", "DejaVuSans-Bold", 34, "Phụ âm cuối"}};
     for (const Case& c : cases) {
         rt.app().systemLanguage = c.device;
         load();
@@ -59,13 +61,51 @@ TEST_F(MenuLanguage, EachLanguageGetsItsTextsFontsAndTitleAndFrenchFallsBackToEn
         EXPECT_EQ(text(0)->text, c.label0) << c.device;
         EXPECT_EQ(text(0)->font->name, c.font0) << c.device;
         EXPECT_EQ(text(9)->fontSize, c.size9) << c.device;
-        EXPECT_EQ(text(5)->font->name, c.font5) << c.device << ": label 5 stays in Hangul";
-        EXPECT_EQ(text(5)->text, std::string(c.device) == "French" ? "Final Consonants" : "받침");
+        EXPECT_EQ(text(5)->text, c.label5) << c.device;
+        EXPECT_EQ(text(5)->font->name, c.font0) << c.device;
     }
     // Vietnamese moves and resizes the title and hides both link icons.
     EXPECT_EQ(menu->Title->get<engine::UiRect>()->anchoredPosition, engine::Vec3(14, 242, 0));
     EXPECT_FALSE(menu->Site_Icon->activeSelf());
     EXPECT_EQ(menu->Title->get<engine::UiImage>()->sprite->name, "logo_title_vi");
+}
+
+TEST_F(Menu, TheLinksPanelShowsNoDeadButtonAndTheShopsNameUnderTheShop) {
+    load();
+    frames(1);
+    menu->SetPanel(4);
+    frames(1);
+    engine::Object* frame = rt.findPath("Canvas/Panel_Links/panelLinksFrame");
+    ASSERT_NE(frame, nullptr);
+    // A round picture on the panel is taken for a button: each must be one.
+    std::vector<engine::Object*> buttons;
+    std::vector<engine::Object*> all{frame};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (engine::Object* c : all[i]->children()) all.push_back(c);
+    for (engine::Object* o : all) {
+        const auto* image = o->get<engine::UiImage>();
+        if (!o->activeInHierarchy() || !image || !image->sprite) continue;
+        const std::string& sprite = image->sprite->name;
+        if (sprite.starts_with("menu_btn_") || sprite.starts_with("menu_link_")) {
+            EXPECT_NE(o->get<engine::Button>(), nullptr) << o->name() << " looks like a button and does nothing";
+            if (o->get<engine::Button>()) buttons.push_back(o);
+        }
+    }
+    // The shop's label: the button straight above its centre is the shop's.
+    const engine::Vec2 label = menu->TMtext[16]->get<engine::UiRect>()->screenCentre();
+    engine::Object* above = nullptr;
+    float nearest = 1e9f;
+    for (engine::Object* b : buttons) {
+        engine::Vec2 c[4];
+        b->get<engine::UiRect>()->screenCorners(c);
+        const float left = std::min(c[0].x, c[2].x), right = std::max(c[0].x, c[2].x), bottom = std::min(c[0].y, c[2].y);
+        if (label.x >= left && label.x <= right && bottom > label.y && bottom - label.y < nearest) {
+            nearest = bottom - label.y;
+            above = b;
+        }
+    }
+    ASSERT_NE(above, nullptr) << "no button above the shop's label";
+    EXPECT_EQ(above->name(), "btnLink6");
 }
 
 TEST_F(Menu, TheDragThresholdIsHalfACentimetreOfTheScreen) {

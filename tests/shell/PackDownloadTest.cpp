@@ -4,6 +4,7 @@
 
 #include "PackServers.hpp"
 #include "ShellFixture.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/packs/PackCache.hpp"
 #include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -170,6 +171,84 @@ TEST_F(PackDownload, WithoutAServerTheMenuEnablesBothButtonsAtOnce) {
     EXPECT_EQ(prefs("Game3DownCheck"), 1);
     EXPECT_EQ(prefs("FinalConSonantDownCheck"), 1);
     EXPECT_FALSE(menu->NetWorkPanel->activeSelf());
+}
+
+// The project's content with a damaged copy of one shipped pack: cut short to half its size.
+void contentWithDamagedPack(const fs::path& root, const std::string& damaged) {
+    const fs::path shipped(HANGUL_CONTENT_DIR);
+    for (const auto& e : fs::directory_iterator(shipped))
+        if (e.path().filename() != "AssetBundles") fs::create_directory_symlink(fs::absolute(e.path()), root / e.path().filename());
+    fs::create_directories(root / "AssetBundles");
+    for (const auto& name : kPacks) {
+        const std::string bytes = packtest::readFile(shipped / "AssetBundles" / name);
+        std::ofstream(root / "AssetBundles" / name, std::ios::binary) << (name == damaged ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
+}
+
+TEST_F(PackDownload, ADamagedShippedPackIsNotOfferedAndItsSceneGoesBackToTheMenuWithThePopup) {
+    packtest::TempFolder content;
+    contentWithDamagedPack(content.path, "Game_03");
+    rt.setContentRoot(content.path.string());
+    // Marked as there by an earlier launch: the mark alone no longer opens the button.
+    rt.prefs().setInt("Game3DownCheck", 1);
+    loadMenu();
+    frames(2);
+    EXPECT_FALSE(interactable(menu->LockGame));
+    EXPECT_TRUE(menu->GameTestLock->activeSelf());
+    EXPECT_TRUE(interactable(menu->LockContent[0])) << "the sound pack stays offered";
+    EXPECT_TRUE(menu->NetWorkPanel->activeSelf());
+    EXPECT_TRUE(logged("AssetBundleLoader :: Game_03 cannot be opened"));
+
+    // Reached anyway (a scene switch of its own), the pack scene does not stay blank.
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
+    frames(3);
+    EXPECT_TRUE(logged("AssetBundleLoader :: Game_03 could not be placed; back to the menu"));
+    ASSERT_TRUE(frameUntil([&] { return rt.sceneName() == "Main"; }, 10));
+    frames(2);
+    menu = rt.findComponent<MainTouchControl>();
+    EXPECT_EQ(menu->mainButtonType, 2) << "the games sub-menu, where the child started it";
+    EXPECT_TRUE(menu->NetWorkPanel->activeSelf());
+    EXPECT_TRUE(menu->isActivePopup);
+}
+
+TEST_F(PackDownload, TheBackKeyLeavesAPackSceneStillWaitingForItsPack) {
+    packtest::FaultServer server(served, Fault::SlowDrip);
+    useServer(server.base());
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
+    frames(30);
+    auto* loader = rt.findComponent<AssetBundleLoader>();
+    ASSERT_TRUE(loader->isSequenceRunning("LoadAsset")) << "the pack must still be on its way";
+    rt.input().pressBackKey();
+    frames(1);
+    EXPECT_TRUE(logged("AssetBundleLoader :: back before Game_03 was placed"));
+    EXPECT_TRUE(cacheFiles().empty()) << "the cut-off download leaves nothing behind";
+    ASSERT_TRUE(frameUntil([&] { return rt.sceneName() == "Main"; }, 10));
+}
+
+TEST_F(PackDownload, APackMarkedThereWhoseCachedCopyIsGoneIsAskedForAgain) {
+    // Both arrived once; the cache has since been cleaned.
+    rt.prefs().setInt("Game3DownCheck", 1);
+    rt.prefs().setInt("FinalConSonantDownCheck", 1);
+    useServer("http://127.0.0.1:" + std::to_string(packtest::freePort()) + "/");
+    loadMenu();
+    frames(1);
+    EXPECT_EQ(countLogged("is no longer on the device; asking again"), 2);
+    ASSERT_TRUE(frameUntil([&] { return !downloadsRunning(); }));
+    EXPECT_FALSE(interactable(menu->LockGame));
+    EXPECT_FALSE(interactable(menu->LockContent[0]));
+    EXPECT_TRUE(menu->NetWorkPanel->activeSelf()) << "offline: the child is told";
+
+    // Online again, the next visit fetches both and offers them.
+    packtest::Nginx nginx(www.path, "0");
+    ASSERT_TRUE(nginx.running());
+    useServer(nginx.base());
+    loadMenu();
+    ASSERT_TRUE(frameUntil([&] { return !downloadsRunning(); }));
+    EXPECT_TRUE(interactable(menu->LockGame));
+    EXPECT_TRUE(interactable(menu->LockContent[0]));
+    EXPECT_EQ(cacheFiles().size(), 2u);
 }
 
 struct FaultCase {

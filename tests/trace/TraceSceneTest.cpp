@@ -271,7 +271,7 @@ TEST_F(TraceScene, EnglishAndVietnameseTextsComeFromTheTableAtTheirSizesAndPlace
         {"Korean", "trace_00", "trace1", "글1", "", 30, 30, 30, 0},
         {"English", "trace_00", "trace1", "14 basic consonants", "NanumSquareRoundB", 45, 45, 30, 10},
         {"Vietnamese", "trace_00", "trace1", "14 phụ âm cơ bản", "DejaVuSans-Bold", 55, 55, 30, 20},
-        {"Vietnamese", "trace_02", "trace3", "쌍자음 · 겹모음", "NanumSquareRoundB", 55, 65, 30, 20}};
+        {"Vietnamese", "trace_02", "trace3", "5 phụ âm đôi và 11 nguyên âm ghép", "DejaVuSans-Bold", 55, 55, 30, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " " + c.scene);
         rt.app().systemLanguage = c.device;
