@@ -14,6 +14,7 @@
 
 #include "app/script/Script.hpp"
 #include "app/script/ScriptRunner.hpp"
+#include "engine/app/ContentFolder.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
@@ -25,14 +26,14 @@
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays a script against the game without a window and prints the log."};
-    std::string content = HANGUL_CONTENT_DIR;
+    std::string content = engine::ContentFolder::find(HANGUL_CONTENT_DIR).string();
     std::string prefs = "memory";
     std::uint64_t seed = 1;
     std::string scriptPath;
     std::string logFile;
     std::string contentServer;
     std::string packCache = engine::PackCache::defaultFolder().string();
-    cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
+    cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds; default: the installed one, else the source tree's)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory'");
     cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--log", logFile, "also write the log to this file");

@@ -35,6 +35,7 @@
 #include "app/window/TextRenderer.hpp"
 #include "app/window/TextureCache.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/app/ContentFolder.hpp"
 #include "engine/app/LinkOpener.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -92,7 +93,7 @@ void windowFollowsScreen(engine::Runtime& runtime, window::SdlWindow& sdl, std::
 
 int main(int argc, char** argv) {
     CLI::App cli{"The game in a desktop window."};
-    std::string content = HANGUL_CONTENT_DIR;
+    std::string content = engine::ContentFolder::find(HANGUL_CONTENT_DIR).string();
     std::string prefs = engine::PrefsStore::defaultPath().string();
     std::uint64_t seed = window::LaunchSeed::kScriptDefault;
     std::string size = "1280x720";
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     std::string contentServer;
     std::string packCache = engine::PackCache::defaultFolder().string();
     std::string startScene;
-    cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds)");
+    cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds; default: the installed one, else the source tree's)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
     cli.add_option("--seed", seed, "seed of the shared random generator (default: a new one every launch; 1 with --script)");
     cli.add_option("--size", size, "window size in pixels, WxH");
