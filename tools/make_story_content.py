@@ -22,6 +22,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import illustrations
 import scene_kit
 from scene_kit import Scene, write_json, write_text
 
@@ -467,23 +468,11 @@ def draw_art():
     d.ellipse((20, 180, 280, 250), fill=(110, 80, 170, 255), outline=INK, width=6)
     d.rectangle((95, 165, 205, 190), fill=(250, 200, 80, 255))
     save(img, "story_hat")
-    img, d = new(300, 300)
-    d.line((60, 40, 200, 210), fill=(150, 100, 60, 255), width=18)
-    d.polygon([(170, 180), (230, 150), (290, 280), (200, 290)], fill=(240, 200, 90, 255), outline=INK)
-    for k in range(4):
-        d.line((195 + k * 20, 185 - k * 8, 215 + k * 22, 285 - k * 4), fill=(200, 150, 50, 255), width=4)
-    save(img, "story_broom")
-    img, d = new(300, 300)
-    d.ellipse((40, 70, 260, 280), fill=(230, 60, 60, 255), outline=INK, width=6)
-    d.line((150, 80, 160, 30), fill=(120, 80, 40, 255), width=10)
-    d.ellipse((160, 30, 220, 70), fill=(90, 180, 80, 255))
-    save(img, "story_apple")
-    img, d = new(300, 300)
-    d.pieslice((20, -40, 280, 260), 20, 160, fill=(80, 170, 80, 255), outline=INK, width=6)
-    d.pieslice((40, -20, 260, 240), 20, 160, fill=(240, 90, 100, 255))
-    for x in (100, 150, 200):
-        d.ellipse((x - 6, 150, x + 6, 165), fill=INK)
-    save(img, "story_watermelon")
+    # The broom, the apple and the watermelon from the illustration set, as a child knows them.
+    for name, picture in (("story_broom", "broom"), ("story_apple", "red-apple"), ("story_watermelon", "watermelon")):
+        img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+        img.alpha_composite(illustrations.picture(picture, 260), (20, 20))
+        save(img, name)
 
     # Glow, star stamp, hand and its ring.
     img, d = new(360, 360)
