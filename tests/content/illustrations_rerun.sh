@@ -1,6 +1,6 @@
 #!/bin/sh
 # The pictures drawn from the illustration set are what their tools write: a copy of the tools and
-# the content is regenerated (word cards, story things, the guide's credits, the packs) and must come
+# the content is regenerated (word cards, story things, the grown-up check, the guide's credits, the packs) and must come
 # out byte for byte as committed. Exit 77 (a skip) without npm, rsvg-convert or python3-pil.
 #   illustrations_rerun.sh SOURCE_DIR
 set -u
@@ -18,6 +18,7 @@ mkdir -p "$tmp/tests/scripts"
   { echo "FAIL: npm ci could not fetch the illustration set"; exit 1; }
 cd "$tmp"
 for tool in "tools/illustrations.py" "tools/make_pack_art.py" "tools/make_story_content.py --no-voices" \
+            "tools/make_kidslock_art.py" \
             "tools/make_menu_art.py" "tools/make_packs.py"; do
   $py $tool >"$tmp/tool.log" 2>&1 || { cat "$tmp/tool.log"; echo "FAIL: $tool"; exit 1; }
 done
