@@ -1,7 +1,8 @@
 #!/bin/sh
 # The pictures drawn from the illustration set are what their tools write: a copy of the tools and
 # the content is regenerated (word cards, story things, the grown-up check, the guide's credits, the
-# packs) and must come out byte for byte as committed. Exit 77 (a skip) without npm, rsvg-convert or python3-pil.
+# packs) and must come out byte for byte as committed. Exit 77 (a skip) without npm, rsvg-convert
+# or python3-pil.
 #   illustrations_rerun.sh SOURCE_DIR
 set -u
 src=$1
