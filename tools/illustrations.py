@@ -96,10 +96,17 @@ def svg(name):
             f'{icon["body"]}</svg>')
 
 
-def picture(name, size):
+def picture(name, size, recolour=None, mirror=False):
+    """The set's picture NAME, size x size. RECOLOUR maps the set's colours ("#00a6ed") to others, so a
+    character keeps the set's shapes in the colours the game gave it; MIRROR turns it to face the
+    other way."""
+    text = svg(name)
+    for old, new in (recolour or {}).items():
+        text = text.replace(old.lower(), new.lower()).replace(old.upper(), new.lower())
     png = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "--keep-aspect-ratio"],
-                         input=svg(name).encode("utf-8"), stdout=subprocess.PIPE, check=True).stdout
-    return Image.open(io.BytesIO(png)).convert("RGBA")
+                         input=text.encode("utf-8"), stdout=subprocess.PIPE, check=True).stdout
+    img = Image.open(io.BytesIO(png)).convert("RGBA")
+    return img.transpose(Image.FLIP_LEFT_RIGHT) if mirror else img
 
 
 if __name__ == "__main__":
