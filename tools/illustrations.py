@@ -96,11 +96,33 @@ def svg(name):
             f'{icon["body"]}</svg>')
 
 
-def picture(name, size, recolour=None, mirror=False):
+def colours(name):
+    """The colours the set's picture NAME is painted with, as "#rrggbb"."""
+    import re
+    return sorted(set(c.lower() for c in re.findall(r"#[0-9a-fA-F]{6}", svg(name))))
+
+
+def faded(name, amount):
+    """A recolouring that moves every colour of NAME towards white by AMOUNT (0..1)."""
+    out = {}
+    for c in colours(name):
+        rgb = [int(c[i:i + 2], 16) for i in (1, 3, 5)]
+        out[c] = "#" + "".join(f"{round(v + (255 - v) * amount):02x}" for v in rgb)
+    return out
+
+
+def without(name, colour):
+    """NAME's picture with the shapes painted COLOUR left out (a character's own eyes, say, where the
+    game lays eyes of its own on top)."""
+    import re
+    return re.sub(r'<path fill="' + colour + r'"[^>]*/>', "", svg(name), flags=re.IGNORECASE)
+
+
+def picture(name, size, recolour=None, mirror=False, text=None):
     """The set's picture NAME, size x size. RECOLOUR maps the set's colours ("#00a6ed") to others, so a
     character keeps the set's shapes in the colours the game gave it; MIRROR turns it to face the
-    other way."""
-    text = svg(name)
+    other way; TEXT is an SVG of the set's own (from without()) to draw instead."""
+    text = text if text is not None else svg(name)
     for old, new in (recolour or {}).items():
         text = text.replace(old.lower(), new.lower()).replace(old.upper(), new.lower())
     png = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "--keep-aspect-ratio"],
