@@ -20,7 +20,7 @@ mkdir -p "$tmp/tests/scripts"
 cd "$tmp"
 for tool in "tools/illustrations.py" "tools/make_pack_art.py" "tools/make_story_content.py --no-voices" \
             "tools/make_kidslock_art.py" "tools/make_story_line.py" "tools/make_game03_content.py" \
-            "tools/make_game01_art.py" \
+            "tools/make_game01_art.py" "tools/make_game02_art.py" \
             "tools/make_menu_art.py" "tools/make_packs.py"; do
   $py $tool >"$tmp/tool.log" 2>&1 || { cat "$tmp/tool.log"; echo "FAIL: $tool"; exit 1; }
 done
