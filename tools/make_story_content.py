@@ -211,7 +211,7 @@ def story_template(name, info):
                                   "backgroundColor": [0.99, 0.93, 0.80, 1]}],
                  name=name, position=[0, 0, -10])
     add(s, "background", root, sprite("story_bg", (0, 0), 5), name="Background")
-    add(s, "witch", root, sprite("story_witch", (-2.75, -0.45), 3), name="Witch")
+    add(s, "witch", root, sprite("story_witch", (-2.75, -0.45), 3, scale=0.75), name="Witch")
     add(s, "sign", root, sprite(f"story_sign_{SPOKEN[info['glyph']]}", (-3.3, 1.55), 3), name="LetterSign")
     c = s.add("canvas", root, [{"type": "Canvas", "sortingOrder": 20},
                                {"type": "CanvasScaler", "referenceResolution": list(scene_kit.REFERENCE),
@@ -449,24 +449,18 @@ def draw_art():
     d.ellipse((ox + 1030, oy + 110, ox + 1110, oy + 190), fill=(255, 245, 170, 255))
     save(img, "story_bg")
 
-    # The witch: a purple dress, a round face, a pointed hat.
-    img, d = new(300, 480)
-    d.polygon([(60, 470), (240, 470), (190, 230), (110, 230)], fill=(150, 100, 200, 255), outline=INK)
-    d.ellipse((90, 150, 210, 270), fill=(255, 224, 196, 255), outline=INK, width=5)
-    d.ellipse((125, 195, 140, 212), fill=INK)
-    d.ellipse((160, 195, 175, 212), fill=INK)
-    d.arc((130, 215, 170, 245), 20, 160, fill=INK, width=5)
-    d.ellipse((105, 220, 125, 235), fill=(250, 170, 170, 255))
-    d.ellipse((175, 220, 195, 235), fill=(250, 170, 170, 255))
-    d.polygon([(150, 10), (80, 165), (220, 165)], fill=(90, 60, 140, 255), outline=INK)
-    d.ellipse((50, 150, 250, 185), fill=(90, 60, 140, 255), outline=INK, width=5)
+    # The witch is the illustration set's mage in her purple; her hat, which the ㅁ story asks a child
+    # to touch, is drawn flat in the same colours.
+    purple = {"#0074ba": "#5a3c8c", "#00a6ed": "#8c5ac8"}
+    img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+    img.alpha_composite(illustrations.picture("woman-mage-light", 300, recolour=purple))
     save(img, "story_witch")
 
     # Things to touch, each in a 300 x 300 picture.
     img, d = new(300, 300)
-    d.polygon([(150, 20), (70, 200), (230, 200)], fill=(110, 80, 170, 255), outline=INK)
-    d.ellipse((20, 180, 280, 250), fill=(110, 80, 170, 255), outline=INK, width=6)
-    d.rectangle((95, 165, 205, 190), fill=(250, 200, 80, 255))
+    d.polygon([(150, 24), (62, 206), (238, 206)], fill=(90, 60, 140, 255))
+    d.ellipse((16, 180, 284, 252), fill=(140, 90, 200, 255))
+    d.rectangle((92, 176, 208, 200), fill=(83, 53, 102, 255))
     save(img, "story_hat")
     # The broom, the apple and the watermelon from the illustration set, as a child knows them.
     for name, picture in (("story_broom", "broom"), ("story_apple", "red-apple"), ("story_watermelon", "watermelon")):
