@@ -5,21 +5,30 @@ come in two sets, one for each set button of the menu. Shared by the scene write
 tools/make_menu_art.py) and the voices (tools/make_pack_voices.sh reads the list printed by
 `python3 tools/final_consonant_words.py`)."""
 
+# "picture" names the word's picture in the illustration set (tools/illustrations.py).
 LETTERS = [
-    {"letter": "ㄱ", "words": [{"id": "subak", "hangul": "수박"}, {"id": "chaek", "hangul": "책"},
-                              {"id": "buk", "hangul": "북"}]},
-    {"letter": "ㄴ", "words": [{"id": "usan", "hangul": "우산"}, {"id": "san", "hangul": "산"},
-                              {"id": "nun", "hangul": "눈"}]},
-    {"letter": "ㄷ", "words": [{"id": "ot", "hangul": "옷"}, {"id": "kkot", "hangul": "꽃"},
-                              {"id": "but", "hangul": "붓"}]},
-    {"letter": "ㄹ", "words": [{"id": "dal", "hangul": "달"}, {"id": "byeol", "hangul": "별"},
-                              {"id": "gyul", "hangul": "귤"}]},
-    {"letter": "ㅁ", "words": [{"id": "gom", "hangul": "곰"}, {"id": "gam", "hangul": "감"},
-                              {"id": "bam", "hangul": "밤"}]},
-    {"letter": "ㅂ", "words": [{"id": "bap", "hangul": "밥"}, {"id": "jip", "hangul": "집"},
-                              {"id": "keop", "hangul": "컵"}]},
-    {"letter": "ㅇ", "words": [{"id": "gong", "hangul": "공"}, {"id": "ppang", "hangul": "빵"},
-                              {"id": "satang", "hangul": "사탕"}]},
+    {"letter": "ㄱ", "words": [{"id": "subak", "hangul": "수박", "picture": "watermelon"},
+                              {"id": "chaek", "hangul": "책", "picture": "open-book"},
+                              {"id": "buk", "hangul": "북", "picture": "drum"}]},
+    {"letter": "ㄴ", "words": [{"id": "usan", "hangul": "우산", "picture": "umbrella"},
+                              {"id": "san", "hangul": "산", "picture": "mountain"},
+                              {"id": "nun", "hangul": "눈", "picture": "snowflake"}]},
+    {"letter": "ㄷ", "words": [{"id": "ot", "hangul": "옷", "picture": "t-shirt"},
+                              {"id": "kkot", "hangul": "꽃", "picture": "blossom"},
+                              {"id": "but", "hangul": "붓", "picture": "paintbrush"}]},
+    {"letter": "ㄹ", "words": [{"id": "dal", "hangul": "달", "picture": "crescent-moon"},
+                              {"id": "byeol", "hangul": "별", "picture": "star"},
+                              {"id": "gyul", "hangul": "귤", "picture": "tangerine"}]},
+    # 감 (persimmon) has no picture a child tells from a tomato; 사슴 (deer) does.
+    {"letter": "ㅁ", "words": [{"id": "gom", "hangul": "곰", "picture": "bear"},
+                              {"id": "saseum", "hangul": "사슴", "picture": "deer"},
+                              {"id": "bam", "hangul": "밤", "picture": "chestnut"}]},
+    {"letter": "ㅂ", "words": [{"id": "bap", "hangul": "밥", "picture": "cooked-rice"},
+                              {"id": "jip", "hangul": "집", "picture": "house"},
+                              {"id": "keop", "hangul": "컵", "picture": "cup-with-straw"}]},
+    {"letter": "ㅇ", "words": [{"id": "gong", "hangul": "공", "picture": "soccer-ball"},
+                              {"id": "ppang", "hangul": "빵", "picture": "bread"},
+                              {"id": "satang", "hangul": "사탕", "picture": "candy"}]},
 ]
 
 TITLE = {"ko": "받침 글자 놀이", "en": "Final Consonants", "vi": "Phụ âm cuối"}

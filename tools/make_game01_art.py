@@ -24,6 +24,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+import illustrations
+
 ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "content" / "sprites"
 FONT = str(ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf")
@@ -107,24 +109,24 @@ def tile(letter, name, hue):
     save(img, name, n, n)
 
 
+# The fish is the illustration set's fish in goldfish orange; its eye and mouth are drawn here, flat
+# as the set draws, because its seven looks are faces the set does not have.
+FISH_COLOURS = {"#00a6ed": "#ff9646", "#0074ba": "#e8732e"}
+FACE = (28, 28, 28, 255)
+
+
 def fish(look):
     w, h = 400, 300
     img = canvas(w, h)
+    body = illustrations.picture("fish", w * SS, recolour=FISH_COLOURS, text=illustrations.without("fish", "#1c1c1c"))
+    img.alpha_composite(body.crop((0, 72 * SS, w * SS, 372 * SS)))
+    # The blush first, on a layer of its own, so it lies on the body instead of cutting into it.
+    blush = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(blush).ellipse(s(102, 172, 138, 194), fill=(255, 90, 110, 90))
+    img.alpha_composite(blush)
     d = ImageDraw.Draw(img)
-    body = (255, 150, 70, 255)
-    belly = (255, 214, 150, 255)
-    # Tail and fins.
-    d.polygon(s(330, 150, 398, 70, 398, 230), fill=(245, 110, 60, 255))
-    d.polygon(s(180, 60, 240, 8, 270, 70), fill=(245, 110, 60, 255))
-    d.ellipse(s(40, 40, 350, 270), fill=body)
-    d.ellipse(s(80, 160, 300, 262), fill=belly)
-    # Scales.
-    for x in range(210, 330, 36):
-        for y in range(90, 200, 40):
-            d.arc(s(x, y, x + 34, y + 34), 90, 270, fill=(235, 120, 50, 255), width=3 * SS)
-    eye = (130, 110)
-    # The mouth shape by look.
-    mouth = {
+    # The mouth shape by look, at the fish's lips.
+    kind, size = {
         0: ("smile", 40),
         1: ("open", 70),
         2: ("frown", 30),
@@ -133,37 +135,33 @@ def fish(look):
         5: ("zigzag", 50),
         6: ("open", 110),
     }[look]
-    kind, size = mouth
-    mx, my = 95, 190
+    mx, my = 62, 180
     if kind == "open":
-        d.ellipse(s(mx - size / 2, my - size / 2, mx + size / 2, my + size / 2), fill=(120, 30, 40, 255),
-                  outline=INK, width=5 * SS)
-        d.ellipse(s(mx - size / 4, my, mx + size / 4, my + size / 2.5), fill=(240, 110, 120, 255))
+        d.ellipse(s(mx - size / 2, my - size / 2, mx + size / 2, my + size / 2), fill=(153, 8, 57, 255))
+        d.ellipse(s(mx - size / 4, my, mx + size / 4, my + size / 2.5), fill=(255, 110, 140, 255))
     elif kind == "smile":
-        d.arc(s(mx - size / 2, my - size / 2, mx + size / 2, my + size / 2), 20, 160, fill=INK, width=7 * SS)
+        d.arc(s(mx - size / 2, my - size / 2, mx + size / 2, my + size / 2), 20, 160, fill=FACE, width=8 * SS)
     elif kind == "frown":
-        d.arc(s(mx - size / 2, my, mx + size / 2, my + size), 200, 340, fill=INK, width=7 * SS)
+        d.arc(s(mx - size / 2, my, mx + size / 2, my + size), 200, 340, fill=FACE, width=8 * SS)
     else:
         pts = [(mx - 30 + i * 12, my + (8 if i % 2 else -8)) for i in range(6)]
-        d.line([tuple(v * SS for v in p) for p in pts], fill=INK, width=7 * SS, joint="curve")
+        d.line([tuple(v * SS for v in p) for p in pts], fill=FACE, width=8 * SS, joint="curve")
     # The eye: wide when surprised or eating, squeezed when angry, a tear when wrong.
-    ex, ey = eye
+    ex, ey = 112, 130
     if look in (3, 6, 1):
-        d.ellipse(s(ex - 34, ey - 34, ex + 34, ey + 34), fill=(255, 255, 255, 255), outline=INK, width=4 * SS)
-        d.ellipse(s(ex - 14, ey - 14, ex + 14, ey + 14), fill=INK)
+        d.ellipse(s(ex - 34, ey - 34, ex + 34, ey + 34), fill=(255, 255, 255, 255))
+        d.ellipse(s(ex - 14, ey - 14, ex + 14, ey + 14), fill=FACE)
     else:
-        d.ellipse(s(ex - 28, ey - 28, ex + 28, ey + 28), fill=(255, 255, 255, 255), outline=INK, width=4 * SS)
-        d.ellipse(s(ex - 12, ey - 8, ex + 12, ey + 16), fill=INK)
+        d.ellipse(s(ex - 28, ey - 28, ex + 28, ey + 28), fill=(255, 255, 255, 255))
+        d.ellipse(s(ex - 12, ey - 8, ex + 12, ey + 16), fill=FACE)
         d.ellipse(s(ex - 6, ey - 4, ex + 2, ey + 4), fill=(255, 255, 255, 255))
     if look == 5:
-        d.line(s(ex - 40, ey - 50, ex + 30, ey - 30), fill=INK, width=8 * SS)
+        d.line(s(ex - 40, ey - 50, ex + 30, ey - 30), fill=FACE, width=8 * SS)
     if look == 2:
-        d.ellipse(s(ex - 10, ey + 36, ex + 6, ey + 60), fill=(120, 200, 255, 255))
+        d.ellipse(s(ex - 32, ey + 28, ex - 16, ey + 52), fill=(0, 166, 237, 255))
     if look == 4:
         for k in range(3):
-            d.arc(s(20 + k * 10, 40 - k * 10, 70 + k * 20, 90 + k * 10), 200, 260, fill=INK, width=4 * SS)
-    # Cheeks.
-    d.ellipse(s(150, 170, 190, 196), fill=(255, 120, 130, 120))
+            d.arc(s(10 + k * 10, 30 - k * 10, 60 + k * 20, 80 + k * 10), 200, 260, fill=FACE, width=4 * SS)
     save(img, f"game01_fish_{look}", w, h)
 
 

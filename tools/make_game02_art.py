@@ -11,6 +11,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+import illustrations
+
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "sprites"
 FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
@@ -67,40 +69,21 @@ def background():
     save(img, "background")
 
 
+# Both characters are the illustration set's, in the game's colours: the monster is its dragon's face
+# in purple, turned to breathe toward Zodo on the right; Zodo is its little dinosaur in water blue,
+# facing the monster on the left.
 def monster():
-    img, d = canvas(340, 380)
-    # A round, friendly purple monster with little horns, facing right toward Zodo.
-    poly(d, [(110, 80), (95, 20), (140, 70)], (255, 240, 200, 255))
-    poly(d, [(220, 70), (250, 15), (250, 85)], (255, 240, 200, 255))
-    ell(d, (40, 60, 310, 330), (150, 100, 200, 255))
-    ell(d, (90, 170, 250, 320), (200, 170, 230, 255), outline=None)
-    ell(d, (60, 300, 140, 360), (150, 100, 200, 255))
-    ell(d, (210, 300, 290, 360), (150, 100, 200, 255))
-    ell(d, (170, 110, 230, 170), (255, 255, 255, 255))
-    ell(d, (200, 125, 225, 155), INK, outline=None)
-    ell(d, (240, 120, 285, 165), (255, 255, 255, 255))
-    ell(d, (262, 133, 282, 155), INK, outline=None)
-    # An open mouth on the right, where the breath comes out.
-    ell(d, (235, 190, 300, 240), (120, 40, 60, 255))
-    ell(d, (175, 170, 200, 185), (240, 150, 190, 255), outline=None)
+    img = Image.new("RGBA", (340 * S, 380 * S), (0, 0, 0, 0))
+    # Its teeth go: a friendly monster for the youngest.
+    purple = {"#00d26a": "#9664c8", "#008463": "#6a3f9c", "#f70a8d": "#ff8ac8", "#d3d3d3": "#9664c8"}
+    img.alpha_composite(illustrations.picture("dragon-face", 330 * S, recolour=purple, mirror=True), (5 * S, 30 * S))
     save(img, "monster")
 
 
 def zodo():
-    img, d = canvas(240, 300)
-    # Zodo, a small blue water dragon with a round belly, facing left toward the monster.
-    poly(d, [(170, 200), (230, 230), (180, 250)], (90, 170, 230, 255))
-    ell(d, (40, 110, 200, 270), (100, 185, 240, 255))
-    ell(d, (70, 160, 170, 260), (225, 245, 255, 255), outline=None)
-    ell(d, (30, 20, 190, 160), (100, 185, 240, 255))
-    ell(d, (50, 60, 95, 105), (255, 255, 255, 255))
-    ell(d, (55, 72, 78, 98), INK, outline=None)
-    ell(d, (105, 60, 150, 105), (255, 255, 255, 255))
-    ell(d, (110, 72, 133, 98), INK, outline=None)
-    d.arc(P(60, 95, 120, 135), 20 * 1, 160, fill=INK, width=4 * S)
-    poly(d, [(120, 25), (135, 0), (150, 30)], (255, 220, 120, 255))
-    ell(d, (60, 255, 110, 290), (100, 185, 240, 255))
-    ell(d, (130, 255, 180, 290), (100, 185, 240, 255))
+    img = Image.new("RGBA", (240 * S, 300 * S), (0, 0, 0, 0))
+    blue = {"#00d26a": "#5ab4f0", "#008463": "#2f7fc4"}
+    img.alpha_composite(illustrations.picture("t-rex", 236 * S, recolour=blue), (2 * S, 60 * S))
     save(img, "zodo")
 
 

@@ -28,6 +28,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 import game03_letters as letters
 import game03_monster_lines as monster_lines
+import illustrations
 import pack_scenes
 import scene_kit
 
@@ -40,7 +41,7 @@ FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 FONT_FILE = str(CONTENT / "fonts" / "NanumSquareRoundB.ttf")
 INK = [0.22, 0.27, 0.42, 1]
-MONSTERS = list(zip(monster_lines.MONSTERS, [(236, 120, 150), (140, 140, 235)]))
+MONSTERS = list(monster_lines.MONSTERS)
 EFFECTS = ["event_bubblecrash_001", "ui_GameFeedback01", "event_obj_decresc", "event_burst", "event_sillysound",
            "event_e103_w3_small", "event_fanfare_002", "event_magic01", "event_appear_003", "B-53", "B-68"]
 TRIGGERS = ["Angry", "Smile", "Touch", "Touch2", "End", "Fail"]
@@ -102,46 +103,46 @@ def draw_zone():
     save(img, "game03_zone", (130, 420))
 
 
-def draw_monster(n, colour, look):
+# The two monsters are the illustration set's octopus and jellyfish; their eyes are the game's own
+# (a separate picture the looks swap), so the set's eyes are left out of the body.
+MONSTER_PICTURES = ["octopus", "jellyfish"]
+SET_EYES = "#1c1c1c"
+
+
+def draw_monster(n, look):
     """Body of monster n after `look` health bands: paler and with more plasters as it tires."""
     img, d = canvas(480, 480)
-    fade = look * 0.12
-    c = tuple(int(v + (255 - v) * fade) for v in colour) + (255,)
-    if n == 0:  # an octopus: round head, wavy arms
-        d.ellipse((80, 30, 400, 330), fill=c)
-        for i in range(6):
-            x = 100 + i * 56
-            d.rounded_rectangle((x, 260, x + 44, 440 - (i % 2) * 30), radius=22, fill=c)
-    else:  # a jellyfish: a dome and ribbons
-        d.chord((60, 40, 420, 400), 180, 360, fill=c)
-        d.rectangle((60, 218, 420, 250), fill=c)
-        for i in range(5):
-            x = 100 + i * 66
-            d.line([(x, 250), (x + 18, 330), (x - 10, 400), (x + 10, 460)], fill=c, width=22)
+    name = MONSTER_PICTURES[n]
+    body = illustrations.picture(name, 440, recolour=illustrations.faded(name, look * 0.12),
+                                 text=illustrations.without(name, SET_EYES))
+    img.alpha_composite(body, (20, 20))
     for k in range(look):
-        x, y = 150 + k * 80, 120 + (k % 2) * 40
-        d.rounded_rectangle((x, y, x + 70, y + 26), radius=8, fill=(255, 240, 200, 255))
+        x, y = 130 + k * 80, 200 + (k % 2) * 36  # on the cheeks, clear of the eyes
+        d.rounded_rectangle((x, y, x + 70, y + 26), radius=13, fill=(255, 226, 180, 255))
+        d.rounded_rectangle((x + 24, y + 5, x + 46, y + 21), radius=6, fill=(243, 196, 140, 255))
     save(img, f"game03_m{n}_body{look}", (240, 240))
 
 
 def draw_eyes(n, look):
+    # Flat, as the set draws: white eyes and the set's near-black for pupils.
     img, d = canvas(240, 100)
+    ink = (28, 28, 28, 255)
     for x in (40, 140):
-        d.ellipse((x, 10, x + 70, 90), fill=(255, 255, 255, 255), outline=(60, 60, 80, 255), width=4)
+        d.ellipse((x, 10, x + 70, 90), fill=(255, 255, 255, 255))
         if look < 3:
             py = 30 + look * 6
-            d.ellipse((x + 20, py, x + 50, py + 34), fill=(40, 40, 60, 255))
+            d.ellipse((x + 20, py, x + 50, py + 34), fill=ink)
         else:  # dizzy
-            d.line([(x + 15, 25), (x + 55, 75)], fill=(40, 40, 60, 255), width=8)
-            d.line([(x + 55, 25), (x + 15, 75)], fill=(40, 40, 60, 255), width=8)
+            d.line([(x + 15, 25), (x + 55, 75)], fill=ink, width=10)
+            d.line([(x + 55, 25), (x + 15, 75)], fill=ink, width=10)
     save(img, f"game03_m{n}_eyes{look}", (120, 50))
 
 
-def draw_mini(n, colour):
+def draw_mini(n):
+    """The monster's face by its health bar: the set's own picture, eyes and all."""
     img, d = canvas(128, 128)
-    d.ellipse((8, 8, 120, 120), fill=tuple(colour) + (255,), outline=(255, 255, 255, 255), width=8)
-    d.ellipse((36, 44, 56, 64), fill=(40, 40, 60, 255))
-    d.ellipse((72, 44, 92, 64), fill=(40, 40, 60, 255))
+    d.ellipse((4, 4, 124, 124), fill=(255, 255, 255, 255))
+    img.alpha_composite(illustrations.picture(MONSTER_PICTURES[n], 100), (14, 14))
     save(img, f"game03_mini{n}", (64, 64))
 
 
@@ -196,11 +197,11 @@ def pictures():
     draw_bubble()
     draw_sea()
     draw_zone()
-    for n, (_, colour) in enumerate(MONSTERS):
+    for n in range(len(MONSTERS)):
         for look in range(4):
-            draw_monster(n, colour, look)
+            draw_monster(n, look)
             draw_eyes(n, look)
-        draw_mini(n, colour)
+        draw_mini(n)
     draw_heart()
     draw_rock()
     draw_burst()
@@ -283,7 +284,7 @@ def pack_root():
                  for i in range(3)]
 
     monsters = []
-    for n, (mname, _) in enumerate(MONSTERS):
+    for n, mname in enumerate(MONSTERS):
         mroot = s.add(f"monster{n}", play, [scene_kit.rect((0, -540), (240, 240)), {"type": "Game03_Octupus"}],
                       name=mname)
         body = s.image(f"body{n}", mroot, f"game03_m{n}_body0", size=(240, 240), touch=True, name="Body",
@@ -399,7 +400,7 @@ def pack_root():
         {"type": "Game03_QuestionCtrl", "MainCtrl": "ctrl",
          "ConsonantQuestion": [t for _, t, _ in letters.CONSONANTS], "VowelQuestion": [t for _, t, _ in letters.VOWELS],
          "Consonant_VowelQuestion": [t for _, t, _ in letters.SYLLABLES]},
-        {"type": "Game03_MonsterSet", "MonsterName": [m for m, _ in MONSTERS],
+        {"type": "Game03_MonsterSet", "MonsterName": list(MONSTERS),
          "Monster1Obj": list(monsters[0]), "Monster2Obj": list(monsters[1]),
          "Monster1Body": [f"game03_m0_body{k}" for k in range(4)], "Monster1Eyes": [f"game03_m0_eyes{k}" for k in range(4)],
          "Monster2Body": [f"game03_m1_body{k}" for k in range(4)], "Monster2Eyes": [f"game03_m1_eyes{k}" for k in range(4)],

@@ -29,22 +29,20 @@ WORDS = [
      "Hãy nhấn giữ hình {0} trong {1} giây."),
 ]
 NAMES = [
-    ("샌드위치", "sandwich", "bánh mì kẹp"), ("도넛", "doughnut", "bánh donut"), ("시리얼", "cereal", "ngũ cốc"),
+    ("샌드위치", "sandwich", "bánh mì kẹp"), ("도넛", "doughnut", "bánh donut"), ("핫도그", "hot dog", "bánh mì xúc xích"),
     ("햄버거", "hamburger", "bánh hamburger"), ("피자", "pizza", "bánh pizza"), ("치킨", "chicken", "gà rán"),
-    ("햄에그", "ham and eggs", "giăm bông và trứng"), ("스파게티", "spaghetti", "mì Ý"),
+    ("달걀프라이", "fried egg", "trứng ốp la"), ("스파게티", "spaghetti", "mì Ý"),
     ("딸기", "strawberry", "dâu tây"), ("레몬", "lemon", "chanh vàng"), ("체리", "cherry", "anh đào"),
     ("키위", "kiwi", "kiwi"), ("사과", "apple", "táo"), ("바나나", "banana", "chuối"), ("수박", "watermelon", "dưa hấu"),
     ("파인애플", "pineapple", "dứa"),
-    ("마카롱", "macaron", "bánh macaron"), ("쿠키", "cookie", "bánh quy"), ("막대사탕", "lollipop", "kẹo mút"),
-    ("초콜릿", "chocolate", "sô-cô-la"), ("오렌지 주스", "orange juice", "nước cam"), ("아이스크림", "ice cream", "kem"),
-    ("머핀", "muffin", "bánh muffin"), ("케이크", "cake", "bánh kem"),
+    ("푸딩", "pudding", "bánh flan"), ("쿠키", "cookie", "bánh quy"), ("막대사탕", "lollipop", "kẹo mút"),
+    ("초콜릿", "chocolate", "sô-cô-la"), ("주스", "juice box", "hộp nước ép"), ("아이스크림", "ice cream", "kem"),
+    ("컵케이크", "cupcake", "bánh cupcake"), ("케이크", "cake", "bánh kem"),
 ]
 ANSWER_BUTTONS = 4
-# Vertical placement of each picture (drawn by tools/make_kidslock_art.py) inside its slot (reference units of the 800 x 450 canvas):
-# the tall ones sit a little higher, the flat ones a little lower, so all look seated on the plate.
-GAP_Y = [-4, 0, 0, 0, -4, 0, -4, -2,
-         0, 0, 2, 0, 0, 0, -2, 4,
-         -2, -2, 4, 0, 4, 4, 2, 2]
+# Vertical placement of each picture inside its slot (reference units): the illustration set centres
+# its pictures alike, so none needs a nudge.
+GAP_Y = [0] * 24
 
 
 def write_table():

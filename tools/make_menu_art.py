@@ -17,6 +17,7 @@ import make_coloring_art
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "sprites"
 HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
+VIETNAMESE_FONT = ROOT / "content" / "fonts" / "DejaVuSans-Bold.ttf"
 
 WHITE = (255, 255, 255, 255)
 INK = (70, 70, 90, 255)
@@ -203,6 +204,37 @@ def guide_pages():
         save(img, f"menu_guide_{i}")
 
 
+# The guide's last page says whose pictures and fonts the game draws with (until the grown-ups have
+# a corner of their own). The guide swaps pages for Vietnamese only, so the other page also speaks
+# English.
+CREDITS = {
+    "ko": ["그림: Fluent Emoji Flat", "© Microsoft Corporation, MIT 라이선스",
+           "글꼴: 나눔스퀘어라운드 (SIL OFL 1.1), DejaVu Sans", "",
+           "Pictures: Fluent Emoji Flat", "© Microsoft Corporation, MIT licence",
+           "Fonts: NanumSquareRound (SIL OFL 1.1), DejaVu Sans"],
+    "vi": ["Hình ảnh: Fluent Emoji Flat", "© Microsoft Corporation, giấy phép MIT", "",
+           "Phông chữ: NanumSquareRound (SIL OFL 1.1),", "DejaVu Sans"],
+}
+
+
+def credits_pages():
+    for lang, lines in CREDITS.items():
+        img = gradient(800, 480, (235, 240, 250), (250, 252, 255))
+        d = ImageDraw.Draw(img)
+        # The largest size at which the longest line keeps a margin on both sides.
+        size = 36
+        while True:
+            f = ImageFont.truetype(str(VIETNAMESE_FONT if lang == "vi" else HANGUL_FONT), size)
+            if max(d.textlength(line, font=f) for line in lines) <= 700 or size <= 16:
+                break
+            size -= 1
+        step = round(size * 1.6)
+        top = 240 - step * len(lines) / 2 + step / 2
+        for k, line in enumerate(lines):
+            d.text((400, top + k * step), line, font=f, fill=INK, anchor="mm")
+        save(img, f"menu_guide_credits_{lang}")
+
+
 if __name__ == "__main__":
     backgrounds()
     main_buttons()
@@ -211,3 +243,4 @@ if __name__ == "__main__":
     small_buttons()
     popups()
     guide_pages()
+    credits_pages()

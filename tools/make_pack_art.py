@@ -3,7 +3,8 @@
 tools/make_packs.py builds the packs.
 
   Final_Consonant_00 (the words are tools/final_consonant_words.py's):
-  fc_card_ID    the picture card of each example word: the thing itself on a rounded card
+  fc_card_ID    the picture card of each example word: its picture from the illustration set
+                (tools/illustrations.py) on a rounded card
   fc_word_ID    the word written out in Hangul on a soft plate (the scene shows it before the card)
   fc_title_ko, fc_title_en, fc_title_vi   the scene's title in each language
   fc_background the night sky behind the letters, wide enough for the widest screens
@@ -20,6 +21,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 import final_consonant_words
+import illustrations
 
 ROOT = Path(__file__).resolve().parent.parent
 PACKS = ROOT / "content" / "packs"
@@ -36,7 +38,6 @@ def save(img, pack, name, size):
 
 
 # ------------------------------------------------------------------ final-consonant pictures
-# Each drawing gets a 960 x 960 canvas with the card already on it; (c) is the centre.
 
 def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
     pts = []
@@ -47,213 +48,12 @@ def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
     return pts
 
 
-def draw_watermelon(d):
-    d.pieslice((130, 180, 830, 880), 180, 360, fill=(60, 150, 70), outline=INK, width=10)
-    d.pieslice((175, 225, 785, 835), 180, 360, fill=(240, 250, 230))
-    d.pieslice((200, 250, 760, 810), 180, 360, fill=(235, 70, 80))
-    d.line((130, 530, 830, 530), fill=INK, width=10)
-    for x, y in [(330, 420), (420, 360), (540, 360), (630, 420), (480, 450), (380, 480), (580, 480)]:
-        d.ellipse((x - 14, y - 22, x + 14, y + 22), fill=(40, 30, 30))
-
-
-def draw_book(d):
-    d.polygon([(160, 300), (480, 360), (480, 760), (160, 700)], fill=(90, 160, 230), outline=INK)
-    d.polygon([(800, 300), (480, 360), (480, 760), (800, 700)], fill=(120, 190, 245), outline=INK)
-    for k in range(4):
-        y = 420 + k * 70
-        d.line((210, y - 20 + k * 3, 430, y + 20), fill=(255, 255, 255), width=12)
-        d.line((530, y + 20, 750, y - 20 + k * 3), fill=(255, 255, 255), width=12)
-    d.line((480, 360, 480, 760), fill=INK, width=10)
-
-
-def draw_drum(d):
-    d.rectangle((230, 400, 730, 700), fill=(225, 70, 70), outline=INK, width=10)
-    d.ellipse((230, 320, 730, 480), fill=(250, 235, 200), outline=INK, width=10)
-    d.ellipse((230, 620, 730, 780), fill=(225, 70, 70), outline=INK, width=10)
-    d.rectangle((240, 400, 720, 700), fill=(225, 70, 70))
-    for x in range(280, 720, 80):
-        d.line((x, 470, x + 40, 690), fill=(250, 210, 80), width=10)
-    d.line((560, 260, 760, 120), fill=(150, 100, 60), width=22)
-    d.ellipse((740, 90, 800, 150), fill=(250, 235, 200), outline=INK, width=6)
-
-
-def draw_umbrella(d):
-    d.pieslice((140, 200, 820, 760), 180, 360, fill=(240, 90, 120), outline=INK, width=10)
-    for x0 in (140, 310, 480, 650):
-        d.arc((x0, 420, x0 + 170, 560), 180, 360, fill=INK, width=10)
-    d.line((480, 200, 480, 760), fill=INK, width=14)
-    d.arc((480, 700, 600, 820), 0, 180, fill=INK, width=14)
-    for x, y in [(230, 120), (700, 110), (820, 260)]:
-        d.ellipse((x - 16, y - 26, x + 16, y + 26), fill=(110, 170, 240))
-
-
-def draw_mountain(d):
-    d.polygon([(100, 780), (380, 300), (660, 780)], fill=(90, 170, 100), outline=INK)
-    d.polygon([(380, 780), (620, 380), (860, 780)], fill=(70, 145, 85), outline=INK)
-    d.polygon([(300, 437), (380, 300), (460, 437), (420, 410), (380, 450), (340, 410)], fill=(255, 255, 255))
-    d.ellipse((690, 150, 820, 280), fill=(255, 205, 80))
-
-
-def draw_snow(d):
-    for cx, cy, r in [(480, 480, 260), (210, 220, 80), (760, 260, 90), (230, 760, 70), (760, 740, 80)]:
-        for k in range(6):
-            a = math.radians(k * 60)
-            x, y = cx + r * math.cos(a), cy + r * math.sin(a)
-            d.line((cx, cy, x, y), fill=(110, 170, 230), width=max(8, r // 10))
-            for t in (0.55, 0.8):
-                bx, by = cx + r * t * math.cos(a), cy + r * t * math.sin(a)
-                for side in (-1, 1):
-                    b = a + side * math.radians(45)
-                    d.line((bx, by, bx + r * 0.22 * math.cos(b), by + r * 0.22 * math.sin(b)), fill=(110, 170, 230),
-                           width=max(6, r // 14))
-        d.ellipse((cx - r * 0.12, cy - r * 0.12, cx + r * 0.12, cy + r * 0.12), fill=(110, 170, 230))
-
-
-def draw_moon(d):
-    d.ellipse((230, 180, 730, 680), fill=(255, 215, 90), outline=INK, width=10)
-    # The card's own colour bites the crescent out of the full moon.
-    d.ellipse((400, 110, 900, 610), fill=(255, 251, 240))
-    for x, y, r in [(660, 720, 44), (780, 540, 30), (300, 790, 28)]:
-        d.polygon(star_points(x, y, r, r * 0.45), fill=(255, 200, 60))
-
-
-def draw_star(d):
-    d.polygon(star_points(480, 500, 360, 150), fill=(255, 205, 60), outline=INK)
-    d.ellipse((380, 450, 420, 490), fill=INK)
-    d.ellipse((540, 450, 580, 490), fill=INK)
-    d.arc((410, 480, 550, 590), 20, 160, fill=INK, width=10)
-
-
-def draw_tangerine(d):
-    d.ellipse((180, 260, 780, 800), fill=(250, 150, 40), outline=INK, width=10)
-    d.ellipse((300, 360, 380, 420), fill=(255, 200, 120))
-    d.line((480, 270, 500, 190), fill=(110, 80, 40), width=16)
-    d.ellipse((490, 150, 680, 250), fill=(80, 160, 70), outline=INK, width=8)
-
-
-def draw_bear(d):
-    brown = (170, 110, 60)
-    for x in (250, 710):
-        d.ellipse((x - 100, 160, x + 100, 360), fill=brown, outline=INK, width=10)
-        d.ellipse((x - 50, 210, x + 50, 310), fill=(230, 180, 140))
-    d.ellipse((180, 220, 780, 800), fill=brown, outline=INK, width=10)
-    d.ellipse((360, 520, 600, 720), fill=(230, 190, 150))
-    d.ellipse((340, 420, 390, 470), fill=INK)
-    d.ellipse((570, 420, 620, 470), fill=INK)
-    d.ellipse((440, 540, 520, 600), fill=INK)
-    d.arc((430, 580, 530, 670), 20, 160, fill=INK, width=8)
-
-
-def draw_persimmon(d):
-    d.ellipse((170, 280, 790, 820), fill=(245, 120, 40), outline=INK, width=10)
-    d.polygon([(480, 300), (330, 250), (420, 330), (300, 380), (470, 350), (480, 420), (500, 350), (660, 380),
-               (540, 330), (630, 250)], fill=(70, 140, 60), outline=INK)
-    d.line((480, 300, 480, 200), fill=(110, 80, 40), width=18)
-    d.ellipse((290, 430, 370, 500), fill=(255, 180, 110))
-
-
-def draw_chestnut(d):
-    d.polygon([(480, 170), (760, 520), (720, 740), (240, 740), (200, 520)], fill=(140, 80, 40), outline=INK)
-    d.chord((200, 560, 760, 860), 180, 360, fill=(140, 80, 40))
-    d.rectangle((210, 640, 750, 760), fill=(230, 200, 150), outline=INK, width=10)
-    d.ellipse((330, 330, 420, 420), fill=(190, 120, 70))
-
-
-def draw_rice(d):
-    d.chord((170, 300, 790, 560), 180, 360, fill=(255, 255, 250), outline=INK, width=10)
-    for x, y in [(300, 380), (380, 340), (470, 320), (560, 340), (640, 380), (420, 400), (520, 400)]:
-        d.ellipse((x - 30, y - 18, x + 30, y + 18), outline=(200, 200, 190), width=5)
-    d.chord((170, 200, 790, 840), 0, 180, fill=(90, 150, 220), outline=INK, width=10)
-    d.rectangle((390, 800, 570, 850), fill=(70, 120, 190), outline=INK, width=8)
-    d.line((640, 150, 470, 420), fill=(160, 110, 60), width=16)
-    d.line((700, 170, 520, 430), fill=(160, 110, 60), width=16)
-
-
-def draw_house(d):
-    d.rectangle((240, 440, 720, 800), fill=(250, 225, 170), outline=INK, width=10)
-    d.polygon([(170, 460), (480, 180), (790, 460)], fill=(220, 80, 70), outline=INK)
-    d.rectangle((420, 600, 540, 800), fill=(150, 100, 60), outline=INK, width=8)
-    d.rectangle((290, 510, 380, 600), fill=(150, 210, 250), outline=INK, width=8)
-    d.rectangle((580, 510, 670, 600), fill=(150, 210, 250), outline=INK, width=8)
-
-
-def draw_cup(d):
-    d.polygon([(250, 260), (650, 260), (610, 780), (290, 780)], fill=(250, 200, 80), outline=INK)
-    d.arc((570, 370, 810, 650), 270, 90, fill=INK, width=40)
-    d.arc((580, 380, 800, 640), 270, 90, fill=(250, 200, 80), width=24)
-    d.ellipse((250, 230, 650, 300), fill=(255, 240, 200), outline=INK, width=10)
-    d.ellipse((330, 420, 420, 510), fill=(255, 255, 255))
-
-
-def draw_ball(d):
-    d.ellipse((190, 190, 770, 770), fill=(255, 255, 255), outline=INK, width=10)
-    d.pieslice((190, 190, 770, 770), 200, 260, fill=(230, 70, 70))
-    d.pieslice((190, 190, 770, 770), 320, 20, fill=(70, 130, 230))
-    d.pieslice((190, 190, 770, 770), 80, 140, fill=(250, 200, 50))
-    d.ellipse((190, 190, 770, 770), outline=INK, width=10)
-
-
-def draw_bread(d):
-    d.rounded_rectangle((180, 420, 780, 760), radius=60, fill=(220, 150, 80), outline=INK, width=10)
-    d.ellipse((160, 250, 480, 560), fill=(220, 150, 80), outline=INK, width=10)
-    d.ellipse((480, 250, 800, 560), fill=(220, 150, 80), outline=INK, width=10)
-    d.rectangle((200, 430, 760, 740), fill=(220, 150, 80))
-    d.rounded_rectangle((230, 470, 730, 720), radius=50, fill=(250, 225, 170))
-
-
-def draw_candy(d):
-    d.polygon([(180, 360), (330, 480), (180, 600)], fill=(250, 120, 170), outline=INK)
-    d.polygon([(780, 360), (630, 480), (780, 600)], fill=(250, 120, 170), outline=INK)
-    d.ellipse((310, 330, 650, 630), fill=(250, 120, 170), outline=INK, width=10)
-    d.arc((360, 380, 600, 580), 200, 340, fill=(255, 255, 255), width=22)
-    d.ellipse((400, 420, 440, 460), fill=(255, 255, 255))
-
-
-def draw_shirt(d):
-    # A child's T-shirt: body, short sleeves, a round neck.
-    d.polygon([(330, 220), (190, 300), (130, 470), (250, 520), (290, 430), (290, 780), (670, 780), (670, 430),
-               (710, 520), (830, 470), (770, 300), (630, 220)], fill=(110, 190, 240), outline=INK)
-    d.line([(330, 220), (190, 300), (130, 470), (250, 520), (290, 430), (290, 780), (670, 780), (670, 430), (710, 520),
-            (830, 470), (770, 300), (630, 220)], fill=INK, width=10)
-    d.chord((380, 160, 580, 300), 0, 180, fill=(255, 251, 240), outline=INK, width=10)
-    d.ellipse((440, 520, 520, 600), fill=(250, 210, 80), outline=INK, width=6)
-
-
-def draw_flower(d):
-    d.line((480, 520, 480, 840), fill=(80, 160, 80), width=26)
-    d.ellipse((480, 640, 640, 720), fill=(110, 190, 100), outline=INK, width=8)
-    for k in range(6):
-        a = math.radians(k * 60)
-        x, y = 480 + 140 * math.cos(a), 360 + 140 * math.sin(a)
-        d.ellipse((x - 95, y - 95, x + 95, y + 95), fill=(250, 130, 170), outline=INK, width=8)
-    d.ellipse((390, 270, 570, 450), fill=(250, 210, 70), outline=INK, width=10)
-
-
-def draw_brush(d):
-    # A paint brush, drawn across the card, with a stroke of paint under its tip.
-    wave = [(130 + k * 10, 770 + 40 * math.sin(k * 0.35)) for k in range(19)]
-    d.line(wave, fill=(240, 110, 90), width=44, joint="curve")
-    d.polygon([(800, 150), (850, 200), (520, 560), (470, 510)], fill=(200, 140, 80), outline=INK)
-    d.polygon([(470, 510), (520, 560), (480, 600), (430, 550)], fill=(190, 190, 200), outline=INK)
-    d.polygon([(430, 550), (480, 600), (330, 720), (300, 690), (310, 670)], fill=(240, 110, 90), outline=INK)
-
-
-DRAWINGS = {
-    "subak": draw_watermelon, "chaek": draw_book, "buk": draw_drum,
-    "usan": draw_umbrella, "san": draw_mountain, "nun": draw_snow,
-    "ot": draw_shirt, "kkot": draw_flower, "but": draw_brush,
-    "dal": draw_moon, "byeol": draw_star, "gyul": draw_tangerine,
-    "gom": draw_bear, "gam": draw_persimmon, "bam": draw_chestnut,
-    "bap": draw_rice, "jip": draw_house, "keop": draw_cup,
-    "gong": draw_ball, "ppang": draw_bread, "satang": draw_candy,
-}
-
-
-def card(draw):
+def card(picture):
+    """The word's picture from the illustration set on the rounded card, drawn at 960 x 960."""
     img = Image.new("RGBA", (960, 960), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((8, 8, 951, 951), radius=110, fill=(255, 251, 240, 255), outline=(240, 200, 120, 255), width=16)
-    draw(d)
+    img.alpha_composite(illustrations.picture(picture, 680), (140, 140))
     return img
 
 
@@ -335,7 +135,7 @@ def plate():
 def final_consonant():
     for letter in final_consonant_words.LETTERS:
         for w in letter["words"]:
-            save(card(DRAWINGS[w["id"]]), FC, f"fc_card_{w['id']}", (480, 480))
+            save(card(w["picture"]), FC, f"fc_card_{w['id']}", (480, 480))
             save(word(w["hangul"]), FC, f"fc_word_{w['id']}", (720, 280))
     for lang, text in final_consonant_words.TITLE.items():
         save(title(text, FONT_LATIN if lang == "vi" else FONT_HANGUL), FC, f"fc_title_{lang}", (640, 100))

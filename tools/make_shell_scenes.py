@@ -273,9 +273,10 @@ def main_menu():
     button("guideRight", "panelGuideFrame", "menu_btn_right", (179, -17), (46, 46), "ONTouchRight",
            component="SubGuideControl", target="panelGuide")
     pages = [f"menu_guide_{i}" for i in range(3)]
+    korean, vietnamese = pages + ["menu_guide_credits_ko"], pages + ["menu_guide_credits_vi"]
     s.objects[[o["id"] for o in s.objects].index(guide)].setdefault("components", []).append(
-        {"type": "SubGuideControl", "imgGuide": "guideImage", "spritesGuide": pages, "btnLeft": "guideLeft",
-         "btnRight": "guideRight", "sndButtonTouch": click, "KoreaGuide": pages, "VitnamGuide": pages,
+        {"type": "SubGuideControl", "imgGuide": "guideImage", "spritesGuide": korean, "btnLeft": "guideLeft",
+         "btnRight": "guideRight", "sndButtonTouch": click, "KoreaGuide": korean, "VitnamGuide": vietnamese,
          "LocalizeCtrl": "localize"})
 
     shop = popup("panelShop", "Panel_Shop", caption=COMING_SOON)

@@ -22,6 +22,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import illustrations
 import scene_kit
 from scene_kit import Scene, write_json, write_text
 
@@ -212,7 +213,7 @@ def story_template(name, info):
                  name=name, position=[0, 0, -10])
     add(s, "background", root, sprite("story_bg", (0, 0), 5), name="Background")
     # The witch says every line of her story: a new line cuts the one before it.
-    witch = sprite("story_witch", (-2.75, -0.45), 3)
+    witch = sprite("story_witch", (-2.75, -0.45), 3, scale=0.75)
     witch["components"].append({"type": "Speaker"})
     add(s, "witch", root, witch, name="Witch")
     add(s, "sign", root, sprite(f"story_sign_{SPOKEN[info['glyph']]}", (-3.3, 1.55), 3), name="LetterSign")
@@ -454,42 +455,24 @@ def draw_art():
     d.ellipse((ox + 1030, oy + 110, ox + 1110, oy + 190), fill=(255, 245, 170, 255))
     save(img, "story_bg")
 
-    # The witch: a purple dress, a round face, a pointed hat.
-    img, d = new(300, 480)
-    d.polygon([(60, 470), (240, 470), (190, 230), (110, 230)], fill=(150, 100, 200, 255), outline=INK)
-    d.ellipse((90, 150, 210, 270), fill=(255, 224, 196, 255), outline=INK, width=5)
-    d.ellipse((125, 195, 140, 212), fill=INK)
-    d.ellipse((160, 195, 175, 212), fill=INK)
-    d.arc((130, 215, 170, 245), 20, 160, fill=INK, width=5)
-    d.ellipse((105, 220, 125, 235), fill=(250, 170, 170, 255))
-    d.ellipse((175, 220, 195, 235), fill=(250, 170, 170, 255))
-    d.polygon([(150, 10), (80, 165), (220, 165)], fill=(90, 60, 140, 255), outline=INK)
-    d.ellipse((50, 150, 250, 185), fill=(90, 60, 140, 255), outline=INK, width=5)
+    # The witch is the illustration set's mage in her purple; her hat, which the ㅁ story asks a child
+    # to touch, is drawn flat in the same colours.
+    purple = {"#0074ba": "#5a3c8c", "#00a6ed": "#8c5ac8"}
+    img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+    img.alpha_composite(illustrations.picture("woman-mage-light", 300, recolour=purple))
     save(img, "story_witch")
 
     # Things to touch, each in a 300 x 300 picture.
     img, d = new(300, 300)
-    d.polygon([(150, 20), (70, 200), (230, 200)], fill=(110, 80, 170, 255), outline=INK)
-    d.ellipse((20, 180, 280, 250), fill=(110, 80, 170, 255), outline=INK, width=6)
-    d.rectangle((95, 165, 205, 190), fill=(250, 200, 80, 255))
+    d.polygon([(150, 24), (62, 206), (238, 206)], fill=(90, 60, 140, 255))
+    d.ellipse((16, 180, 284, 252), fill=(140, 90, 200, 255))
+    d.rectangle((92, 176, 208, 200), fill=(83, 53, 102, 255))
     save(img, "story_hat")
-    img, d = new(300, 300)
-    d.line((60, 40, 200, 210), fill=(150, 100, 60, 255), width=18)
-    d.polygon([(170, 180), (230, 150), (290, 280), (200, 290)], fill=(240, 200, 90, 255), outline=INK)
-    for k in range(4):
-        d.line((195 + k * 20, 185 - k * 8, 215 + k * 22, 285 - k * 4), fill=(200, 150, 50, 255), width=4)
-    save(img, "story_broom")
-    img, d = new(300, 300)
-    d.ellipse((40, 70, 260, 280), fill=(230, 60, 60, 255), outline=INK, width=6)
-    d.line((150, 80, 160, 30), fill=(120, 80, 40, 255), width=10)
-    d.ellipse((160, 30, 220, 70), fill=(90, 180, 80, 255))
-    save(img, "story_apple")
-    img, d = new(300, 300)
-    d.pieslice((20, -40, 280, 260), 20, 160, fill=(80, 170, 80, 255), outline=INK, width=6)
-    d.pieslice((40, -20, 260, 240), 20, 160, fill=(240, 90, 100, 255))
-    for x in (100, 150, 200):
-        d.ellipse((x - 6, 150, x + 6, 165), fill=INK)
-    save(img, "story_watermelon")
+    # The broom, the apple and the watermelon from the illustration set, as a child knows them.
+    for name, picture in (("story_broom", "broom"), ("story_apple", "red-apple"), ("story_watermelon", "watermelon")):
+        img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+        img.alpha_composite(illustrations.picture(picture, 260), (20, 20))
+        save(img, name)
 
     # Glow, star stamp, hand and its ring.
     img, d = new(360, 360)

@@ -26,6 +26,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import illustrations  # noqa: E402
 import scene_kit  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -160,27 +161,18 @@ def pond():
 
 
 def owl():
+    """The fireflies' owl, from the illustration set."""
     img = Image.new("RGBA", (240, 260), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    d.ellipse([20, 40, 220, 250], fill=(150, 110, 80, 255))
-    d.ellipse([60, 120, 180, 240], fill=(225, 200, 160, 255))
-    d.polygon([(40, 60), (60, 0), (95, 50)], fill=(150, 110, 80, 255))
-    d.polygon([(200, 60), (180, 0), (145, 50)], fill=(150, 110, 80, 255))
-    for cx in (85, 155):
-        d.ellipse([cx - 34, 56, cx + 34, 124], fill=(255, 255, 255, 255))
-        d.ellipse([cx - 14, 76, cx + 14, 104], fill=(40, 30, 30, 255))
-    d.polygon([(108, 118), (132, 118), (120, 142)], fill=(245, 170, 60, 255))
+    img.alpha_composite(illustrations.picture("owl", 240), (0, 16))
     return img
 
 
 def fish():
+    """The bubble rings' fish, from the illustration set: turned to face the rings, and purple so it
+    stands out on the blue pond."""
     img = Image.new("RGBA", (260, 200), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    d.polygon([(20, 40), (80, 100), (20, 160)], fill=(190, 120, 220, 255))
-    d.ellipse([60, 30, 250, 170], fill=(200, 140, 230, 255))
-    d.ellipse([180, 70, 214, 104], fill=(255, 255, 255, 255))
-    d.ellipse([192, 80, 208, 96], fill=(40, 30, 50, 255))
-    d.arc([200, 110, 236, 140], 20, 160, fill=(120, 60, 140, 255), width=5)
+    purple = {"#00a6ed": "#c88ce6", "#0074ba": "#9a5cc4"}
+    img.alpha_composite(illustrations.picture("fish", 200, recolour=purple, mirror=True), (30, 0))
     return img
 
 
