@@ -14,7 +14,7 @@ LETTERS = [
                               {"id": "san", "hangul": "산", "picture": "mountain"},
                               {"id": "nun", "hangul": "눈", "picture": "snowflake"}]},
     {"letter": "ㄷ", "words": [{"id": "ot", "hangul": "옷", "picture": "t-shirt"},
-                              {"id": "kkot", "hangul": "꽃", "picture": "blossom"},
+                              {"id": "kkot", "hangul": "꽃", "picture": "tulip"},
                               {"id": "but", "hangul": "붓", "picture": "paintbrush"}]},
     {"letter": "ㄹ", "words": [{"id": "dal", "hangul": "달", "picture": "crescent-moon"},
                               {"id": "byeol", "hangul": "별", "picture": "star"},
