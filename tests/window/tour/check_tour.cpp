@@ -393,7 +393,7 @@ int main(int argc, char** argv) {
     if (c.open("story_hand")) {
         c.size(1280, 720);
         c.colour(240 * kU, -138 * kU, {255, 255, 255}, 12, "the hand hint");
-        c.colour(140 * kU, -30 * kU, {110, 80, 170}, 25, "the hat to touch");
+        c.colour(140 * kU, -30 * kU, {90, 60, 140}, 25, "the hat to touch");
     }
     // A line story, its world 50 canvas units to a unit (tools/make_story_line.py).
     if (c.open("line_story_question")) {
