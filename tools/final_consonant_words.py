@@ -1,7 +1,7 @@
 """The final-consonant scene's six letters and their example words: short words a young child knows, each
 ending in that letter, each with a picture that says it without words. Shared by the scene writer
 (tools/make_final_consonant_content.py), the pictures (tools/make_pack_art.py) and the voices
-(tools/make_pack_voices.sh reads the list printed by `python3 tools/final_consonant_words.py`)."""
+(tools/make_voices.py)."""
 
 LETTERS = [
     {"letter": "ㄱ", "words": [{"id": "subak", "hangul": "수박"}, {"id": "chaek", "hangul": "책"},

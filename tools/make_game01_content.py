@@ -11,7 +11,7 @@ window (three stage kinds, normal and hard), the ready countdown, the result win
 stars, mode pills, replay) and the leave panel. The tiles, walls, pops and heart live in GamePanel, whose
 local units are those the game's rules are written in (a released tile stays when its centre is within
 x -478..479, y -36.6..126); the panel is drawn at 0.68 of them. Pictures come from
-tools/make_game01_art.py, sounds from tools/make_game01_voices.sh.  Run:  tools/make_game01_content.py
+tools/make_game01_art.py, sounds from tools/make_voices.py.  Run:  tools/make_game01_content.py
 """
 import csv
 import io

@@ -3,7 +3,7 @@
 template content/templates/Game02_Stars.json, the question table content/tables/game02_questions.csv,
 the scene's texts content/tables/game02_text.csv and the animators content/animators/game02_*.json.
 The pictures come from tools/make_game02_art.py, the voices and sounds from
-tools/make_game02_sounds.sh (which reads the words from here: --words prints them, a mode a line).
+tools/make_voices.py (which reads the words from here).
 
 Layout in 800 x 450 canvas units (tools/scene_kit.py): the monster stands left and breathes the balls
 into a column at x = -150; the balls drift right, toward Zodo, 150 units a second (the controller's
@@ -13,7 +13,6 @@ word and the limit stay right of the line, the bars and buttons along the top.
 Run after changing the layout or the words:  tools/make_game02_content.py
 """
 import json
-import sys
 from pathlib import Path
 
 import scene_kit
@@ -433,10 +432,6 @@ def stars_template():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--words"]:
-        for words in WORDS:
-            print(" ".join(words))
-        sys.exit(0)
     scene_kit.write_text(CONTENT / "tables" / "game02_questions.csv", question_table())
     scene_kit.write_text(CONTENT / "tables" / "game02_text.csv", text_table())
     figure_clips()

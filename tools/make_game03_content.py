@@ -9,7 +9,7 @@ the touch zone in the middle, eight bubbles, the two monsters, three obstacles a
 hearts, the health bar with the monster's small picture, the score and best score, the sound and pause
 buttons, the pause and result panels, the clear effects, the sound player with every clip and the
 controller with the question lists of tools/game03_letters.py. The voices come from
-tools/make_game03_voices.sh; then tools/make_packs.py.
+tools/make_voices.py; then tools/make_packs.py.
 
 The UI is laid out in an 800 x 450 canvas matched on height, so the whole layout stays inside the 16:9
 box on every screen shape; the sea reaches past it for wider screens. Bubbles start and end at x = +-630,

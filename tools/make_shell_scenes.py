@@ -123,6 +123,11 @@ MENU_TEXTS = [
     ("둘째 묶음", "Set 2", "Nhóm 2"),
 ] + list(make_coloring_content.NAMES) + [pack_scenes.NETWORK_TEXT]
 NETWORK_ROW = len(MENU_TEXTS) - 1
+# The menu's voices (content/sounds/menu_voice_NAME.wav, NAME_en, NAME_vi) say these rows of MENU_TEXTS:
+# the panel titles, then the sub-menu buttons. tools/make_voices.py speaks them.
+MENU_VOICES = {"trace": 0, "games": 1, "coloring": 4, "final": 5, "trace_00": 6, "trace_01": 7, "trace_02": 9,
+               "game_01": 10, "game_02": 11, "game_03": 12, "final_00": 20, "final_01": 21,
+               **{f"coloring_{k:02}": 22 + k for k in range(len(make_coloring_content.NAMES))}}
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the letter stories: one object template per story (content/templates/Story_*.json), their
-pictures (content/sprites/story_*.png), their voices in Korean, English and Vietnamese
-(content/sounds/story_*.wav, spoken by espeak-ng and trimmed by sox) and the runner scripts that play
+pictures (content/sprites/story_*.png), the lines of their voices in Korean, English and Vietnamese
+(voice_lines(), which tools/make_voices.py speaks into content/sounds/story_*.wav) and the runner scripts that play
 each story as a child would (tests/scripts/story_*.script). The trace scenes offer the stories through
 add_story_offer(), which tools/make_trace_content.py calls while it writes each trace scene.
 
@@ -12,14 +12,11 @@ half; the things to touch carry box colliders; the dialogs' bubbles lie on the s
 While a story is up its StoryStage hides the scene's UI; the story removes itself after its closing
 dialog.
 
-Run: tools/make_story_content.py [--no-art] [--no-voices]
+Run: tools/make_story_content.py [--no-art] (after tools/make_voices.py: the scripts time its voices)
 """
 
 import argparse
 import math
-import shutil
-import subprocess
-import tempfile
 from pathlib import Path
 
 import scene_kit
@@ -32,8 +29,7 @@ FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_story_content.py; do not edit."
 LANGS = ("ko", "en", "vi")
-ESPEAK = {"ko": "ko", "en": "en", "vi": "vi"}
-# How English and Vietnamese voices say the Korean words their lines name.
+# Latin names of the letters and words, for the pictures' and objects' names.
 SPOKEN = {"ㅁ": "mieum", "ㅂ": "bieup", "ㅅ": "siot", "ㄱ": "giyeok", "ㅏ": "ah", "마녀": "manyeo",
           "모자": "moja", "빗자루": "bitjaru", "사과": "sagwa", "수박": "subak", "ㄴ": "nieun", "ㄷ": "digeut",
           "ㅋ": "kieuk", "ㅓ": "eo", "ㅗ": "o"}
@@ -51,9 +47,9 @@ STORIES = {
         "controller": "WitchTouchController", "scene": 0, "letter": 4, "glyph": "ㅁ",
         "items": [("hat", (1.4, -0.55))],
         "dialogs": [
-            ("안녕! 나는 마녀야. ㅁ은 마녀의 ㅁ! 내 모자를 눌러 줄래?",
-             "Hello! I'm a witch, 마녀. ㅁ is for 마녀! Can you touch my hat?",
-             "Chào con! Cô là phù thủy. Chữ mi-ưm là chữ đầu của “ma-nyo”, phù thủy! Con chạm vào cái mũ của cô nhé?"),
+            ("나는 마녀야. ㅁ은 마녀의 ㅁ! 모자를 눌러 줄래?",
+             "I'm a witch, 마녀. ㅁ is for 마녀! Touch my hat!",
+             "Cô là phù thủy, “ma-nyo”, chữ mi-ưm! Con chạm vào mũ nhé!"),
             ("맞아, 모자! 모자도 ㅁ으로 시작해.", "Yes, my hat! 모자, hat, starts with ㅁ too.",
              "Đúng rồi, cái mũ! “Mô-cha” cũng bắt đầu bằng chữ mi-ưm."),
             ("모자가 반짝반짝 빛나고 있어.", "Look, my hat is sparkling.", "Nhìn kìa, cái mũ đang lấp lánh."),
@@ -537,48 +533,26 @@ def draw_art():
 
 # ---------------------------------------------------------------- voices
 
-def make_voices():
-    sounds = CONTENT / "sounds"
-    with tempfile.TemporaryDirectory() as tmp:
-        raw = Path(tmp) / "raw.wav"
-
-        def speak(name, lang, text):
-            if lang != "ko":
-                for word, said in sorted(SPOKEN.items(), key=lambda kv: -len(kv[0])):
-                    text = text.replace(word, said)
-            text = text.replace("“", "").replace("”", "")
-            subprocess.run(["espeak-ng", "-v", ESPEAK[lang], "-s", "130", "-w", str(raw), text], check=True)
-            subprocess.run(["sox", "-D", str(raw), "-r", "22050", "-c", "1", "-b", "16", str(sounds / f"{name}.wav"),
-                            "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"],
-                           check=True)
-
-        for name, info in sorted(STORIES.items()):
-            keyed = [(f"{i:02}", lines) for i, lines in enumerate(info["dialogs"]) if lines]
-            keyed += [(f"reply{i}", lines) for i, lines in enumerate(info.get("replies", []))]
-            for key, lines in keyed:
-                for lang, text in zip(LANGS, lines):
-                    speak(voice_name(name, key, lang), lang, text)
-        subprocess.run(["sox", "-R", "-D", "-n", "-r", "22050", "-c", "1", "-b", "16", str(sounds / "story_whoosh.wav"),
-                        "synth", "0.5", "pinknoise", "band", "1200", "600", "fade", "q", "0.1", "0.5", "0.3",
-                        "vol", "0.3"], check=True)
-        subprocess.run(["sox", "-D", "-n", "-r", "22050", "-c", "1", "-b", "16", str(sounds / "story_wrong.wav"),
-                        "synth", "0.25", "sine", "330-220", "fade", "q", "0.02", "0.25", "0.1", "vol", "0.5"],
-                       check=True)
+def voice_lines():
+    """Every dialog's (Korean, English, Vietnamese) lines by voice name, without the language: what
+    tools/make_voices.py speaks."""
+    out = {}
+    for name, info in sorted(STORIES.items()):
+        keyed = [(f"{i:02}", lines) for i, lines in enumerate(info["dialogs"]) if lines]
+        keyed += [(f"reply{i}", lines) for i, lines in enumerate(info.get("replies", []))]
+        for key, lines in keyed:
+            out[voice_name(name, key, "")[:-1]] = lines
+    return out
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--no-art", action="store_true", help="leave the pictures as they are")
-    parser.add_argument("--no-voices", action="store_true", help="leave the voices as they are")
     args = parser.parse_args()
     for name, info in sorted(STORIES.items()):
         write_json(CONTENT / "templates" / f"{name}.json", story_template(name, info), GENERATED)
     if not args.no_art:
         draw_art()
-    if not args.no_voices:
-        if not shutil.which("espeak-ng") or not shutil.which("sox"):
-            raise SystemExit("espeak-ng and sox are needed for the voices (scripts/install-deps)")
-        make_voices()
     for name, info in sorted(STORIES.items()):
         stem = name.lower()
         write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, info, "ko", idle=False))

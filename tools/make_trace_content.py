@@ -10,7 +10,7 @@ are kept:
   content/sprites/trace_*.png          the pictures (skipped with --no-art)
   tests/scripts/trace_all_SS.script    a child's finger tracing every letter of a scene to the end
 
-The voices and sounds the scenes name are made by tools/make_voices.sh. Needs Debian's python3-pil for
+The voices and sounds the scenes name are made by tools/make_voices.py. Needs Debian's python3-pil for
 the pictures. Run after changing strokes.json or a layout:  tools/make_trace_content.py
 Look at a scene's layout:  tools/make_trace_content.py --preview HangulTrace_00 OUT.png
 
@@ -71,7 +71,7 @@ ROW_Y = -189.6
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
-# The file names of the letters' spoken names (content/sounds/letter_NAME.wav, tools/make_voices.sh).
+# The file names of the letters' spoken names (content/sounds/letter_NAME.wav, tools/make_voices.py).
 SOUND_NAMES = {
     "ㄱ": "giyeok", "ㄴ": "nieun", "ㄷ": "digeut", "ㄹ": "rieul", "ㅁ": "mieum", "ㅂ": "bieup", "ㅅ": "siot",
     "ㅇ": "ieung", "ㅈ": "jieut", "ㅊ": "chieut", "ㅋ": "kieuk", "ㅌ": "tieut", "ㅍ": "pieup", "ㅎ": "hieut",
