@@ -58,7 +58,7 @@ def logo():
                          "posArrival": [0, -67, 0], "gapMove": 10, "shakeGapRate": 0.1, "shakeCount": 1,
                          "sndAppear": "trainSound"}])
     s.image("fade", c, "white", color=[0, 0, 0, 0], name="FadeOut")
-    s.add("voice", c, [{"type": "AudioSource", "clip": "logo_voice"}], name="LogoVoice")
+    s.add("voice", c, scene_kit.voice("logo_voice"), name="LogoVoice")
     s.add("logo", c, [{"type": "LogoControl", "objTrain": "train", "objTitle": "title", "sndZumzumHangul": "voice",
                        "scaleTitle": [1.15, 1.15, 1], "scaleTime_Title": 1, "maxCount_Title": 2,
                        "delayTime_Train": 1, "objFadeOut": "fade", "gapColorAlpha": 0.01,
@@ -154,7 +154,8 @@ def main_menu():
     # Sounds: a click, a soft refusal, the four panel titles and the sub-menu voices.
     s.add("sounds", None, name="Sounds")
     def sound(id, clip):
-        return s.add(id, "sounds", [{"type": "AudioSource", "clip": clip}], name=id)
+        spoken = clip.startswith("menu_voice_")
+        return s.add(id, "sounds", scene_kit.voice(clip) if spoken else [{"type": "AudioSource", "clip": clip}], name=id)
     click, refuse = sound("sndClick", "click"), sound("sndRefuse", "refuse")
     titles = [sound(f"sndTitle{i}", f"menu_voice_{n}") for i, n in enumerate(["trace", "games", "coloring", "final"])]
     sub = [[sound(f"sndTrace{i}", f"menu_voice_trace_{i:02}") for i in range(3)],
