@@ -71,6 +71,15 @@ CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "gam
          "game01_result_2", "game01_result_3", "game01_eat", "game01_points_0", "game01_points_1", "game01_angry_0",
          "game01_angry_1", "game01_open_0", "game01_open_1", "game01_giggle_0", "game01_giggle_1", "game01_count",
          "game01_stars", "game01_right", "game01_wrong", "game01_result_4", "game01_result_5"]
+
+
+def localized_voices():
+    """The English and Vietnamese clips of the praise voices, after the clips the game plays by index:
+    the sound player picks them by language."""
+    import make_voices
+    return [f"{name}{sfx}" for name in CLIPS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+
+
 FISH_PARAMETERS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]
 
 
@@ -217,7 +226,8 @@ def scene():
     lw = s.add("levelWindow", c, [fill()], name="Level_Window")
     dim("levelDim", lw)
     s.image("levelPanel", lw, "game01_panel", size=(640, 380), name="Panel")
-    localised("title", lw, 12, (0, 140), (600, 50), 30)
+    # Said each time the window opens, so a child who cannot read yet knows what to do.
+    localised("title", lw, 12, (0, 140), (600, 50), 30, components=scene_kit.voice("game01_prompt_12", playOnAwake=True))
     for i in range(3):
         x = -180 + i * 180
         s.button(f"level{i}", lw, f"game01_level_{i}", (x, 45), (120, 120), "Level", i, name=f"Level_{i}")
@@ -279,7 +289,7 @@ def scene():
           name="LoadingPanel")
 
     # Sound: the main source (on the sound player), the letter voices and the ticking.
-    s.add("sound", None, [{"type": "AudioSource"}, {"type": "SoundManager", "GameManager": "game", "TouchAudio": CLIPS,
+    s.add("sound", None, [{"type": "AudioSource"}, {"type": "SoundManager", "GameManager": "game", "TouchAudio": CLIPS + localized_voices(),
                                                      "consonant_Sound": [f"letter_{v}" for v in CONSONANT_VOICES],
                                                      "vowel_Sound": [f"letter_{v}" for v in VOWEL_VOICES],
                                                      "consonant_vowel_Sound": [f"game01_syllable_{i:02}" for i in range(14)],

@@ -39,6 +39,14 @@ EFFECTS = ["C-49", "C-54", "EffectS5", "Zodo_walksound", "C-07", "C-52", "Game2_
            "event_magic01", "event_sillysound", "event_appear_003", "B-68", "EffectWordS0", "ui_touch_001",
            "Danger"]
 
+
+
+def localized_voices():
+    """The English and Vietnamese clips of the characters' voices, which the game picks by language."""
+    import make_voices
+    return [f"{name}{sfx}" for name in EFFECTS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+
+
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = (0.27, 0.22, 0.3, 1)
@@ -235,7 +243,7 @@ def game_scene():
           name="Main Camera", tag="MainCamera", position=[0, 0, -10])
     s.add("store", None, [{"type": "StorageSoundAndImage",
                            "soundClip": [f"game02_word_{m}_{w:02}" for m in range(len(WORDS)) for w in range(len(WORDS[m]))]
-                           + EFFECTS}], name="SoundStorage", tag="SoundStorage")
+                           + EFFECTS + localized_voices()}], name="SoundStorage", tag="SoundStorage")
     sounds = {}
     for id, extra in [("questionSound", {}), ("effectSound", {}), ("effectSound2", {}),
                       ("bgmSound", {"clip": "game02_bgm", "loop": True, "playOnAwake": True, "volume": 0.6})]:
@@ -322,7 +330,9 @@ def game_scene():
     # The way back to the games before a game has started (the top strip's buttons wait for the countdown).
     s.image("choiceBack", "selectLevel", "button_back", pos=(-240, 150), size=(48, 48), touch=True, name="ChoiceBack",
             components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnBack")])
-    label("levelPrompt", "selectLevel", (0, 108), (500, 30), 20)
+    # The panel's two questions, said together as it opens.
+    label("levelPrompt", "selectLevel", (0, 108), (500, 30), 20,
+          components=scene_kit.voice("game02_prompt_select", playOnAwake=True))
     level_buttons, level_texts = [], []
     for i, balls_n in enumerate(LEVEL_BALLS):
         x = -170 + 170 * i
@@ -339,8 +349,10 @@ def game_scene():
         label(f"modeLabel{i}", f"mode{i}", (0, 2), (156, 50), 18)
 
     s.image("pausePlane", c, sprite("panel"), pos=(0, 0), size=(460, 260), name="PausePlane", active=False)
-    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26, active=False)
-    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26, active=False)
+    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26, active=False,
+                       components=scene_kit.voice("game02_prompt_10", playOnAwake=True))
+    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26, active=False,
+                       components=scene_kit.voice("game02_prompt_11", playOnAwake=True))
     for id, x, op in [("yes", -95, "PauseYes"), ("no", 95, "PauseNo")]:
         s.image(f"{id}Button", "pausePlane", sprite("mode"), pos=(x, -62), size=(150, 58), touch=True,
                 name=f"{id.capitalize()}Button", components=[button_call("buttonCtrl", "Game2ButtonCtrl", op)])

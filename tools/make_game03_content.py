@@ -255,7 +255,9 @@ def pack_root():
           name="LocalizeControl", tag="LocalizeControl")
 
     sounds = s.add("sounds", root, name="Sounds")
+    # The monsters' voices, then their English and Vietnamese clips, which the game picks by language.
     clips = EFFECTS + [m + x for m, _ in MONSTERS for x in SUFFIXES]
+    clips += [f"{m}{x}{sfx}" for m, _ in MONSTERS for x in SUFFIXES for sfx in ("_en", "_vi")]
     s.add("store", sounds, [{"type": "StorageSoundAndImage", "soundClip": clips}], name="SoundStorage",
           tag="SoundStorage")
     channels = [s.add(f"effect{i}", sounds, [{"type": "AudioSource"}], name=f"EffectSound{i}") for i in range(4)]
@@ -338,7 +340,7 @@ def pack_root():
     # The dimmer only dims: the top bar's buttons stay what a finger there touches.
     select = s.image("select", popup, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], name="SelectPanel")
     s.image("selectCard", select, "game03_panel", pos=(0, -5), size=(560, 390), name="Card")
-    text("selectTitle", select, 0, (0, 154), (480, 36), 26)
+    text("selectTitle", select, 0, (0, 154), (480, 36), 26, components=scene_kit.voice("game03_prompt_00", playOnAwake=True))
     rows = [("StepBtn", [1, 3, 2], 95), ("MonsterBtn", None, 10), ("LevelBtn", None, -75)]
     buttons = {}
     for group, labels, y in rows:
@@ -373,7 +375,7 @@ def pack_root():
     pause = s.image("pause", c, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], touch=True,
                     name="PausePanel", active=False)
     s.image("pauseCard", pause, "game03_panel", size=(360, 200), name="Card")
-    text("pauseText", pause, 7, (0, 45), (320, 50), 26)
+    text("pauseText", pause, 7, (0, 45), (320, 50), 26, components=scene_kit.voice("game03_prompt_07", playOnAwake=True))
     yes = s.image("pauseYes", pause, "game03_choice", pos=(-80, -45), size=(130, 56), touch=True, name="Yes",
                   components=[call("PauseYes")])
     no = s.image("pauseNo", pause, "game03_choice_on", pos=(80, -45), size=(130, 56), touch=True, name="No",

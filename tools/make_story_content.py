@@ -188,11 +188,35 @@ def hand(s, id, name, parent, pos, z, shown=True):
     return id
 
 
+def letter_voice(glyph):
+    """The clip of a letter's Korean name (for a vowel, its sound), made by tools/make_voices.py."""
+    import make_trace_content
+    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
+
+
+def name_time(glyph):
+    """How long a touched card's name holds back the next line, as StoryQuiz counts it."""
+    import wave
+    with wave.open(str(CONTENT / "sounds" / f"{letter_voice(glyph)}.wav")) as w:
+        return w.getnframes() / w.getframerate() + 0.1
+
+
 def card(s, id, parent, glyph, pos, tagged):
     extra = {"tag": "TargetPoint"} if tagged else {}
+    # A touched card says its letter's name.
     s.add(id, parent, [{"type": "SpriteRenderer", "sprite": card_sprite(glyph)},
-                       {"type": "BoxCollider", "size": [2.4, 3.0, 0.2]}],
-          name=f"Card_{SPOKEN.get(glyph, glyph)}", position=[pos[0], pos[1], 1], scale=[0.5, 0.5, 1], **extra)
+                       {"type": "BoxCollider", "size": [2.4, 3.0, 0.2]},
+                       {"type": "AudioSource", "clip": letter_voice(glyph)}],
+          name=card_name(glyph), position=[pos[0], pos[1], 1], scale=[0.5, 0.5, 1], **extra)
+
+
+def shown(cards, right_at):
+    """A round's cards as they lie, left to right: the right one (listed first) at right_at."""
+    return cards[1:right_at + 1] + [cards[0]] + cards[right_at + 1:]
+
+
+def card_name(glyph):
+    return f"Card_{SPOKEN.get(glyph, glyph)}"
 
 
 def card_sprite(glyph):
@@ -259,7 +283,7 @@ def story_template(name, info):
         twin = controller == "GameController_e000_w1_game1"
         rounds, rights = [], []
         for r, (cards, right_at) in enumerate(zip(info["rounds"], info["right_at"])):
-            order = cards[1:right_at + 1] + [cards[0]] + cards[right_at + 1:]
+            order = shown(cards, right_at)
             rid = s.add(f"round{r}", root, [], name=f"Round_{r}")
             n = len(order)
             for k, glyph in enumerate(order):
@@ -382,12 +406,15 @@ def story_script(name, info, lang, idle):
             else:
                 if r == 0:
                     lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card",
-                              "expect-log ActiveDialog type=fail01", "frames 2", "expect-log EffHandTouch Enable index=0",
-                              f"expect {controller}.sceneType Question01"]
+                              f"expect-log Sound :: {card_name(shown(cards, right_at)[wrong])} plays {letter_voice(shown(cards, right_at)[wrong])}",
+                              "frames 2", "expect-log EffHandTouch Enable index=0",
+                              f"run {name_time(shown(cards, right_at)[wrong]) + 0.05:.2f}",
+                              "expect-log ActiveDialog type=fail01", f"expect {controller}.sceneType Question01"]
                 lines += [f"tap {pixel(x(right_at))}", "expect-log StoryQuiz :: right card",
+                          f"expect-log Sound :: {card_name(cards[0])} plays {letter_voice(cards[0])}",
                           "expect-log EffHandTouch Disable Index=0"]
             reply = "02" if r % 2 == 0 else "03"
-            lines += [f"run {0.6 + t(reply):.2f}", f"expect {controller}.SuccessCount {r + 1}"]
+            lines += [f"run {max(0.5, name_time(cards[0])) + 0.1 + t(reply):.2f}", f"expect {controller}.SuccessCount {r + 1}"]
         lines += [f"run {t('08') + 0.2:.2f}", "expect-log ActiveDialog type=Clear", "expect-log ActiveDialog type=GameEnd",
                   f"expect {controller}.sceneType TheEnd"]
         closing = "09"
@@ -402,11 +429,13 @@ def story_script(name, info, lang, idle):
                                               "expect-log StoryQuiz :: right card"]
         else:
             wrong = 0 if right_at != 0 else 1
-            lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card", "expect-log ActiveDialog type=Fail01",
+            lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card",
+                      f"expect-log Sound :: {card_name(shown(cards, right_at)[wrong])} plays {letter_voice(shown(cards, right_at)[wrong])}",
+                      f"run {name_time(shown(cards, right_at)[wrong]) + 0.05:.2f}", "expect-log ActiveDialog type=Fail01",
                       f"expect {controller}.isInputUser false", f"run {t('06') + 0.1:.2f}",
                       f"expect {controller}.isInputUser true", f"tap {pixel(x(right_at))}",
                       "expect-log StoryQuiz :: right card", "expect-log EffHandTouch Disable"]
-        lines += [f"run {0.6 + t('03') + 0.4:.2f}", "expect-log ActiveDialog type=Success01",
+        lines += [f"run {max(0.5, name_time(cards[0])) + 0.1 + t('03') + 0.4:.2f}", "expect-log ActiveDialog type=Success01",
                   "expect-log ActiveDialog type=GameEnd", f"expect {controller}.sceneType TheEnd"]
         closing = "10"
     lines += [f"run {t(closing) + 0.2:.2f}", f"expect-log StoryStage :: {name} ends",

@@ -305,9 +305,11 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
     # Answers: letter cards to touch, hidden until the question.
     answers = []
     for i, glyph in enumerate(cue_fields.pop("cards")):
+        # A touched card says its letter's name (tools/make_voices.py).
         answers.append(sprite(s, f"answer_{i}", root, f"linestory_card_{glyph}", (-2.0 + 2.0 * i, -3.25), z=-0.5,
                               name=f"Answer_{glyph}",
-                              components=[{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]}]))
+                              components=[{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]},
+                                          {"type": "AudioSource", "clip": f"letter_{glyph}"}]))
     right = cue_fields["rightAnswer"]
     # The hand rests beside the cards, tapping; the auto hint glides it onto the right one, once the
     # second reminder has been heard.
@@ -432,8 +434,11 @@ def story_script(name, show, cards, right, language, idle):
                   f"expect-log LineMoveCue :: Answer index={right} right"]
     else:
         lines += [f"tap {card_pixel(wrong)}", "run 0.2", f"expect-log LineMoveCue :: Answer index={wrong} wrong",
-                  "expect-log ActiveDialog type=Fail01", "run 3", f"tap {card_pixel(right)}", "run 0.2",
-                  f"expect-log LineMoveCue :: Answer index={right} right", "expect-log EffHandTouch Disable"]
+                  f"expect-log Sound :: Answer_{cards[wrong]} plays letter_{cards[wrong]}",
+                  "run 0.7", "expect-log ActiveDialog type=Fail01", "run 3", f"tap {card_pixel(right)}", "run 0.2",
+                  f"expect-log LineMoveCue :: Answer index={right} right",
+                  f"expect-log Sound :: Answer_{cards[right]} plays letter_{cards[right]}",
+                  "expect-log EffHandTouch Disable", "run 0.7"]
     lines += ["expect-log ActiveDialog type=Success01", "run 20", "expect-log ActiveDialog type=GameEnd",
               f"expect-log StoryStage :: {name} ends"]
     if not idle:
@@ -451,8 +456,8 @@ BUBBLE_SHOW = (["expect-log SetMoveObject : i=0 cycleLines_MaxCount[i]=8",
 
 def write_scripts():
     for name, show, cards, right, languages in (
-            ("Story_Ieung_Fireflies", FIREFLY_SHOW, 3, 1, ("Korean", "English")),
-            ("Story_Hieut_Bubbles", BUBBLE_SHOW, 3, 2, ("Vietnamese", "Korean"))):
+            ("Story_Ieung_Fireflies", FIREFLY_SHOW, ["giyeok", "ieung", "mieum"], 1, ("Korean", "English")),
+            ("Story_Hieut_Bubbles", BUBBLE_SHOW, ["siot", "digeut", "hieut"], 2, ("Vietnamese", "Korean"))):
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))

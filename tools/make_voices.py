@@ -180,18 +180,22 @@ def scene_prompts():
     """The instructions, questions and prompts the scenes show, from their tables."""
     import make_trace_content
     out = trilingual("trace_instruction", make_trace_content.INSTRUCTION)
-    for base, name, rows in PROMPT_ROWS:
+    for base, name, rows, where in PROMPT_ROWS:
         for k, lines in zip(rows, rows_of(name, *rows)):
-            out += trilingual(f"{base}_{k:02}", lines)
+            out += trilingual(f"{base}_{k:02}", lines, where)
+    # Two questions one panel asks at once, said one after the other.
+    both = rows_of("game02_text", 3, 0)
+    out += trilingual("game02_prompt_select", [f"{a} {b}" for a, b in zip(*both)])
     return out
 
 
-# The rows of the scenes' tables that ask or tell the child something (the others are names and labels).
+# The rows of the scenes' tables that ask or tell the child something (the others are names and
+# labels): clip BASE_RR says row RR.
 PROMPT_ROWS = [
-    ("coloring_prompt", "coloring", (6, 7, 8)),
-    ("game01_prompt", "game01", (0, 1, 14)),
-    ("game02_prompt", "game02_text", (0, 3, 10, 11)),
-    ("game03_prompt", "game03", (0, 7)),
+    ("coloring_prompt", "coloring", (6, 7, 8), SOUNDS),
+    ("game01_prompt", "game01", (0, 1, 12), SOUNDS),
+    ("game02_prompt", "game02_text", (10, 11), SOUNDS),
+    ("game03_prompt", "game03", (0, 7), PACKS / "Game_03" / "sounds"),
 ]
 
 
