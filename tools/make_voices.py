@@ -199,16 +199,14 @@ PROMPT_ROWS = [
 ]
 
 
-KIDSLOCK_HOLD_SECONDS = 3  # KidsLockPopupCtrl's touchSelect_WaitTime, which fills the question's {1}
-
-
 def kidslock_lines():
     """The grown-up checks' prompts: the picture check's question for each picture, the sum's hint."""
+    import make_kidslock
     cells = {r[0]: r[1:] for r in table("kidslock")}
     out = trilingual("kidslock_hint", cells["KidsLock_Hint"])
     for k in range(24):
         names = cells[f"name_{k:02}"]
-        lines = [board.replace("{0}", name).replace("{1}", str(KIDSLOCK_HOLD_SECONDS))
+        lines = [board.replace("{0}", name).replace("{1}", str(make_kidslock.HOLD_SECONDS))
                  for board, name in zip(cells["board"], names)]
         out += trilingual(f"kidslock_board_{k:02}", lines)
     return out
