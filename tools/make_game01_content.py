@@ -274,6 +274,8 @@ def scene():
     dim("quitDim", qp)
     s.image("quitBox", qp, "game01_panel", size=(520, 260), name="Panel")
     s.text("quitText", qp, "", (0, 45), (480, 90), 30, name="Quit_Text")
+    quit_voices = [s.add(f"quitVoice{k}", qp, scene_kit.voice(f"game01_prompt_{row:02}"), name=f"Quit_Voice_{k}")
+                   for k, row in enumerate((0, 1))]
     # The two questions, kept as texts of their own: Quit_Text shows one of them.
     localised("quitHome", qp, 0, (0, 45), (480, 90), 30, active=False, name="Question_Home")
     localised("quitBack", qp, 1, (0, 45), (480, 90), 30, active=False, name="Question_Back")
@@ -317,7 +319,7 @@ def scene():
         "Quit_Panel": "quitPanel", "Waterdrop": drops, "Second_hand": "hand",
         "PauseImage": ["game01_pause", "game01_play"], "PauseObj": "pause", "Star_eff": stars, "Star_Ani": stars,
         "S_effPos": [list(p) for p in RESULT_STARS], "HeartPos": [list(p) for p in HEART_POS], "Heart": "heart",
-        "Heart_Grape": "grapes", "Grape_Image": [f"game01_grape_{k}" for k in range(4)], "Quit_Text": "quitText",
+        "Heart_Grape": "grapes", "Grape_Image": [f"game01_grape_{k}" for k in range(4)], "Quit_Text": "quitText", "Quit_Sound": quit_voices,
         "LocalizeCtrl": "localize", "TMtext": tm, "En_TMPosition": positions, "Vit_TMPosition": positions,
         "SelectCheck": checks}], name="GameManager", tag="MainControl")
     scene_kit.write_json(CONTENT / "scenes" / "Game_01.json", s.objects,

@@ -183,6 +183,9 @@ def scene_prompts():
     for base, name, rows, where in PROMPT_ROWS:
         for k, lines in zip(rows, rows_of(name, *rows)):
             out += trilingual(f"{base}_{k:02}", lines, where)
+    import make_coloring_content
+    for k, lines in enumerate(make_coloring_content.QUESTIONS):
+        out += trilingual(f"coloring_prompt_{len(make_coloring_content.NAMES) + k:02}", [t.replace("_", " ") for t in lines])
     # Two questions one panel asks at once, said one after the other.
     both = rows_of("game02_text", 3, 0)
     out += trilingual("game02_prompt_select", [f"{a} {b}" for a, b in zip(*both)])
@@ -192,7 +195,6 @@ def scene_prompts():
 # The rows of the scenes' tables that ask or tell the child something (the others are names and
 # labels): clip BASE_RR says row RR.
 PROMPT_ROWS = [
-    ("coloring_prompt", "coloring", (6, 7, 8), SOUNDS),
     ("game01_prompt", "game01", (0, 1, 12), SOUNDS),
     ("game02_prompt", "game02_text", (10, 11), SOUNDS),
     ("game03_prompt", "game03", (0, 7), PACKS / "Game_03" / "sounds"),

@@ -64,6 +64,9 @@ files = sorted((CONTENT / "scenes").glob("*.json")) + sorted((CONTENT / "templat
     + sorted((CONTENT / "packs").glob("*/templates/*.json"))
 wired = {}
 for path in files:
+    # The clip of each object's sound source: a list of three sources, one per language, is wired too.
+    source_clip = {o["id"]: k["clip"] for o in json.loads(path.read_text(encoding="utf-8"))["objects"]
+                   for k in o.get("components", []) if k["type"] == "AudioSource" and "clip" in k}
     for o, c in components(path):
         where = f"{path.stem}/{o.get('name', o['id'])}"
         if c["type"] == "LocalizedVoice":
@@ -75,12 +78,47 @@ for path in files:
         if c["type"] in ("StoryDialog",):
             three_voices(where, c["voices"])
             wired.setdefault(path.stem, set()).add(c["voices"][0])
+        # A list of clips the game looks up by name (a sound shelf, a sound player's list): a voice is
+        # wired where its English and Vietnamese clips are in the same list.
+        for value in c.values():
+            if isinstance(value, list) and all(isinstance(v, str) for v in value):
+                names = {source_clip.get(v, v) for v in value}
+                for name in [n[:-3] for n in names if n.endswith("_ko")]:
+                    if {f"{name}_en", f"{name}_vi"} <= names:
+                        three_voices(where, [f"{name}_ko", f"{name}_en", f"{name}_vi"])
+                        wired.setdefault(path.stem, set()).add(f"{name}_ko")
+                for name in names:
+                    if f"{name}_en" in names and f"{name}_vi" in names:
+                        three_voices(where, [name, f"{name}_en", f"{name}_vi"])
+                        wired.setdefault(path.stem, set()).add(name)
 
 # What each scene shows that tells or asks the child something, and the voice that says it.
 import make_shell_scenes  # noqa: E402
 import make_trace_content  # noqa: E402
 
-PROMPTS = {"Main": {f"menu_voice_{k}" for k in make_shell_scenes.MENU_VOICES}, "Logo": {"logo_voice"}}
+import make_story_content  # noqa: E402
+import make_story_line  # noqa: E402
+import make_paint_scenes  # noqa: E402
+
+PROMPTS = {
+    "Main": {f"menu_voice_{k}" for k in make_shell_scenes.MENU_VOICES} | {"kidslock_hint"}
+            | {f"kidslock_board_{k:02}" for k in range(24)},
+    "Logo": {"logo_voice"},
+    "ColoringExercise": {"coloring_prompt_06", "coloring_prompt_07", "coloring_prompt_08"},
+    "Game_01": {"game01_prompt_00", "game01_prompt_01", "game01_prompt_12"}
+               | {f"game01_result_{k}" for k in range(6)},
+    "Game_02": {"game02_prompt_select", "game02_prompt_10", "game02_prompt_11"}
+               | {n for n in make_voices.VOICE_LINES if n[:2] in ("B-", "C-")},
+    "Game_03": {"game03_prompt_00", "game03_prompt_07"}
+               | {f"{m}_{k}" for m in make_voices.GAME03_MONSTERS for k in make_voices.GAME03_LINES},
+}
+# The stories' and paintings' dialogs, each in its own template.
+for module in (make_story_content, make_story_line, make_paint_scenes):
+    for base in module.voice_lines():
+        story = next(n for n in [*make_story_content.STORIES, "Story_Ieung_Fireflies", "Story_Hieut_Bubbles",
+                                 *[f"Paint_{k:03}" for k in make_paint_scenes.PAINTINGS]]
+                     if base.startswith(n.lower() + "_"))
+        PROMPTS.setdefault(story, set()).add(base + "_ko")
 for scene in make_trace_content.SCENES:
     PROMPTS[scene] = {"trace_instruction", "trace_reward_00", "trace_reward_01", "trace_reward_02"}
 for scene, voices in sorted(PROMPTS.items()):
