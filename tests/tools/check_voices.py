@@ -58,6 +58,30 @@ def three_voices(where, voices):
             check_length(found, where)
 
 
+# What each voice says: a letter with a particle by its name; Korean inside an English or Vietnamese
+# line as the Korean clips (a letter as its name's clip), never read by that language's voice.
+SAID = [
+    ("ㅂ을 색칠해 보자!", "ko", [("ko", "비읍을 색칠해 보자!")]),
+    ("맞았어! 그게 ㄱ이야.", "ko", [("ko", "맞았어! 그게 기역이야.")]),
+    ("ㅁ은 마녀의 ㅁ!", "ko", [("ko", "미음은 마녀의 미음!")]),
+    ("Take your time. ㄱ is called giyeok.", "en",
+     [("en", "Take your time."), ("letter", "ㄱ"), ("en", "is called"), ("ko", "기역")]),
+    ("Well done! 빗자루 starts with ㅂ.", "en", [("en", "Well done!"), ("ko", "빗자루"), ("en", "starts with"), ("letter", "ㅂ")]),
+    ("Quả táo, “sa-goa”! Nó bắt đầu bằng chữ si-ột.", "vi",
+     [("vi", "Quả táo,"), ("ko", "사과"), ("vi", "! Nó bắt đầu bằng chữ"), ("ko", "시옷")]),
+    ("가 나 다", "en", [("ko", "가"), ("ko", "나"), ("ko", "다")]),
+]
+for text, lang, want in SAID:
+    if make_voices.pieces(text, lang) != want:
+        faults.append(f"{text!r} ({lang}) is said as {make_voices.pieces(text, lang)}, not {want}")
+for path, lang, text in make_voices.all_lines():
+    for kind, words in make_voices.pieces(text, lang):
+        korean = [ch for ch in words if "\u3131" <= ch <= "\u318e" or "\uac00" <= ch <= "\ud7a3"]
+        if kind in ("en", "vi") and korean:
+            faults.append(f"{path.name}: the {kind} voice would read Korean: {words!r}")
+        if kind == "ko" and any("\u3131" <= ch <= "\u318e" for ch in words):
+            faults.append(f"{path.name}: a letter read as a sound, not by its name: {words!r}")
+
 # Every voice a scene or template wires is there in three languages: the sources that speak the
 # device's language (LocalizedVoice, listed before its AudioSource) and the stories' dialogs.
 files = sorted((CONTENT / "scenes").glob("*.json")) + sorted((CONTENT / "templates").glob("*.json")) \
