@@ -296,11 +296,14 @@ class Voice:
         subprocess.run(["sox", "-D", "-n", "-r", str(RATE_HZ), "-c", "1", "-b", "16", str(gap), "trim", "0",
                         str(GAP)], check=True)
         joined = [str(p) for part in parts for p in (part, gap)][:-1]
-        out.parent.mkdir(parents=True, exist_ok=True)
+        made = self.fresh()
         if len(joined) == 1:
-            shutil.copyfile(joined[0], out)
+            shutil.copyfile(joined[0], made)
         else:
-            subprocess.run(["sox", "-D", *joined, str(out)], check=True)
+            subprocess.run(["sox", "-D", *joined, str(made)], check=True)
+        # Into place only when whole: a failed run leaves the committed clip as it was.
+        out.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(made, out)
 
 
 def seconds(path):
@@ -480,7 +483,10 @@ def main():
         voice = Voice(tmp)
         # The letters first: the other lines join them in.
         for path, lang, text in lines:
-            voice.line(lang, text, pitch_of(path), path)
+            try:
+                voice.line(lang, text, pitch_of(path), path)
+            except subprocess.CalledProcessError as e:
+                sys.exit(f"make_voices: {path.name} ({lang} {text!r}): {' '.join(map(str, e.cmd[:2]))} failed")
             if seconds(path) > MAX_SECONDS:
                 too_long.append(f"{path.name} ({seconds(path):.1f} s): {text}")
     if too_long:
