@@ -105,7 +105,8 @@ STORIES = {
             ("맞았어! 그게 ㄱ이야.", "That's right! That's ㄱ.", "Đúng rồi! Đó là chữ ki-yớc."),
             ("최고야! ㄱ을 찾았어.", "Great! You found ㄱ.", "Giỏi quá! Con tìm thấy chữ ki-yớc rồi."),
             None, None,
-            ("천천히 살펴봐. ㄱ은 기역이야.", "Take your time. ㄱ is called giyeok.",
+            # The shape, not "ㄱ is giyeok": spoken, a letter is its name, and that says it twice.
+            ("천천히 살펴봐. 기역은 갈고리처럼 생겼어.", "Take your time. Giyeok looks like a hook.",
              "Con cứ từ từ nhìn nhé. Chữ ki-yớc giống cái móc quay sang trái."),
             ("여기 있어! 이게 ㄱ이야.", "Here it is! This one is ㄱ.", "Nó đây rồi! Đây là chữ ki-yớc."),
             ("세 번 모두 찾았어!", "You found it all three times!", "Con tìm đúng cả ba lần rồi!"),
