@@ -424,6 +424,20 @@ def sox_n(out, args):
     subprocess.run(["sox", "-R", "-D", "-n", "-r", str(RATE_HZ), "-c", "1", "-b", "16", str(out), *args], check=True)
 
 
+# The sounds made of parts, by make_effects() below.
+JOINED = [SOUNDS / f"{n}.wav" for n in ("trace_complete_one", "trace_complete_all", "kidslock_right", "game01_tictoc",
+                                        "coloring_preview", "coloring_scribble")]
+
+
+def remove_unmade(lines):
+    """This tool makes every sound of the game: a clip it no longer makes (a line gone or renamed) goes."""
+    made = {p for p, _, _ in lines} | {folder / f"{name}.wav" for folder, name, _ in effects()} | set(JOINED)
+    for folder in [SOUNDS, *sorted(PACKS.glob("*/sounds"))]:
+        for wav in sorted(folder.glob("*.wav")):
+            if wav not in made:
+                wav.unlink()
+
+
 def make_effects(tmp):
     tmp = Path(tmp)
     for folder, name, args in effects():
@@ -489,6 +503,7 @@ def main():
                 sys.exit(f"make_voices: {path.name} ({lang} {text!r}): {' '.join(map(str, e.cmd[:2]))} failed")
             if seconds(path) > MAX_SECONDS:
                 too_long.append(f"{path.name} ({seconds(path):.1f} s): {text}")
+    remove_unmade(lines)
     if too_long:
         sys.exit("make_voices: lines to split:\n  " + "\n  ".join(too_long))
 
