@@ -16,10 +16,13 @@ void LocalizedVoice::onCreate() {
         return;
     }
     // A language without its own clip keeps the Korean one rather than going silent.
-    const size_t at = language >= 0 && static_cast<size_t>(language) < voices.size() && voices[static_cast<size_t>(language)]
+    const size_t at = language >= 0 && static_cast<size_t>(language) < voices.size() &&
+                              voices[static_cast<size_t>(language)]
                           ? static_cast<size_t>(language)
                           : 0;
     if (voices[at]) source->clip = voices[at];
 }
 
-HANGUL_REGISTER(LocalizedVoice) { type.field("voices", &LocalizedVoice::voices); }
+HANGUL_REGISTER(LocalizedVoice) {
+    type.field("voices", &LocalizedVoice::voices);
+}

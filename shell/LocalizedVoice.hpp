@@ -10,7 +10,7 @@
 #include "engine/core/Component.hpp"
 
 class LocalizedVoice : public engine::Component {
-public:
+  public:
     std::vector<std::shared_ptr<engine::AudioClip>> voices;
 
     void onCreate() override;

@@ -19,5 +19,6 @@ int StorageSoundAndImage::IndexIn(const std::vector<std::shared_ptr<engine::Audi
 }
 
 HANGUL_REGISTER(StorageSoundAndImage) {
-    type.field("soundClip", &StorageSoundAndImage::soundClip).field("imageTexture", &StorageSoundAndImage::imageTexture);
+    type.field("soundClip", &StorageSoundAndImage::soundClip)
+        .field("imageTexture", &StorageSoundAndImage::imageTexture);
 }

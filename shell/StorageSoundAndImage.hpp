@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.hpp"
 
 class StorageSoundAndImage : public engine::Component {
-public:
+  public:
     std::vector<std::shared_ptr<engine::AudioClip>> soundClip;
     // Pictures as sprites until textures of their own exist.
     std::vector<std::shared_ptr<engine::Sprite>> imageTexture;

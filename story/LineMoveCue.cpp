@@ -1,11 +1,10 @@
 #include "story/LineMoveCue.hpp"
 
-#include "engine/audio/AudioSource.hpp"
-
 #include <string>
 
 #include "common/TouchControl.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"

@@ -9,7 +9,7 @@
 namespace {
 
 class VoiceLanguage : public ShellFixture {
-public:
+  public:
     VoiceLanguage() {
         for (const char* name : {"hint", "hint_en", "hint_vi", "cheer", "cheer_en", "tone"}) {
             auto clip = std::make_shared<engine::AudioClip>();
