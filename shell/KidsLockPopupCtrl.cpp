@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "shell/StorageSoundAndImage.hpp"
 #include "shell/MainTouchControl.hpp"
 
 using engine::log;
@@ -113,6 +114,16 @@ void KidsLockPopupCtrl::SetQandA() {
     }
     const std::string name = right < static_cast<int>(selectNames.size()) ? selectNames[right] : "";
     board->text = fillIn(strBoardMessage[type], name, std::to_string(static_cast<int>(touchSelect_WaitTime)));
+    SayQuestion(right);
+}
+
+void KidsLockPopupCtrl::SayQuestion(int picture) {
+    engine::AudioSource* voice = sndBoard.get();
+    if (!voice || picture < 0 || static_cast<size_t>(picture) >= sndsBoard.size() || !sndsBoard[static_cast<size_t>(picture)])
+        return;
+    const int spoken = StorageSoundAndImage::IndexIn(sndsBoard, sndsBoard[static_cast<size_t>(picture)]->name);
+    voice->clip = sndsBoard[static_cast<size_t>(spoken >= 0 ? spoken : picture)];
+    voice->Play();
 }
 
 void KidsLockPopupCtrl::OnTouched(int index, bool isTouchDown, bool isSelectPointer) {
@@ -196,6 +207,8 @@ HANGUL_REGISTER(KidsLockPopupCtrl) {
         .field("selectNames", &K::selectNames)
         .field("sndRight", &K::sndRight)
         .field("sndWrong", &K::sndWrong)
+        .field("sndBoard", &K::sndBoard)
+        .field("sndsBoard", &K::sndsBoard)
         .field("touchSelect_WaitTime", &K::touchSelect_WaitTime)
         .field("panelProgress", &K::panelProgress)
         .field("changeBar", &K::changeBar)

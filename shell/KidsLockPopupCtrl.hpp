@@ -39,6 +39,10 @@ class KidsLockPopupCtrl : public engine::Component {
     std::vector<std::string> selectNames = DefaultNames();
     engine::Ref<engine::AudioSource> sndRight;
     engine::Ref<engine::AudioSource> sndWrong;
+    // The question said aloud: a clip per picture, then their English and Vietnamese clips, from which
+    // the device's language picks (tools/make_voices.py).
+    engine::Ref<engine::AudioSource> sndBoard;
+    std::vector<std::shared_ptr<engine::AudioClip>> sndsBoard;
     float touchSelect_WaitTime = 3;
     engine::Ref<engine::Object> panelProgress;
     engine::Ref<engine::UiImage> changeBar;
@@ -56,6 +60,7 @@ class KidsLockPopupCtrl : public engine::Component {
     void InitPopup();
     void SetRandomSelect();
     void SetQandA();
+    void SayQuestion(int picture);
     void OnTouched(int index, bool isTouchDown, bool isSelectPointer);
     void OnClose();
     void ActiveDownLoadObject(bool isActive);

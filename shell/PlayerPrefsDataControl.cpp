@@ -78,10 +78,14 @@ void PlayerPrefsDataControl::SavePrefsData(std::string keyName, int keyValue) {
     engine::log("PlayerPrefsDataControl::SavePrefsData2 - " + keyName + " Saved... keyValue=" + std::to_string(keyValue));
 }
 
+int PlayerPrefsDataControl::LanguageOf(const std::string& systemLanguage) {
+    return systemLanguage == "Korean" ? 0 : systemLanguage == "Vietnamese" ? 2 : 1;
+}
+
 void PlayerPrefsDataControl::LanguageSetting() {
     LanguageString = engine::Runtime::current().app().systemLanguage;
     engine::log("PlayerPrefsDataControl::LanguageSetting - LanguageString=" + LanguageString);
-    LanguageNum = LanguageString == "Korean" ? 0 : LanguageString == "Vietnamese" ? 2 : 1;
+    LanguageNum = LanguageOf(LanguageString);
     SavePrefsData("Language", LanguageNum);
 }
 

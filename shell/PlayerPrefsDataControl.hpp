@@ -34,6 +34,8 @@ public:
     static void SavePrefsData(std::string keyName);
     static void SavePrefsData(std::string keyName, int keyValue);
     static void LanguageSetting();
+    // The language number of a device language: Korean and Vietnamese by name, any other as English.
+    static int LanguageOf(const std::string& systemLanguage);
     static void GoHome();
     static void GoBack();
 

@@ -1,7 +1,24 @@
 #include "shell/StorageSoundAndImage.hpp"
 
+#include "engine/app/Application.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
+
+int StorageSoundAndImage::IndexIn(const std::vector<std::shared_ptr<engine::AudioClip>>& soundClip,
+                                  const std::string& name) {
+    static constexpr const char* kSuffix[] = {"", "_en", "_vi"};
+    const int language = PlayerPrefsDataControl::LanguageOf(engine::Runtime::current().app().systemLanguage);
+    int plain = -1;
+    for (size_t i = 0; i < soundClip.size(); ++i) {
+        if (!soundClip[i]) continue;
+        if (language != 0 && soundClip[i]->name == name + kSuffix[language]) return static_cast<int>(i);
+        if (plain < 0 && soundClip[i]->name == name) plain = static_cast<int>(i);
+    }
+    return plain;
+}
 
 HANGUL_REGISTER(StorageSoundAndImage) {
-    type.field("soundClip", &StorageSoundAndImage::soundClip).field("imageTexture", &StorageSoundAndImage::imageTexture);
+    type.field("soundClip", &StorageSoundAndImage::soundClip)
+        .field("imageTexture", &StorageSoundAndImage::imageTexture);
 }

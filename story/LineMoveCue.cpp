@@ -4,6 +4,7 @@
 
 #include "common/TouchControl.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -113,8 +114,15 @@ void LineMoveCue::Answer(int index) {
             .ease(engine::Ease::OutQuad)
             .loop(engine::TweenLoop::PingPong, 2);
     }
+    // The touched card says its letter's name; the reply waits for it.
+    float said = 0;
+    if (auto* name = picked ? picked->get<engine::AudioSource>() : nullptr; name && name->clip) {
+        name->PlayOneShot();
+        said = static_cast<float>(name->clip->length) + kAfterName;
+    }
     if (index != rightAnswer) {
-        story->ActiveDialog(S::Fail01);
+        if (said > 0) story->ActiveDialog(S::Fail01, said);
+        else story->ActiveDialog(S::Fail01);
         story->ResetWaitTime();
         idleTime = 0;
         return;
@@ -124,15 +132,18 @@ void LineMoveCue::Answer(int index) {
     for (size_t i = 0; i < answers.size(); ++i)
         if (engine::Object* o = answers[i].get(); o && static_cast<int>(i) != rightAnswer)
             o->setActive(false);
-    story->ActiveDialog(S::Success01);
-    startSequence("CloseStory", CloseStory());
+    if (said > 0) story->ActiveDialog(S::Success01, said);
+    else story->ActiveDialog(S::Success01);
+    startSequence("CloseStory", CloseStory(said));
 }
 
 void LineMoveCue::EndAutoMoveHand() {
     Answer(rightAnswer);
 }
 
-engine::Sequence LineMoveCue::CloseStory() {
+engine::Sequence LineMoveCue::CloseStory(float reply) {
+    // The reply begins once the card has said its name.
+    if (reply > 0) co_await wait(reply);
     co_await nextFrame();
     co_await until([this] {
         const LineMoveStory* story = Controller();

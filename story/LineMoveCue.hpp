@@ -46,6 +46,7 @@ class LineMoveCue : public engine::Component {
     void FitCamera();
     void Ask();
     engine::Sequence PlayStory();
-    engine::Sequence CloseStory();
+    engine::Sequence CloseStory(float reply);
+    static constexpr float kAfterName = 0.1f;  // a breath between a card's name and the reply
     int TouchedAnswer();
 };

@@ -1,5 +1,7 @@
 #include "story/StoryQuiz.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -81,30 +83,44 @@ void StoryQuiz::Stamp(engine::Object& card) {
     copy.setActive(true);
 }
 
+float StoryQuiz::SayName(engine::Object& card) {
+    auto* name = card.get<engine::AudioSource>();
+    if (!name || !name->clip) return 0;
+    name->PlayOneShot();
+    return static_cast<float>(name->clip->length) + kAfterName;
+}
+
 void StoryQuiz::Choose(engine::Object& card) {
     if (isAnswered) return;
     const bool right = &card == RightCard();
     log(std::string("StoryQuiz :: ") + (right ? "right" : "wrong") + " card " + card.name());
+    // The touched card says its letter's name; what the character says next waits for it.
+    const float said = SayName(card);
     if (right) {
         isAnswered = true;
         Stamp(card);
+        const float delay = std::max(0.5f, said);
         if (GameController_000_c1_game1* quiz = quizLoop.get()) {
             quiz->IsActiveTouchWait(false);
-            quiz->ActiveDialog(roundIndex % 2 == 0 ? Loop::Success01 : Loop::Success02, 0.5f);
+            quiz->ActiveDialog(roundIndex % 2 == 0 ? Loop::Success01 : Loop::Success02, delay);
         } else if (GameController_e000_w1_game1* twin = quizTwin.get()) {
             twin->IsActiveTouchWait(false);
-            twin->ActiveDialog(Twin::Success01, 0.5f);
+            twin->ActiveDialog(Twin::Success01, delay);
         }
         return;
     }
     if (engine::AudioSource* s = sndWrong.get()) s->PlayOneShot();
     if (GameController_000_c1_game1* quiz = quizLoop.get()) {
-        quiz->ActiveDialog(Loop::fail01);
+        if (said > 0) quiz->ActiveDialog(Loop::fail01, said);
+        else quiz->ActiveDialog(Loop::fail01);
         quiz->IsActiveTouchWait(true);
     } else if (GameController_e000_w1_game1* twin = quizTwin.get()) {
-        twin->ActiveDialog(Twin::Fail01);
+        if (said > 0) twin->ActiveDialog(Twin::Fail01, said);
+        else twin->ActiveDialog(Twin::Fail01);
         twin->IsActiveTouchWait(true);
         reopen_ = true;
+        // A little past the line's start, so the check never sees it before it has begun.
+        reopenAfter_ = runtime().time().time + said + kAfterName;
     }
 }
 
@@ -130,7 +146,7 @@ void StoryQuiz::TwinFrame(GameController_e000_w1_game1& quiz) {
         if (engine::Object* card = CardOfRound(quiz.hitObject.get())) Choose(*card);
     wasMove_ = quiz.isMove;
     // After "not that one" the cards take touches again.
-    if (reopen_ && !quiz.isMove && story::dialogFinished(quiz.DialogData, static_cast<int>(Twin::Fail01))) {
+    if (reopen_ && runtime().time().time > reopenAfter_ && !quiz.isMove && story::dialogFinished(quiz.DialogData, static_cast<int>(Twin::Fail01))) {
         reopen_ = false;
         if (!isAnswered) quiz.isInputUser = true;
     }

@@ -42,7 +42,11 @@ class StoryQuiz : public engine::Component {
     void Stamp(engine::Object& card);
     engine::Object* CardOfRound(engine::Object* hit) const;
     engine::Object* RightCard() const;
+    // Plays the card's name, if it carries one; the seconds the next line should wait for it.
+    float SayName(engine::Object& card);
+    static constexpr float kAfterName = 0.1f;
     bool wasMove_ = false;
+    double reopenAfter_ = 0;  // game time before which "not that one" has not begun
     bool asked_ = false;
     bool reopen_ = false;
     bool closing_ = false;

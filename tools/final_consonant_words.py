@@ -2,8 +2,7 @@
 ending in that letter's sound, each with a picture that says it without words. The seven final sounds
 come in two sets, one for each set button of the menu. Shared by the scene writer
 (tools/make_final_consonant_content.py), the pictures (tools/make_pack_art.py, and the set buttons in
-tools/make_menu_art.py) and the voices (tools/make_pack_voices.sh reads the list printed by
-`python3 tools/final_consonant_words.py`)."""
+tools/make_menu_art.py) and the voices (tools/make_voices.py)."""
 
 # "picture" names the word's picture in the illustration set (tools/illustrations.py).
 LETTERS = [

@@ -4,8 +4,8 @@ a voice, by the clip suffix the game plays it by (the monster's name + suffix, t
 English and Vietnamese; Korean has none). A monster plays along and cheers the child on; it never
 teases a miss, which gets a kind word and a hint of what to do.
 
-tools/make_game03_content.py puts every clip name in the scene's sound store; run as a program this
-prints, one a line, the clip name, espeak-ng's voice and the text, for tools/make_game03_voices.sh.
+tools/make_game03_content.py puts every clip name in the scene's sound store; tools/make_voices.py speaks
+them.
 """
 
 MONSTERS = ["Mungchi", "Pongpong"]
@@ -37,9 +37,3 @@ LANGUAGES = [("", "ko"), ("_en", "en-us"), ("_vi", "vi")]
 def clip_names():
     return [m + s + tag for m in MONSTERS for s in SUFFIXES for tag, _ in LANGUAGES]
 
-
-if __name__ == "__main__":
-    for monster in MONSTERS:
-        for suffix, texts in LINES.items():
-            for (tag, voice), text in zip(LANGUAGES, texts):
-                print(f"{monster}{suffix}{tag}\t{voice}\t{text}")

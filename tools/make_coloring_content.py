@@ -163,8 +163,10 @@ def coloring_scene():
     texts = []
     for k, name in enumerate(["Panel_Home", "Panel_Redo", "Panel_Back"]):
         s.add(panels[k], "basePanel", [rect((0, 0), (416.7, 266.7))], name=name, active=False)
+        # Said as its panel opens; the questions follow the pictures' names in the table (tools/make_voices.py).
         texts.append(s.text(f"question{k}", f"panel{k}", QUESTIONS[k][0].replace("_", "\n"), (0, 37.5), (375, 116.7),
-                            27, FONT_HANGUL, name="Question"))
+                            27, FONT_HANGUL, name="Question",
+                            components=scene_kit.voice(f"coloring_prompt_{len(NAMES) + k:02}", playOnAwake=True)))
     button(s, "yes", "basePanel", "menu_btn_yes", YES_POS, (70.8, 70.8), "OnYes", target="subPanel",
            component="SubPanelControl", name="Yes")
     button(s, "no", "basePanel", "menu_btn_no", NO_POS, (70.8, 70.8), "OnNo", target="subPanel",

@@ -23,6 +23,11 @@ NAME = "Final_Consonant_00"
 REF = scene_kit.REFERENCE
 LETTER_SIZE = 40       # each letter's rect at scale 1; it rests at 2.4 times that
 IDLE_GUIDE_TIME = 8    # seconds without a tap before the letters invite one
+def letter_voice(glyph):
+    import make_trace_content
+    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
+
+
 SOUNDS = ["Bomb", "ui_touchinduce_002", "event_obj_decresc", "event_bubblecrash_001", "ui_GameFeedback01"]
 STARS = [(-330, 150), (-250, 95), (-150, 175), (150, 170), (250, 100), (335, 150), (-355, 40), (355, 45),
          (-60, 195), (70, 205)]
@@ -72,11 +77,14 @@ def pack_root():
         for j, letter in enumerate(members):
             i = index[letter]
             x = (j - (len(members) - 1) / 2) * 150
-            call = [{"target": "ctrl", "component": "F_Consonant_Ctrl", "op": "TextClick", "arg": i}]
+            # A tapped letter says its name (tools/make_voices.py), then presents its word.
+            call = [{"target": f"letter{i}", "component": "AudioSource", "op": "PlayOneShot"},
+                    {"target": "ctrl", "component": "F_Consonant_Ctrl", "op": "TextClick", "arg": i}]
             s.image(f"plate{i}", row, "fc_plate", pos=(x, -160), size=(100, 100), name=f"Plate{i}")
             letters.append(s.add(f"letter{i}", row, [rect((x, -160), (LETTER_SIZE, LETTER_SIZE)),
                                                      {"type": "UiText", "text": letter, "font": "NanumSquareRoundB",
                                                       "fontSize": 30, "color": [0.33, 0.25, 0.45, 1], "raycastTarget": True},
+                                                     {"type": "AudioSource", "clip": letter_voice(letter)},
                                                      {"type": "Button", "onClick": call}],
                                  name=f"Letter{i}", scale=[2.4, 2.4, 1]))
     for id, sprite, x, op in [("back", "button_back", -360, "OnBack"), ("home", "button_home", 360, "OnHome")]:

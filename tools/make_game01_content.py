@@ -11,7 +11,7 @@ window (three stage kinds, normal and hard), the ready countdown, the result win
 stars, mode pills, replay) and the leave panel. The tiles, walls, pops and heart live in GamePanel, whose
 local units are those the game's rules are written in (a released tile stays when its centre is within
 x -478..479, y -36.6..126); the panel is drawn at 0.68 of them. Pictures come from
-tools/make_game01_art.py, sounds from tools/make_game01_voices.sh.  Run:  tools/make_game01_content.py
+tools/make_game01_art.py, sounds from tools/make_voices.py.  Run:  tools/make_game01_content.py
 """
 import csv
 import io
@@ -71,6 +71,15 @@ CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "gam
          "game01_result_2", "game01_result_3", "game01_eat", "game01_points_0", "game01_points_1", "game01_angry_0",
          "game01_angry_1", "game01_open_0", "game01_open_1", "game01_giggle_0", "game01_giggle_1", "game01_count",
          "game01_stars", "game01_right", "game01_wrong", "game01_result_4", "game01_result_5"]
+
+
+def localized_voices():
+    """The English and Vietnamese clips of the praise voices, after the clips the game plays by index:
+    the sound player picks them by language."""
+    import make_voices
+    return [f"{name}{sfx}" for name in CLIPS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+
+
 FISH_PARAMETERS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]
 
 
@@ -217,7 +226,8 @@ def scene():
     lw = s.add("levelWindow", c, [fill()], name="Level_Window")
     dim("levelDim", lw)
     s.image("levelPanel", lw, "game01_panel", size=(640, 380), name="Panel")
-    localised("title", lw, 12, (0, 140), (600, 50), 30)
+    # Said each time the window opens, so a child who cannot read yet knows what to do.
+    localised("title", lw, 12, (0, 140), (600, 50), 30, components=scene_kit.voice("game01_prompt_12", playOnAwake=True))
     for i in range(3):
         x = -180 + i * 180
         s.button(f"level{i}", lw, f"game01_level_{i}", (x, 45), (120, 120), "Level", i, name=f"Level_{i}")
@@ -264,6 +274,8 @@ def scene():
     dim("quitDim", qp)
     s.image("quitBox", qp, "game01_panel", size=(520, 260), name="Panel")
     s.text("quitText", qp, "", (0, 45), (480, 90), 30, name="Quit_Text")
+    quit_voices = [s.add(f"quitVoice{k}", qp, scene_kit.voice(f"game01_prompt_{row:02}"), name=f"Quit_Voice_{k}")
+                   for k, row in enumerate((0, 1))]
     # The two questions, kept as texts of their own: Quit_Text shows one of them.
     localised("quitHome", qp, 0, (0, 45), (480, 90), 30, active=False, name="Question_Home")
     localised("quitBack", qp, 1, (0, 45), (480, 90), 30, active=False, name="Question_Back")
@@ -279,7 +291,7 @@ def scene():
           name="LoadingPanel")
 
     # Sound: the main source (on the sound player), the letter voices and the ticking.
-    s.add("sound", None, [{"type": "AudioSource"}, {"type": "SoundManager", "GameManager": "game", "TouchAudio": CLIPS,
+    s.add("sound", None, [{"type": "AudioSource"}, {"type": "SoundManager", "GameManager": "game", "TouchAudio": CLIPS + localized_voices(),
                                                      "consonant_Sound": [f"letter_{v}" for v in CONSONANT_VOICES],
                                                      "vowel_Sound": [f"letter_{v}" for v in VOWEL_VOICES],
                                                      "consonant_vowel_Sound": [f"game01_syllable_{i:02}" for i in range(14)],
@@ -307,7 +319,7 @@ def scene():
         "Quit_Panel": "quitPanel", "Waterdrop": drops, "Second_hand": "hand",
         "PauseImage": ["game01_pause", "game01_play"], "PauseObj": "pause", "Star_eff": stars, "Star_Ani": stars,
         "S_effPos": [list(p) for p in RESULT_STARS], "HeartPos": [list(p) for p in HEART_POS], "Heart": "heart",
-        "Heart_Grape": "grapes", "Grape_Image": [f"game01_grape_{k}" for k in range(4)], "Quit_Text": "quitText",
+        "Heart_Grape": "grapes", "Grape_Image": [f"game01_grape_{k}" for k in range(4)], "Quit_Text": "quitText", "Quit_Sound": quit_voices,
         "LocalizeCtrl": "localize", "TMtext": tm, "En_TMPosition": positions, "Vit_TMPosition": positions,
         "SelectCheck": checks}], name="GameManager", tag="MainControl")
     scene_kit.write_json(CONTENT / "scenes" / "Game_01.json", s.objects,

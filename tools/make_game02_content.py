@@ -3,7 +3,7 @@
 template content/templates/Game02_Stars.json, the question table content/tables/game02_questions.csv,
 the scene's texts content/tables/game02_text.csv and the animators content/animators/game02_*.json.
 The pictures come from tools/make_game02_art.py, the voices and sounds from
-tools/make_game02_sounds.sh (which reads the words from here: --words prints them, a mode a line).
+tools/make_voices.py (which reads the words from here).
 
 Layout in 800 x 450 canvas units (tools/scene_kit.py): the monster stands left and breathes the balls
 into a column at x = -150; the balls drift right, toward Zodo, 150 units a second (the controller's
@@ -13,7 +13,6 @@ word and the limit stay right of the line, the bars and buttons along the top.
 Run after changing the layout or the words:  tools/make_game02_content.py
 """
 import json
-import sys
 from pathlib import Path
 
 import scene_kit
@@ -40,6 +39,14 @@ EFFECTS = ["C-49", "C-54", "EffectS5", "Zodo_walksound", "C-07", "C-52", "Game2_
            "event_awards_ceremony_1s", "C-37", "defeat", "C-43", "C-51", "event_NewEpisode", "C-32",
            "event_magic01", "event_sillysound", "event_appear_003", "B-68", "EffectWordS0", "ui_touch_001",
            "Danger"]
+
+
+
+def localized_voices():
+    """The English and Vietnamese clips of the characters' voices, which the game picks by language."""
+    import make_voices
+    return [f"{name}{sfx}" for name in EFFECTS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+
 
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
@@ -240,7 +247,7 @@ def game_scene():
           name="Main Camera", tag="MainCamera", position=[0, 0, -10])
     s.add("store", None, [{"type": "StorageSoundAndImage",
                            "soundClip": [f"game02_word_{m}_{w:02}" for m in range(len(WORDS)) for w in range(len(WORDS[m]))]
-                           + EFFECTS}], name="SoundStorage", tag="SoundStorage")
+                           + EFFECTS + localized_voices()}], name="SoundStorage", tag="SoundStorage")
     sounds = {}
     for id, extra in [("questionSound", {}), ("effectSound", {}), ("effectSound2", {}),
                       ("bgmSound", {"clip": "game02_bgm", "loop": True, "playOnAwake": True, "volume": 0.6})]:
@@ -327,7 +334,9 @@ def game_scene():
     # The way back to the games before a game has started (the top strip's buttons wait for the countdown).
     s.image("choiceBack", "selectLevel", "button_back", pos=(-240, 150), size=(48, 48), touch=True, name="ChoiceBack",
             components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnBack")])
-    label("levelPrompt", "selectLevel", (0, 108), (500, 30), 20)
+    # The panel's two questions, said together as it opens.
+    label("levelPrompt", "selectLevel", (0, 108), (500, 30), 20,
+          components=scene_kit.voice("game02_prompt_select", playOnAwake=True))
     level_buttons, level_texts = [], []
     for i, balls_n in enumerate(LEVEL_BALLS):
         x = -170 + 170 * i
@@ -344,8 +353,10 @@ def game_scene():
         label(f"modeLabel{i}", f"mode{i}", (0, 2), (156, 50), 18)
 
     s.image("pausePlane", c, sprite("panel"), pos=(0, 0), size=(460, 260), name="PausePlane", active=False)
-    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26, active=False)
-    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26, active=False)
+    pause_home = label("pauseHome", "pausePlane", (0, 45), (400, 80), 26, active=False,
+                       components=scene_kit.voice("game02_prompt_10", playOnAwake=True))
+    pause_back = label("pauseBack", "pausePlane", (0, 45), (400, 80), 26, active=False,
+                       components=scene_kit.voice("game02_prompt_11", playOnAwake=True))
     for id, x, op in [("yes", -95, "PauseYes"), ("no", 95, "PauseNo")]:
         s.image(f"{id}Button", "pausePlane", sprite("mode"), pos=(x, -62), size=(150, 58), touch=True,
                 name=f"{id.capitalize()}Button", components=[button_call("buttonCtrl", "Game2ButtonCtrl", op)])
@@ -437,10 +448,6 @@ def stars_template():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--words"]:
-        for words in WORDS:
-            print(" ".join(words))
-        sys.exit(0)
     scene_kit.write_text(CONTENT / "tables" / "game02_questions.csv", question_table())
     scene_kit.write_text(CONTENT / "tables" / "game02_text.csv", text_table())
     figure_clips()

@@ -9,7 +9,7 @@ the touch zone in the middle, eight bubbles, the two monsters, three obstacles a
 hearts, the health bar with the monster's small picture, the score and best score, the sound and pause
 buttons, the pause and result panels, the clear effects, the sound player with every clip and the
 controller with the question lists of tools/game03_letters.py. The voices come from
-tools/make_game03_voices.sh (the monsters' lines, in three languages, from
+tools/make_voices.py (the monsters' lines, in three languages, from
 tools/game03_monster_lines.py); then tools/make_packs.py.
 
 The UI is laid out in an 800 x 450 canvas matched on height, so the whole layout stays inside the 16:9
@@ -339,7 +339,7 @@ def pack_root():
     # The dimmer only dims: the top bar's buttons stay what a finger there touches.
     select = s.image("select", popup, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], name="SelectPanel")
     s.image("selectCard", select, "game03_panel", pos=(0, -5), size=(560, 390), name="Card")
-    text("selectTitle", select, 0, (0, 154), (480, 36), 26)
+    text("selectTitle", select, 0, (0, 154), (480, 36), 26, components=scene_kit.voice("game03_prompt_00", playOnAwake=True))
     rows = [("StepBtn", [1, 3, 2], 95), ("MonsterBtn", None, 10), ("LevelBtn", None, -75)]
     buttons = {}
     for group, labels, y in rows:
@@ -374,7 +374,7 @@ def pack_root():
     pause = s.image("pause", c, "white", size=(1100, 450), color=[0.1, 0.2, 0.35, 0.45], touch=True,
                     name="PausePanel", active=False)
     s.image("pauseCard", pause, "game03_panel", size=(360, 200), name="Card")
-    text("pauseText", pause, 7, (0, 45), (320, 50), 26)
+    text("pauseText", pause, 7, (0, 45), (320, 50), 26, components=scene_kit.voice("game03_prompt_07", playOnAwake=True))
     yes = s.image("pauseYes", pause, "game03_choice", pos=(-80, -45), size=(130, 56), touch=True, name="Yes",
                   components=[call("PauseYes")])
     no = s.image("pauseNo", pause, "game03_choice_on", pos=(80, -45), size=(130, 56), touch=True, name="No",

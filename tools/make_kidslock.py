@@ -40,6 +40,8 @@ NAMES = [
     ("컵케이크", "cupcake", "bánh cupcake"), ("케이크", "cake", "bánh kem"),
 ]
 ANSWER_BUTTONS = 4
+# How long the picture check's picture is held; its question says so, in words and in its voices.
+HOLD_SECONDS = 3
 # Vertical placement of each picture inside its slot (reference units): the illustration set centres
 # its pictures alike, so none needs a nudge.
 GAP_Y = [0] * 24
@@ -76,7 +78,9 @@ def add_multiplication(s, canvas, menu, click, refuse):
     veil(s, "kidsLockDim", lock)
     s.image("kidsLockFrame", lock, "menu_popup", size=(540, 340), touch=True, name="KidsLockFrame")
     text(s, "KidsLock_Title", "kidsLockFrame", WORDS[0][1], (0, 128), (420, 40), 26)
-    text(s, "KidsLock_Hint", "kidsLockFrame", WORDS[1][1], (0, 92), (420, 30), 18)
+    # Said as the popup opens (tools/make_voices.py).
+    text(s, "KidsLock_Hint", "kidsLockFrame", WORDS[1][1], (0, 92), (420, 30), 18,
+         components=scene_kit.voice("kidslock_hint", playOnAwake=True))
     s.text("kidsLockQuestion", "kidsLockFrame", "2 X 3 = ?", (0, 30), (420, 70), 48, FONT_HANGUL,
            tuple(INK), name="KidsLock_Question")
     # A wrong answer pulses the question ("ActiveScale").
@@ -97,7 +101,7 @@ def add_multiplication(s, canvas, menu, click, refuse):
     return lock
 
 
-def add_picture_check(s, canvas, menu, right, wrong):
+def add_picture_check(s, canvas, menu, right, wrong, voice):
     holder = s.add("kidsLockPicture", canvas, [scene_kit.fill()], name="KidsLockPicture")
     panel = s.add("kidsLockPicturePanel", holder, [scene_kit.fill()], name="PanelMain", active=False)
     veil(s, "kidsLockPictureDim", panel)
@@ -129,7 +133,9 @@ def add_picture_check(s, canvas, menu, right, wrong):
         {"type": "KidsLockPopupCtrl", "textBoard": board, "textSubBoard": sub, "panelMain": panel,
          "objSelect": pictures, "selectImages": [f"kidslock_pic_{i:02}" for i in range(24)],
          "selectImages_GapY": GAP_Y,
-         "selectNames": [n[1] for n in NAMES], "sndRight": right, "sndWrong": wrong, "touchSelect_WaitTime": 3,
+         "selectNames": [n[1] for n in NAMES], "sndRight": right, "sndWrong": wrong,
+         "touchSelect_WaitTime": HOLD_SECONDS, "sndBoard": voice,
+         "sndsBoard": [f"kidslock_board_{i:02}{sfx}" for sfx in ("", "_en", "_vi") for i in range(24)],
          "panelProgress": progress, "changeBar": bar, "objGameController": menu, "btnSuccess": opens},
         {"type": "KidsLockText", "filename": "kidslock",
          "texts": ["KidsLock_Title", "KidsLock_Hint", "kidsLockQuestion", "KidsLockPicture_Title", board] +
@@ -144,5 +150,6 @@ def add_grownup_checks(s, canvas, menu, click, refuse):
     right = s.add("sndKidsLockRight", "sounds", [{"type": "AudioSource", "clip": "kidslock_right"}], name="sndKidsLockRight")
     wrong = s.add("sndKidsLockWrong", "sounds", [{"type": "AudioSource", "clip": "kidslock_wrong"}], name="sndKidsLockWrong")
     lock = add_multiplication(s, canvas, menu, click, refuse)
-    add_picture_check(s, canvas, menu, right, wrong)
+    voice = s.add("sndKidsLockQuestion", "sounds", [{"type": "AudioSource"}], name="sndKidsLockQuestion")
+    add_picture_check(s, canvas, menu, right, wrong, voice)
     return lock

@@ -13,7 +13,7 @@ one fixed date, fixed Unix permissions, no extra fields. The versions are the lo
 Final_Consonant_00 2): raise one here and in the scenes together when a pack changes for devices that
 already have it.
 
-"Game_03" is written by tools/make_game03_content.py and tools/make_game03_voices.sh.
+"Game_03" is written by tools/make_game03_content.py and tools/make_voices.py.
 
 To serve the packs from any static HTTP server, copy content/AssetBundles/NAME to
 BASE/ZumzumHangul_And/NAME and start the game with --content-server BASE.

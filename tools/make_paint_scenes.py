@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the seven letter paintings: one object template per painting (content/templates/Paint_NNN.json),
 their pictures (content/sprites/paint_*.png) and letter surfaces (content/textures/paint_letter_NNN.png),
-their voices in Korean, English and Vietnamese (content/sounds/paint_*.wav, spoken by espeak-ng and
-trimmed by sox) and one runner script per painting (tests/scripts/paint_NNN.script) that opens it from
+the lines of their voices in Korean, English and Vietnamese (voice_lines(), which tools/make_voices.py
+speaks into content/sounds/paint_*.wav) and one runner script per painting (tests/scripts/paint_NNN.script) that opens it from
 its trace scene, lets the guide and hint runs play, paints the letter along its strokes and reaches the
 ending. The trace scenes offer the paintings through add_paint_offer(), which tools/make_trace_content.py
 calls while it writes each trace scene.
@@ -16,13 +16,11 @@ A painting is seen by its own camera (orthographic, 2.25 units half-height, so o
 canvas units of the 800 x 450 reference and 240 pixels at the runner's 1920 x 1080), which stands far
 to the side of the trace scene's world; its texts lie on its own canvas.
 
-Run: tools/make_paint_scenes.py [--no-art] [--no-voices]
+Run: tools/make_paint_scenes.py [--no-art] (after tools/make_voices.py: the scripts time its voices)
 """
 import json
 import math
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 import scene_kit
@@ -33,7 +31,6 @@ GENERATED = "Written by tools/make_paint_scenes.py; do not edit."
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 LANGS = ("ko", "en", "vi")
-ESPEAK = {"ko": "ko", "en": "en", "vi": "vi"}
 
 # The painting's world, relative to its camera (which looks along +z from 10 units in front).
 ORIGIN = [100, 0, -10]
@@ -47,7 +44,7 @@ HINT_PART = 0.3  # the hint shows where the first stroke starts and which way it
 PEN_H = 0.9
 PEN_SPEED = 1.5  # world units a second: slow enough for a small child to follow  # pen picture height, world units (its tip at the bottom)
 
-# How English and Vietnamese speak a letter's name.
+# The letters' Latin names (English) and how Vietnamese writes their names.
 SPOKEN = {"ㅂ": ("bieup", "bi-ứp"), "ㅈ": ("jieut", "chi-ứt"), "ㅊ": ("chieut", "chi-ứt"), "ㅠ": ("yu", "yu"),
           "ㅣ": ("ee", "i"), "ㅔ": ("eh", "ê"), "ㅚ": ("weh", "uê")}
 # The object particle after the letter's Korean name: 을 after a final consonant, 를 after a vowel.
@@ -85,17 +82,27 @@ def name_of(number):
 
 
 def texts(glyph, watch_only):
-    en, vi = SPOKEN[glyph]
+    """The title and the closing words, (Korean, English, Vietnamese); the voices say them as written."""
+    vi = SPOKEN[glyph][1]
     if watch_only:
         title = (f"{glyph}{PARTICLE[glyph]} 어떻게 쓰는지 보자!", f"Let's watch how {glyph} is written!",
                  f"Mình cùng xem cách viết chữ {vi} nhé!")
-        voice = (title[0], f"Let's watch how {en} is written!", title[2])
     else:
         title = (f"{glyph}{PARTICLE[glyph]} 색칠해 보자!", f"Let's paint {glyph}!", f"Mình cùng tô chữ {vi} nhé!")
-        voice = (title[0], f"Let's paint {en}!", title[2])
     ending = (f"잘했어! 멋진 {glyph}!", f"Well done! What a lovely {glyph}!", f"Giỏi lắm! Chữ {vi} đẹp quá!")
-    ending_voice = (ending[0], f"Well done! What a lovely {en}!", ending[2])
-    return title, voice, ending, ending_voice
+    return title, ending
+
+
+def voice_lines():
+    """Each painting's title and closing lines by voice name without the language, for
+    tools/make_voices.py."""
+    order = trace_order()
+    out = {}
+    for number, info in PAINTINGS.items():
+        title, ending = texts(order[number][2]["letter"], info["painter"] == "SanPainter_009")
+        out[f"paint_{number:03}_title"] = title
+        out[f"paint_{number:03}_ending"] = ending
+    return out
 
 
 # ---------------------------------------------------------------- geometry
@@ -260,7 +267,7 @@ def painting_template(number, letter):
                                {"type": "CanvasScaler", "referenceResolution": list(scene_kit.REFERENCE),
                                 "matchWidthOrHeight": scene_kit.MATCH_HEIGHT},
                                {"type": "UiRect", "size": list(scene_kit.REFERENCE)}], name="PaintCanvas")
-    title, voice, ending, ending_voice = texts(glyph, painter == "SanPainter_009")
+    title, ending = texts(glyph, painter == "SanPainter_009")
     # Inside the 600 x 450 middle of the box, so nothing leaves a 4:3 screen.
     s.text("title", c, title[0], (0, 196), (420, 44), 30, FONT_HANGUL, name="Title")
     s.image("star", c, "paint_star", pos=(250, 120), size=(90, 90), name="EndingStar", active=False)
@@ -276,7 +283,7 @@ def painting_template(number, letter):
                      "titles": list(title), "endings": list(ending), "sndIntro": intro, "sndEnding": outro,
                      "objEnding": "star", "canvas": "canvas", "speaker": "paint"})
     s.objects[0]["components"].append(director)
-    return s.objects, (voice, ending_voice)
+    return s.objects
 
 
 # ---------------------------------------------------------------- the trace scenes' offer
@@ -492,15 +499,6 @@ def draw_art(order):
     save(img, sprites, "paint_button")
 
 
-def speak(name, lang, text):
-    out = CONTENT / "sounds" / f"{name}.wav"
-    with tempfile.TemporaryDirectory() as tmp:
-        raw = Path(tmp) / "raw.wav"
-        subprocess.run(["espeak-ng", "-v", ESPEAK[lang], "-s", "130", "-w", str(raw), text], check=True)
-        subprocess.run(["sox", str(raw), "-r", "22050", "-c", "1", "-b", "16", str(out), "silence", "1", "0.01",
-                        "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"], check=True)
-
-
 def main():
     if "--tour" in sys.argv:
         print("\n".join(tour_lines()))
@@ -510,15 +508,11 @@ def main():
         draw_art(order)
     for number in PAINTINGS:
         scene, place, letter = order[number]
-        objects, (voice, ending_voice) = painting_template(number, letter)
+        objects = painting_template(number, letter)
         scene_kit.write_json(CONTENT / "templates" / f"{name_of(number)}.json", objects, GENERATED)
         scene_kit.write_text(ROOT / "tests" / "scripts" / f"paint_{number:03}.script", script(number, scene, place, letter))
         scene_kit.write_text(ROOT / "tests" / "layout" / f"{name_of(number)}.script",
                              layout_script(number, scene, place, letter))
-        if "--no-voices" not in sys.argv:
-            for k, lang in enumerate(LANGS):
-                speak(f"paint_{number:03}_title_{lang}", lang, voice[k])
-                speak(f"paint_{number:03}_ending_{lang}", lang, ending_voice[k])
 
 
 if __name__ == "__main__":

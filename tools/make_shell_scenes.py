@@ -58,7 +58,7 @@ def logo():
                          "posArrival": [0, -67, 0], "gapMove": 10, "shakeGapRate": 0.1, "shakeCount": 1,
                          "sndAppear": "trainSound"}])
     s.image("fade", c, "white", color=[0, 0, 0, 0], name="FadeOut")
-    s.add("voice", c, [{"type": "AudioSource", "clip": "logo_voice"}], name="LogoVoice")
+    s.add("voice", c, scene_kit.voice("logo_voice"), name="LogoVoice")
     s.add("logo", c, [{"type": "LogoControl", "objTrain": "train", "objTitle": "title", "sndZumzumHangul": "voice",
                        "scaleTitle": [1.15, 1.15, 1], "scaleTime_Title": 1, "maxCount_Title": 2,
                        "delayTime_Train": 1, "objFadeOut": "fade", "gapColorAlpha": 0.01,
@@ -123,6 +123,11 @@ MENU_TEXTS = [
     ("둘째 묶음", "Set 2", "Nhóm 2"),
 ] + list(make_coloring_content.NAMES) + [pack_scenes.NETWORK_TEXT]
 NETWORK_ROW = len(MENU_TEXTS) - 1
+# The menu's voices (content/sounds/menu_voice_NAME.wav, NAME_en, NAME_vi) say these rows of MENU_TEXTS:
+# the panel titles, then the sub-menu buttons. tools/make_voices.py speaks them.
+MENU_VOICES = {"trace": 0, "games": 1, "coloring": 4, "final": 5, "trace_00": 6, "trace_01": 7, "trace_02": 9,
+               "game_01": 10, "game_02": 11, "game_03": 12, "final_00": 20, "final_01": 21,
+               **{f"coloring_{k:02}": 22 + k for k in range(len(make_coloring_content.NAMES))}}
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
@@ -149,7 +154,8 @@ def main_menu():
     # Sounds: a click, a soft refusal, the four panel titles and the sub-menu voices.
     s.add("sounds", None, name="Sounds")
     def sound(id, clip):
-        return s.add(id, "sounds", [{"type": "AudioSource", "clip": clip}], name=id)
+        spoken = clip.startswith("menu_voice_")
+        return s.add(id, "sounds", scene_kit.voice(clip) if spoken else [{"type": "AudioSource", "clip": clip}], name=id)
     click, refuse = sound("sndClick", "click"), sound("sndRefuse", "refuse")
     titles = [sound(f"sndTitle{i}", f"menu_voice_{n}") for i, n in enumerate(["trace", "games", "coloring", "final"])]
     sub = [[sound(f"sndTrace{i}", f"menu_voice_trace_{i:02}") for i in range(3)],

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the letter stories: one object template per story (content/templates/Story_*.json), their
-pictures (content/sprites/story_*.png), their voices in Korean, English and Vietnamese
-(content/sounds/story_*.wav, spoken by espeak-ng and trimmed by sox) and the runner scripts that play
+pictures (content/sprites/story_*.png), the lines of their voices in Korean, English and Vietnamese
+(voice_lines(), which tools/make_voices.py speaks into content/sounds/story_*.wav) and the runner scripts that play
 each story as a child would (tests/scripts/story_*.script). The trace scenes offer the stories through
 add_story_offer(), which tools/make_trace_content.py calls while it writes each trace scene.
 
@@ -12,14 +12,11 @@ half; the things to touch carry box colliders; the dialogs' bubbles lie on the s
 While a story is up its StoryStage hides the scene's UI; the story removes itself after its closing
 dialog.
 
-Run: tools/make_story_content.py [--no-art] [--no-voices]
+Run: tools/make_story_content.py [--no-art] (after tools/make_voices.py: the scripts time its voices)
 """
 
 import argparse
 import math
-import shutil
-import subprocess
-import tempfile
 from pathlib import Path
 
 import illustrations
@@ -33,8 +30,7 @@ FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_story_content.py; do not edit."
 LANGS = ("ko", "en", "vi")
-ESPEAK = {"ko": "ko", "en": "en", "vi": "vi"}
-# How English and Vietnamese voices say the Korean words their lines name.
+# Latin names of the letters and words, for the pictures' and objects' names.
 SPOKEN = {"ㅁ": "mieum", "ㅂ": "bieup", "ㅅ": "siot", "ㄱ": "giyeok", "ㅏ": "ah", "마녀": "manyeo",
           "모자": "moja", "빗자루": "bitjaru", "사과": "sagwa", "수박": "subak", "ㄴ": "nieun", "ㄷ": "digeut",
           "ㅋ": "kieuk", "ㅓ": "eo", "ㅗ": "o"}
@@ -52,9 +48,9 @@ STORIES = {
         "controller": "WitchTouchController", "scene": 0, "letter": 4, "glyph": "ㅁ",
         "items": [("hat", (1.4, -0.55))],
         "dialogs": [
-            ("안녕! 나는 마녀야. ㅁ은 마녀의 ㅁ! 내 모자를 눌러 줄래?",
-             "Hello! I'm a witch, 마녀. ㅁ is for 마녀! Can you touch my hat?",
-             "Chào con! Cô là phù thủy. Chữ mi-ưm là chữ đầu của “ma-nhơ”, phù thủy! Con chạm vào cái mũ của cô nhé?"),
+            ("나는 마녀야. ㅁ은 마녀의 ㅁ! 모자를 눌러 줄래?",
+             "I'm a witch, 마녀. ㅁ is for 마녀! Touch my hat!",
+             "Cô là phù thủy, “ma-nhơ”, chữ mi-ưm! Con chạm vào mũ nhé!"),
             ("맞아, 모자! 모자도 ㅁ으로 시작해.", "Yes, my hat! 모자, hat, starts with ㅁ too.",
              "Đúng rồi, cái mũ! “Mô-cha” cũng bắt đầu bằng chữ mi-ưm."),
             ("모자가 반짝반짝 빛나고 있어.", "Look, my hat is sparkling.", "Nhìn kìa, cái mũ đang lấp lánh."),
@@ -110,7 +106,8 @@ STORIES = {
             ("맞았어! 그게 ㄱ이야.", "That's right! That's ㄱ.", "Đúng rồi! Đó là chữ ki-yớc."),
             ("최고야! ㄱ을 찾았어.", "Great! You found ㄱ.", "Giỏi quá! Con tìm thấy chữ ki-yớc rồi."),
             None, None,
-            ("천천히 살펴봐. ㄱ은 기역이야.", "Take your time. ㄱ is called giyeok.",
+            # The shape, not "ㄱ is giyeok": spoken, a letter is its name, and that says it twice.
+            ("천천히 살펴봐. 기역은 갈고리처럼 생겼어.", "Take your time. Giyeok looks like a hook.",
              "Con cứ từ từ nhìn nhé. Chữ ki-yớc giống cái móc quay sang trái."),
             ("여기 있어! 이게 ㄱ이야.", "Here it is! This one is ㄱ.", "Nó đây rồi! Đây là chữ ki-yớc."),
             ("세 번 모두 찾았어!", "You found it all three times!", "Con tìm đúng cả ba lần rồi!"),
@@ -194,11 +191,35 @@ def hand(s, id, name, parent, pos, z, shown=True):
     return id
 
 
+def letter_voice(glyph):
+    """The clip of a letter's Korean name (for a vowel, its sound), made by tools/make_voices.py."""
+    import make_trace_content
+    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
+
+
+def name_time(glyph):
+    """How long a touched card's name holds back the next line, as StoryQuiz counts it."""
+    import wave
+    with wave.open(str(CONTENT / "sounds" / f"{letter_voice(glyph)}.wav")) as w:
+        return w.getnframes() / w.getframerate() + 0.1
+
+
 def card(s, id, parent, glyph, pos, tagged):
     extra = {"tag": "TargetPoint"} if tagged else {}
+    # A touched card says its letter's name.
     s.add(id, parent, [{"type": "SpriteRenderer", "sprite": card_sprite(glyph)},
-                       {"type": "BoxCollider", "size": [2.4, 3.0, 0.2]}],
-          name=f"Card_{SPOKEN.get(glyph, glyph)}", position=[pos[0], pos[1], 1], scale=[0.5, 0.5, 1], **extra)
+                       {"type": "BoxCollider", "size": [2.4, 3.0, 0.2]},
+                       {"type": "AudioSource", "clip": letter_voice(glyph)}],
+          name=card_name(glyph), position=[pos[0], pos[1], 1], scale=[0.5, 0.5, 1], **extra)
+
+
+def shown(cards, right_at):
+    """A round's cards as they lie, left to right: the right one (listed first) at right_at."""
+    return cards[1:right_at + 1] + [cards[0]] + cards[right_at + 1:]
+
+
+def card_name(glyph):
+    return f"Card_{SPOKEN.get(glyph, glyph)}"
 
 
 def card_sprite(glyph):
@@ -268,7 +289,7 @@ def story_template(name, info):
         twin = controller == "GameController_e000_w1_game1"
         rounds, rights = [], []
         for r, (cards, right_at) in enumerate(zip(info["rounds"], info["right_at"])):
-            order = cards[1:right_at + 1] + [cards[0]] + cards[right_at + 1:]
+            order = shown(cards, right_at)
             rid = s.add(f"round{r}", root, [], name=f"Round_{r}")
             n = len(order)
             for k, glyph in enumerate(order):
@@ -391,12 +412,15 @@ def story_script(name, info, lang, idle):
             else:
                 if r == 0:
                     lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card",
-                              "expect-log ActiveDialog type=fail01", "frames 2", "expect-log EffHandTouch Enable index=0",
-                              f"expect {controller}.sceneType Question01"]
+                              f"expect-log Sound :: {card_name(shown(cards, right_at)[wrong])} plays {letter_voice(shown(cards, right_at)[wrong])}",
+                              "frames 2", "expect-log EffHandTouch Enable index=0",
+                              f"run {name_time(shown(cards, right_at)[wrong]) + 0.05:.2f}",
+                              "expect-log ActiveDialog type=fail01", f"expect {controller}.sceneType Question01"]
                 lines += [f"tap {pixel(x(right_at))}", "expect-log StoryQuiz :: right card",
+                          f"expect-log Sound :: {card_name(cards[0])} plays {letter_voice(cards[0])}",
                           "expect-log EffHandTouch Disable Index=0"]
             reply = "02" if r % 2 == 0 else "03"
-            lines += [f"run {0.6 + t(reply):.2f}", f"expect {controller}.SuccessCount {r + 1}"]
+            lines += [f"run {max(0.5, name_time(cards[0])) + 0.1 + t(reply):.2f}", f"expect {controller}.SuccessCount {r + 1}"]
         lines += [f"run {t('08') + 0.2:.2f}", "expect-log ActiveDialog type=Clear", "expect-log ActiveDialog type=GameEnd",
                   f"expect {controller}.sceneType TheEnd"]
         closing = "09"
@@ -411,13 +435,16 @@ def story_script(name, info, lang, idle):
                                               "expect-log StoryQuiz :: right card"]
         else:
             wrong = 0 if right_at != 0 else 1
-            # The tap comes while the question is still being asked: the reply cuts it, never sounds over it.
-            lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card", "expect-log ActiveDialog type=Fail01",
+            # The tap comes while the question is still being asked: the card says its name, then the
+            # reply cuts the question, never sounds over it.
+            lines += [f"tap {pixel(x(wrong))}", "expect-log StoryQuiz :: wrong card",
+                      f"expect-log Sound :: {card_name(shown(cards, right_at)[wrong])} plays {letter_voice(shown(cards, right_at)[wrong])}",
+                      f"run {name_time(shown(cards, right_at)[wrong]) + 0.05:.2f}", "expect-log ActiveDialog type=Fail01",
                       "expect-log Speaker :: Witch stops Dialog_00 for Dialog_06", "expect-log StoryDialog :: Dialog_00 cut",
                       f"expect {controller}.isInputUser false", f"run {t('06') + 0.1:.2f}",
                       f"expect {controller}.isInputUser true", f"tap {pixel(x(right_at))}",
                       "expect-log StoryQuiz :: right card", "expect-log EffHandTouch Disable"]
-        lines += [f"run {0.6 + t('03') + 0.4:.2f}", "expect-log ActiveDialog type=Success01",
+        lines += [f"run {max(0.5, name_time(cards[0])) + 0.1 + t('03') + 0.4:.2f}", "expect-log ActiveDialog type=Success01",
                   "expect-log ActiveDialog type=GameEnd", f"expect {controller}.sceneType TheEnd"]
         closing = "10"
     lines += [f"run {t(closing) + 0.2:.2f}", f"expect-log StoryStage :: {name} ends",
@@ -526,33 +553,16 @@ def draw_art():
 
 # ---------------------------------------------------------------- voices
 
-def make_voices():
-    sounds = CONTENT / "sounds"
-    with tempfile.TemporaryDirectory() as tmp:
-        raw = Path(tmp) / "raw.wav"
-
-        def speak(name, lang, text):
-            if lang != "ko":
-                for word, said in sorted(SPOKEN.items(), key=lambda kv: -len(kv[0])):
-                    text = text.replace(word, said)
-            text = text.replace("“", "").replace("”", "")
-            subprocess.run(["espeak-ng", "-v", ESPEAK[lang], "-s", "130", "-w", str(raw), text], check=True)
-            subprocess.run(["sox", "-D", str(raw), "-r", "22050", "-c", "1", "-b", "16", str(sounds / f"{name}.wav"),
-                            "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"],
-                           check=True)
-
-        for name, info in sorted(STORIES.items()):
-            keyed = [(f"{i:02}", lines) for i, lines in enumerate(info["dialogs"]) if lines]
-            keyed += [(f"reply{i}", lines) for i, lines in enumerate(info.get("replies", []))]
-            for key, lines in keyed:
-                for lang, text in zip(LANGS, lines):
-                    speak(voice_name(name, key, lang), lang, text)
-        subprocess.run(["sox", "-R", "-D", "-n", "-r", "22050", "-c", "1", "-b", "16", str(sounds / "story_whoosh.wav"),
-                        "synth", "0.5", "pinknoise", "band", "1200", "600", "fade", "q", "0.1", "0.5", "0.3",
-                        "vol", "0.3"], check=True)
-        subprocess.run(["sox", "-D", "-n", "-r", "22050", "-c", "1", "-b", "16", str(sounds / "story_wrong.wav"),
-                        "synth", "0.25", "sine", "330-220", "fade", "q", "0.02", "0.25", "0.1", "vol", "0.5"],
-                       check=True)
+def voice_lines():
+    """Every dialog's (Korean, English, Vietnamese) lines by voice name, without the language: what
+    tools/make_voices.py speaks."""
+    out = {}
+    for name, info in sorted(STORIES.items()):
+        keyed = [(f"{i:02}", lines) for i, lines in enumerate(info["dialogs"]) if lines]
+        keyed += [(f"reply{i}", lines) for i, lines in enumerate(info.get("replies", []))]
+        for key, lines in keyed:
+            out[voice_name(name, key, "")[:-1]] = lines
+    return out
 
 
 def layout_script(name, scene_index, tool="tools/make_story_content.py"):
@@ -569,16 +579,11 @@ def layout_script(name, scene_index, tool="tools/make_story_content.py"):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--no-art", action="store_true", help="leave the pictures as they are")
-    parser.add_argument("--no-voices", action="store_true", help="leave the voices as they are")
     args = parser.parse_args()
     for name, info in sorted(STORIES.items()):
         write_json(CONTENT / "templates" / f"{name}.json", story_template(name, info), GENERATED)
     if not args.no_art:
         draw_art()
-    if not args.no_voices:
-        if not shutil.which("espeak-ng") or not shutil.which("sox"):
-            raise SystemExit("espeak-ng and sox are needed for the voices (scripts/install-deps)")
-        make_voices()
     for name, info in sorted(STORIES.items()):
         stem = name.lower()
         write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, info, "ko", idle=False))

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the two line-move letter stories, about ㅇ (ieung) and ㅎ (hieut), their pictures and voices:
+"""Writes the two line-move letter stories, about ㅇ (ieung) and ㅎ (hieut), their pictures and the lines of their voices:
 
 - Story_Ieung_Fireflies: Olly the owl watches eight fireflies dance on their lines while the dotted
   ring spins three times; then each firefly flies to its place on the ring and the round ㅇ lights up
@@ -13,14 +13,12 @@ OFFERS below says which trace scene and letter offer which story. World pictures
 unit and seen by the story's own camera far from the scene's own objects; the bubbles of words are on
 the story's own canvas, in 800 x 450 units matched on height.
 
-Needs Debian's python3-pil, espeak-ng and sox and the fonts in content/fonts. The output is committed;
-run this again after a change:  tools/make_story_line.py
+voice_lines() gives the dialogs' lines to tools/make_voices.py, which speaks them; the scripts time those
+voices, so run this after it. Needs Debian's python3-pil and the fonts in content/fonts. The output is
+committed; run this again after a change:  tools/make_story_line.py
 """
 import math
-import shutil
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -58,7 +56,7 @@ PPU = 100
 # Slots of the line-move state machine: 0 opening, 1 question, 3 right answer, 6 wrong answer,
 # 8 reminder, 9 closing.
 FIREFLY_WORDS = {
-    0: ("안녕, 나는 부엉이 올리야. 반딧불이들이 줄 위에서 춤을 춰!",
+    0: ("나는 부엉이 올리야. 반딧불이들이 줄 위에서 춤춰!",
         "Hi, I'm Olly the owl. Look, the fireflies are dancing on their lines!",
         "Chào bạn, mình là cú Olly. Nhìn kìa, đom đóm đang nhảy múa trên dây!"),
     1: ("반딧불이들이 어떤 글자를 만들었을까? 눌러 봐!",
@@ -78,7 +76,7 @@ FIREFLY_WORDS = {
         "Giỏi lắm! Hẹn gặp lại nhé!"),
 }
 BUBBLE_WORDS = {
-    0: ("안녕, 나는 물고기 보라야. 물방울 고리들이 빙글빙글 헤엄쳐!",
+    0: ("나는 물고기 보라야. 물방울 고리가 빙글빙글 돌아!",
         "Hi, I'm Bora the fish. See the bubble rings swim round and round!",
         "Chào bạn, mình là cá Bora. Xem những vòng bong bóng bơi vòng vòng kìa!"),
     1: ("고리들이 모자 밑에 앉았어. 어떤 글자가 되었을까? 눌러 봐!",
@@ -254,20 +252,12 @@ CARDS = {"ieung": "ㅇ", "giyeok": "ㄱ", "mieum": "ㅁ", "siot": "ㅅ", "digeut
 
 
 # ---------------------------------------------------------------------------------------------- voices
-def speak(name, language, text, tmp):
-    raw = Path(tmp) / "raw.wav"
-    subprocess.run(["espeak-ng", "-v", language, "-s", "130", "-w", str(raw), text], check=True)
-    subprocess.run(["sox", "-D", str(raw), "-r", "22050", "-c", "1", "-b", "16", str(SOUNDS / f"{name}.wav"),
-                    "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"],
-                   check=True)
-
-
-def make_voices(story, words):
-    SOUNDS.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        for slot, texts in words.items():
-            for (suffix, voice), text in zip(LANGUAGES, texts):
-                speak(voice_name(story, slot, suffix), voice, text, tmp)
+def voice_lines():
+    """Both stories' (Korean, English, Vietnamese) lines by voice name without the language, for
+    tools/make_voices.py."""
+    return {voice_name(story, slot, "")[:-1]: texts
+            for story, words in (("Story_Ieung_Fireflies", FIREFLY_WORDS), ("Story_Hieut_Bubbles", BUBBLE_WORDS))
+            for slot, texts in words.items()}
 
 
 def voice_name(story, slot, suffix):
@@ -309,9 +299,11 @@ def stage(s, story, backdrop, character, words, controller_component, cue_fields
     # Answers: letter cards to touch, hidden until the question.
     answers = []
     for i, glyph in enumerate(cue_fields.pop("cards")):
+        # A touched card says its letter's name (tools/make_voices.py).
         answers.append(sprite(s, f"answer_{i}", root, f"linestory_card_{glyph}", (-2.0 + 2.0 * i, -3.25), z=-0.5,
                               name=f"Answer_{glyph}",
-                              components=[{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]}]))
+                              components=[{"type": "BoxCollider", "size": [1.4, 1.4, 0.2]},
+                                          {"type": "AudioSource", "clip": f"letter_{glyph}"}]))
     right = cue_fields["rightAnswer"]
     # The hand rests beside the cards, tapping; the auto hint glides it onto the right one, once the
     # second reminder has been heard.
@@ -436,8 +428,11 @@ def story_script(name, show, cards, right, language, idle):
                   f"expect-log LineMoveCue :: Answer index={right} right"]
     else:
         lines += [f"tap {card_pixel(wrong)}", "run 0.2", f"expect-log LineMoveCue :: Answer index={wrong} wrong",
-                  "expect-log ActiveDialog type=Fail01", "run 3", f"tap {card_pixel(right)}", "run 0.2",
-                  f"expect-log LineMoveCue :: Answer index={right} right", "expect-log EffHandTouch Disable"]
+                  f"expect-log Sound :: Answer_{cards[wrong]} plays letter_{cards[wrong]}",
+                  "run 0.7", "expect-log ActiveDialog type=Fail01", "run 3", f"tap {card_pixel(right)}", "run 0.2",
+                  f"expect-log LineMoveCue :: Answer index={right} right",
+                  f"expect-log Sound :: Answer_{cards[right]} plays letter_{cards[right]}",
+                  "expect-log EffHandTouch Disable", "run 0.7"]
     lines += ["expect-log ActiveDialog type=Success01", "run 20", "expect-log ActiveDialog type=GameEnd",
               f"expect-log StoryStage :: {name} ends"]
     if not idle:
@@ -455,8 +450,8 @@ BUBBLE_SHOW = (["expect-log SetMoveObject : i=0 cycleLines_MaxCount[i]=8",
 
 def write_scripts():
     for name, show, cards, right, languages in (
-            ("Story_Ieung_Fireflies", FIREFLY_SHOW, 3, 1, ("Korean", "English")),
-            ("Story_Hieut_Bubbles", BUBBLE_SHOW, 3, 2, ("Vietnamese", "Korean"))):
+            ("Story_Ieung_Fireflies", FIREFLY_SHOW, ["giyeok", "ieung", "mieum"], 1, ("Korean", "English")),
+            ("Story_Hieut_Bubbles", BUBBLE_SHOW, ["siot", "digeut", "hieut"], 2, ("Vietnamese", "Korean"))):
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
@@ -467,12 +462,9 @@ def write_scripts():
 
 
 def main():
-    if not shutil.which("espeak-ng") or not shutil.which("sox"):
-        sys.exit("make_story_line: needs espeak-ng and sox")
     draw_pictures()
     for name, words, build in (("Story_Ieung_Fireflies", FIREFLY_WORDS, fireflies),
                                ("Story_Hieut_Bubbles", BUBBLE_WORDS, bubbles)):
-        make_voices(name, words)
         scene_kit.write_json(TEMPLATES / f"{name}.json", build().objects,
                              comment="Written by tools/make_story_line.py: do not edit by hand.")
     write_scripts()

@@ -10,7 +10,7 @@ are kept:
   content/sprites/trace_*.png          the pictures (skipped with --no-art)
   tests/scripts/trace_all_SS.script    a child's finger tracing every letter of a scene to the end
 
-The voices and sounds the scenes name are made by tools/make_voices.sh. Needs Debian's python3-pil for
+The voices and sounds the scenes name are made by tools/make_voices.py. Needs Debian's python3-pil for
 the pictures. Run after changing strokes.json or a layout:  tools/make_trace_content.py
 Look at a scene's layout:  tools/make_trace_content.py --preview HangulTrace_00 OUT.png
 
@@ -71,7 +71,7 @@ ROW_Y = -189.6
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
-# The file names of the letters' spoken names (content/sounds/letter_NAME.wav, tools/make_voices.sh).
+# The file names of the letters' spoken names (content/sounds/letter_NAME.wav, tools/make_voices.py).
 SOUND_NAMES = {
     "ㄱ": "giyeok", "ㄴ": "nieun", "ㄷ": "digeut", "ㄹ": "rieul", "ㅁ": "mieum", "ㅂ": "bieup", "ㅅ": "siot",
     "ㅇ": "ieung", "ㅈ": "jieut", "ㅊ": "chieut", "ㅋ": "kieuk", "ㅌ": "tieut", "ㅍ": "pieup", "ㅎ": "hieut",
@@ -327,8 +327,10 @@ def trace_scene(scene, scene_index, letters):
     s.add("sndCompleteOne", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_one"}], name="CompleteOne")
     s.add("sndCompleteAll", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_all"}], name="CompleteAll")
     s.add("resultSounds", None, name="ResultSounds")
-    rewards = [s.add(f"sndResult{i}", "resultSounds", [{"type": "AudioSource", "clip": f"trace_reward_{i:02}"}],
+    rewards = [s.add(f"sndResult{i}", "resultSounds", scene_kit.voice(f"trace_reward_{i:02}"),
                      name=f"Result_{i:02}") for i in range(3)]
+    # The hint under the letter, said once as the scene opens.
+    s.add("sndInstruction", "resultSounds", scene_kit.voice("trace_instruction", playOnAwake=True), name="Instruction")
 
     c = s.canvas()
     s.image("background", c, "trace_bg", size=REFERENCE, name="Background")
@@ -348,8 +350,10 @@ def trace_scene(scene, scene_index, letters):
     for i, letter in enumerate(letters):
         b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
                     size=(spacing - 5, spacing - 5), touch=True, name=f"Btn_{i:02}",
-                    components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
-                                                                 "op": "OnTouch", "arg": i}]}])
+                    components=[{"type": "AudioSource", "clip": "letter_" + SOUND_NAMES[letter["letter"]]},
+                                {"type": "Button", "onClick": [
+                                    {"target": f"btn{i:02}", "component": "AudioSource", "op": "PlayOneShot"},
+                                    {"target": "controller", "component": "TraceButtonControl", "op": "OnTouch", "arg": i}]}])
         s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 5, spacing - 5), 27, colour=(0, 0, 0, 1),
                name="Label")
 

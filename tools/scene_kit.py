@@ -96,3 +96,10 @@ def text_component(text, font_size, font, colour=(0.27, 0.27, 0.35, 1), min_size
     return {"type": "UiText", "text": text, "font": font, "fontSize": font_size, "color": list(colour),
             "resizeTextForBestFit": True, "resizeTextMinSize": min(font_size, min_size or MIN_TEXT)}
 
+
+
+def voice(clip, **source):
+    """A sound source that speaks the device's language: the clip of a line in Korean, with its English
+    and Vietnamese clips beside it (NAME_en, NAME_vi, made by tools/make_voices.py)."""
+    return [{"type": "LocalizedVoice", "voices": [clip, f"{clip}_en", f"{clip}_vi"]},
+            {"type": "AudioSource", "clip": clip, **source}]

@@ -528,6 +528,8 @@ void GameManager::Quit(int num) {
     runtime().time().timeScale = 0;
     show(Quit_Panel, true);
     if (engine::UiText* t = Quit_Text.get()) t->text = Quit_String.size() > 1 ? Quit_String[num == 2 ? 1 : 0] : std::string();
+    if (const auto* voice = at(Quit_Sound, num == 2 ? 1 : 0))
+        if (engine::AudioSource* source = voice->get()) source->Play();
     Quitnum = num;
 }
 
@@ -621,6 +623,7 @@ HANGUL_REGISTER(GameManager) {
         .field("Heart_Grape", &T::Heart_Grape)
         .field("Grape_Image", &T::Grape_Image)
         .field("Quit_Text", &T::Quit_Text)
+        .field("Quit_Sound", &T::Quit_Sound)
         .field("LocalizeCtrl", &T::LocalizeCtrl)
         .field("Quit_String", &T::Quit_String)
         .field("TMtext", &T::TMtext)

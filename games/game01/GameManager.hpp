@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Sprite.hpp"
@@ -84,6 +85,8 @@ public:
     engine::Ref<engine::UiText> Quit_Text;
     engine::Ref<engine::Object> LocalizeCtrl;
     std::vector<std::string> Quit_String{"", ""};
+    // The two questions said aloud in the device's language: going home, going back.
+    std::vector<engine::Ref<engine::AudioSource>> Quit_Sound;
     std::vector<engine::Ref<engine::UiText>> TMtext;
     std::vector<engine::Vec3> TMPosition;
     std::vector<engine::Vec3> Vit_TMPosition;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "games/game01/GameManager.hpp"
+#include "shell/StorageSoundAndImage.hpp"
 
 using engine::log;
 
@@ -22,7 +23,9 @@ bool SoundManager::playClip(int num) {
         log("SoundManager :: PlaySound - Sound is null........");
         return false;
     }
-    source->clip = TouchAudio[static_cast<size_t>(num)];
+    // The list ends with the English and Vietnamese clips of its voices: the device's language picks.
+    const int spoken = StorageSoundAndImage::IndexIn(TouchAudio, TouchAudio[static_cast<size_t>(num)]->name);
+    source->clip = TouchAudio[static_cast<size_t>(spoken >= 0 ? spoken : num)];
     source->Play();
     return true;
 }
@@ -66,6 +69,18 @@ engine::Sequence SoundManager::WordFor(int num, float playtime) {
     co_await wait(playtime);
 }
 
+void SoundManager::LetterSound(int letter) {
+    ::GameManager* game = GameManager.get();
+    const auto* list = game ? voices(game->EntireStageNum) : nullptr;
+    engine::AudioSource* source = Word_Sound.get();
+    if (!list || !source || letter < 0 || static_cast<size_t>(letter) >= list->size() || !(*list)[static_cast<size_t>(letter)]) {
+        log("SoundManager :: LetterSound - no voice for letter " + std::to_string(letter) + "........");
+        return;
+    }
+    source->clip = (*list)[static_cast<size_t>(letter)];
+    source->Play();
+}
+
 void SoundManager::WordSound(int num, float Playtime) { startSequence("WordSound", WordFor(num, Playtime)); }
 
 HANGUL_REGISTER(SoundManager) {
@@ -81,5 +96,6 @@ HANGUL_REGISTER(SoundManager) {
         .op("PlaySound", &T::PlaySound)
         .op("Sound_call", engine::overload<int, float>(&T::Sound_call))
         .op("Sound_call", engine::overload<int, int, float, float>(&T::Sound_call))
-        .op("WordSound", &T::WordSound);
+        .op("WordSound", &T::WordSound)
+        .op("LetterSound", &T::LetterSound);
 }

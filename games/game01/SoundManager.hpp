@@ -34,6 +34,9 @@ public:
     void Sound_call(int num, float playtime);
     void Sound_call(int num, int num2, float playtime, float playtime2);
     void WordSound(int num, float Playtime);
+    // A tile a finger takes says its letter (a consonant's name, a vowel's sound, the syllable) on the
+    // question's source, so it never talks over the question: the later voice replaces the earlier.
+    void LetterSound(int letter);
 
     // The voice list of a stage kind, or nullptr outside 0..2.
     const std::vector<std::shared_ptr<engine::AudioClip>>* voices(int kind) const;

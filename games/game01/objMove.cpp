@@ -158,6 +158,7 @@ void objMove::onPointerClick(engine::PointerEventData&) {
     startSequence("TouchAni", TouchAni());
     SoundManager* sound = Sound_Manager.get();
     if (sound) sound->PlaySound(0);
+    if (sound) sound->LetterSound(Determine_Answer);
     GameManager* game = GManager.get();
     if (!game || Touch_Count != 3 || game->Touchobj_list.size() <= 1) return;
 
@@ -195,7 +196,10 @@ void objMove::onBeginDrag(engine::PointerEventData&) {
         body->setVelocity({0, 0});
     }
     setBlocksHits(false);
-    if (SoundManager* sound = Sound_Manager.get()) sound->PlaySound(3);
+    if (SoundManager* sound = Sound_Manager.get()) {
+        sound->PlaySound(3);
+        sound->LetterSound(Determine_Answer);
+    }
 }
 
 void objMove::onDrag(engine::PointerEventData& e) {

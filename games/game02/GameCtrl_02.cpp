@@ -196,17 +196,15 @@ int GameCtrl_02::RandomRange(int min, int max) { return min == max ? min : engin
 
 void GameCtrl_02::EffectPlay(engine::Ref<engine::Object> obj, std::string nameFile) {
     const StorageSoundAndImage* store = storageObject.get();
-    if (store)
-        for (size_t i = 0; i < store->soundClip.size(); ++i) {
-            const auto& clip = store->soundClip[i];
-            if (!clip || clip->name != nameFile) continue;
-            log(fmt::format("SceneCtrl::LoadObject:: {} is there.... storageObject.soundClip[{}].name={}", nameFile, i, clip->name));
-            if (engine::AudioSource* source = sourceOf(obj)) {
-                source->clip = clip;
-                source->Play();
-            }
-            return;
+    if (const int i = store ? store->IndexOf(nameFile) : -1; i >= 0) {
+        const auto& clip = store->soundClip[static_cast<size_t>(i)];
+        log(fmt::format("SceneCtrl::LoadObject:: {} is there.... storageObject.soundClip[{}].name={}", nameFile, i, clip->name));
+        if (engine::AudioSource* source = sourceOf(obj)) {
+            source->clip = clip;
+            source->Play();
         }
+        return;
+    }
     log("SceneCtrl::LoadObject:: Sound - " + nameFile + " is not there....");
 }
 

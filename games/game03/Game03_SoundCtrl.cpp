@@ -10,11 +10,7 @@ using engine::log;
 void Game03_SoundCtrl::PlayByName(const engine::Ref<engine::Object>& obj, const std::string& nameFile, How how) {
     std::shared_ptr<engine::AudioClip> found;
     if (StorageSoundAndImage* store = storageObject.get())
-        for (const auto& clip : store->soundClip)
-            if (clip && clip->name == nameFile) {
-                found = clip;
-                break;
-            }
+        if (const int i = store->IndexOf(nameFile); i >= 0) found = store->soundClip[static_cast<size_t>(i)];
     if (!found) {
         log("SceneCtrl::LoadObject:: Sound - " + nameFile + " is not there....");
         return;

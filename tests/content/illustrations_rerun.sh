@@ -18,7 +18,7 @@ mkdir -p "$tmp/tests/scripts"
 [ -d "$src/tools/illustrations/node_modules" ] || (cd "$tmp/tools/illustrations" && npm ci --no-audit --no-fund --silent) ||
   { echo "FAIL: npm ci could not fetch the illustration set"; exit 1; }
 cd "$tmp"
-for tool in "tools/illustrations.py" "tools/make_pack_art.py" "tools/make_story_content.py --no-voices" \
+for tool in "tools/illustrations.py" "tools/make_pack_art.py" "tools/make_story_content.py" \
             "tools/make_kidslock_art.py" "tools/make_story_line.py" "tools/make_game03_content.py" \
             "tools/make_game01_art.py" "tools/make_game02_art.py" \
             "tools/make_menu_art.py" "tools/make_packs.py"; do
