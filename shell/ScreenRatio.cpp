@@ -3,10 +3,13 @@
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,12 +70,25 @@ void ScreenRatio::Fit(float rate, engine::Camera* camera, engine::CanvasScaler* 
     engine::Camera* cams[] = {camera};
     engine::CanvasScaler* scalers[] = {scaler};
     const engine::Component* any = camera ? static_cast<engine::Component*>(camera) : scaler;
-    if (any) {
-        const engine::Application& app = any->runtime().app();
-        if (app.screenWidth < app.screenHeight) {
-            Portrait(app, cams, scalers);
-            return;
+    if (any && any->runtime().app().screenWidth < any->runtime().app().screenHeight)
+        Portrait(any->runtime().app(), cams, scalers);
+    else if (const AspectClass* c = Classify(rate))
+        Apply(*c, cams, scalers);
+    if (scaler) FollowBackdrops(*scaler);
+}
+
+void ScreenRatio::FollowBackdrops(const engine::CanvasScaler& fitted) {
+    // A backdrop canvas (drawn behind the cameras) continues the scene's pictures past the viewport,
+    // so it is scaled exactly as the canvas in front of it.
+    std::vector<engine::Object*> stack = fitted.runtime().roots();
+    while (!stack.empty()) {
+        engine::Object* o = stack.back();
+        stack.pop_back();
+        const auto* canvas = o->get<engine::Canvas>();
+        if (auto* s = o->get<engine::CanvasScaler>(); s && s != &fitted && canvas && canvas->sortingOrder < 0) {
+            s->referenceResolution = fitted.referenceResolution;
+            s->matchWidthOrHeight = fitted.matchWidthOrHeight;
         }
+        for (engine::Object* k : o->children()) stack.push_back(k);
     }
-    if (const AspectClass* c = Classify(rate)) Apply(*c, cams, scalers);
 }

@@ -45,5 +45,7 @@ public:
                          std::span<engine::CanvasScaler* const> scalers);
     // What a controller with one camera and one canvas does with a rate: logs the class's name and
     // applies the class (or, on a portrait screen, the band above).
+    // Backdrop canvases (ordered below 0) then take the fitted canvas's reference and match.
     static void Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler);
+    static void FollowBackdrops(const engine::CanvasScaler& fitted);
 };

@@ -343,14 +343,15 @@ def trace_scene(scene, scene_index, letters):
     s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
 
     n = len(letters)
-    spacing = min(54.2, 750 / n)
+    # The buttons stay a finger wide (9 mm) on a 4:3 tablet, where the box is smallest: 45 units.
+    spacing, gap = min(54.2, 785 / n), 3
     s.add("controller", c, [rect((0, ROW_Y), (791.7, 58.3))], name="TraceButtonControl", tag="MainControl")
     for i, letter in enumerate(letters):
         b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
-                    size=(spacing - 5, spacing - 5), touch=True, name=f"Btn_{i:02}",
+                    size=(spacing - gap, spacing - gap), touch=True, name=f"Btn_{i:02}",
                     components=[{"type": "Button", "onClick": [{"target": "controller", "component": "TraceButtonControl",
                                                                  "op": "OnTouch", "arg": i}]}])
-        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 5, spacing - 5), 27, colour=(0, 0, 0, 1),
+        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - gap, spacing - gap), 27, colour=(0, 0, 0, 1),
                name="Label")
 
     def button(id, name, sprite, pos, size, op):
