@@ -68,6 +68,8 @@ PIXELS = PICTURE[1] / REFERENCE[1]
 LETTER_AREA, LETTER_SIDE = (0, -4.2), 250
 HOLDER_SCALE = round(LETTER_SIDE / BOX, 6)  # the letter area's and the reward holder's units to the canvas's
 ROW_Y = -189.6
+EDGES = {"title": "top", "text1": "top", "sound": "top", "guide": "top", "text2": "top", "storyButton": "top",
+         "paintButton": "top", "resultPoint": "top", "controller": "bottom", "text0": "bottom"}
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
@@ -378,7 +380,15 @@ def trace_scene(scene, scene_index, letters):
           name="Loading", tag="Loading")
     s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
 
-    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
+    # Title and texts above the letter area, the side buttons, the offers and the reward keep to the
+    # screen's top edge, the row of letters and the line above it to the bottom: on a 4:3 tablet or a
+    # phone held upright the letter area between them grows to half the screen's height.
+    by_id = {o["id"]: o for o in s.objects}
+    for id, edge in EDGES.items():
+        if id in by_id:
+            scene_kit.to_screen_edge(next(c for c in by_id[id]["components"] if c["type"] == "UiRect"), edge)
+    by_id["tracePoint"]["components"].append({"type": "ScreenShareScale", "heightShare": 0.5, "widthShare": 0.9})
+    positions = [scene_kit.edge_position(p, EDGES[f"text{i}"]) for i, p in enumerate(TEXT_POSITIONS)]
     controller = next(o for o in s.objects if o["id"] == "controller")
     controller["components"].append({
         "type": "TraceButtonControl", "pointTrace": "tracePoint",

@@ -184,6 +184,23 @@ def fit_to_screen(objects):
     return objects
 
 
+def to_screen_edge(rect, edge):
+    """Anchors a centre-anchored rect of the canvas (or of a box panel) to the screen's top or bottom
+    edge ("top", "bottom"), where the box puts it on a 16:9 screen; on a taller screen it moves with
+    that edge, leaving the middle to what grows there. Returns its new anchored position."""
+    x, y = rect.get("anchoredPosition", [0, 0, 0])[:2]
+    top = edge == "top"
+    rect["anchorMin"] = rect["anchorMax"] = [0.5, 1 if top else 0]
+    rect["anchoredPosition"] = edge_position((x, y), edge)
+    return rect["anchoredPosition"]
+
+
+def edge_position(pos, edge):
+    """A box position measured from the screen's top or bottom edge instead (see to_screen_edge)."""
+    dy = -REFERENCE[1] / 2 if edge == "top" else REFERENCE[1] / 2
+    return [round(pos[0], 1), round(pos[1] + dy, 1), 0]
+
+
 def _to_corner(rect):
     """A button in a top corner of the box is anchored to that corner of the screen."""
     x, y = rect.get("anchoredPosition", [0, 0, 0])[:2]

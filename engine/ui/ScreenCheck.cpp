@@ -142,7 +142,7 @@ void checkEdgeButton(const Object& o, const Rect& b, const Application& app, std
     const Rect pb = pr ? boundsOf(*pr) : Rect{};
     const bool onLayout = pr && pb.x <= play.x + kSlack && pb.y <= play.y + kSlack && pb.x + pb.width >= play.x + play.width - kSlack &&
                           pb.y + pb.height >= play.y + play.height - kSlack;
-    const bool inLayoutCorner = onLayout && cy >= play.y + play.height * 5 / 6 &&
+    const bool inLayoutCorner = onLayout && cy >= play.y + play.height * 5 / 6 && cy <= play.y + play.height &&
                                 std::abs(cx - (play.x + play.width / 2)) >= play.width * 0.2875f;
     const Vec2 corner = screenCorner(o, app);
     if (corner.x < 0) {
@@ -220,7 +220,8 @@ void ScreenCheck::Layout(Runtime& rt, std::vector<std::string>& faults) {
     const float finger = pixelsOf(kTouchTargetMm, app), smallest = pixelsOf(kTextMm, app);
     std::vector<std::pair<const Object*, Rect>> texts;
     for (const Object* o : drawn) {
-        if (behindVeil(*o)) continue;
+        // Behind a popup on purpose, or faded out of sight with its whole group (a scene a story hides).
+        if (behindVeil(*o) || CanvasGroup::effectiveAlpha(*o) <= 0) continue;
         if (const auto* b = o->get<Button>(); b && b->isActiveAndEnabled()) {
             std::string why;
             const Rect r = boundsOf(*o->get<UiRect>());
