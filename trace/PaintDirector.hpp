@@ -50,6 +50,9 @@ class PaintDirector : public engine::Component {
     float endingTime = 3;
     // Our own canvas, which stays shown.
     engine::Ref<engine::Object> canvas;
+    // The width of the world the painter's camera keeps in sight on any screen (the board and a
+    // margin), world units.
+    float stageWidth = 4.2f;
 
     // Set by code.
     int stepIndex = -1;
@@ -59,6 +62,7 @@ class PaintDirector : public engine::Component {
 
     void onEnable() override;
     void onFirstFrame() override;
+    void onLateFrame() override;
     void onDisable() override;
 
     // Counts how much of the letter the current working texture shows painted.
