@@ -3,10 +3,14 @@
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,12 +71,38 @@ void ScreenRatio::Fit(float rate, engine::Camera* camera, engine::CanvasScaler* 
     engine::Camera* cams[] = {camera};
     engine::CanvasScaler* scalers[] = {scaler};
     const engine::Component* any = camera ? static_cast<engine::Component*>(camera) : scaler;
-    if (any) {
-        const engine::Application& app = any->runtime().app();
-        if (app.screenWidth < app.screenHeight) {
-            Portrait(app, cams, scalers);
-            return;
+    if (any && any->runtime().app().screenWidth < any->runtime().app().screenHeight)
+        Portrait(any->runtime().app(), cams, scalers);
+    else if (const AspectClass* c = Classify(rate))
+        Apply(*c, cams, scalers);
+    if (scaler) FollowBackdrops(*scaler);
+}
+
+void ScreenRatio::FollowBackdrops(const engine::CanvasScaler& fitted) {
+    // A backdrop canvas (drawn behind the cameras) continues the scene's pictures past the viewport,
+    // so it is scaled exactly as the canvas in front of it.
+    std::vector<engine::Object*> stack = fitted.runtime().roots();
+    while (!stack.empty()) {
+        engine::Object* o = stack.back();
+        stack.pop_back();
+        const auto* canvas = o->get<engine::Canvas>();
+        if (auto* s = o->get<engine::CanvasScaler>(); s && s != &fitted && canvas && canvas->sortingOrder < 0) {
+            s->referenceResolution = fitted.referenceResolution;
+            s->matchWidthOrHeight = fitted.matchWidthOrHeight;
         }
+        for (engine::Object* k : o->children()) stack.push_back(k);
     }
-    if (const AspectClass* c = Classify(rate)) Apply(*c, cams, scalers);
+}
+
+void ScreenRatio::FitStage(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler, float stageWidth) {
+    if (app.screenWidth <= 0 || app.screenHeight <= 0) return;
+    constexpr float kBoxWidth = 800, kBoxHeight = 450, kWorldHeight = 4.5f;
+    const float aspect = static_cast<float>(app.screenWidth) / static_cast<float>(app.screenHeight);
+    if (camera && camera->orthographic) camera->orthographicSize = std::max(kWorldHeight, stageWidth / aspect) / 2;
+    if (scaler) {
+        const float units = std::abs(scaler->object().transform().localScale.x);
+        const float k = units > 0 ? units : 1;
+        scaler->referenceResolution = {kBoxWidth * k, std::max(kBoxHeight, kBoxWidth / aspect) * k};
+        scaler->matchWidthOrHeight = 1;
+    }
 }

@@ -18,7 +18,8 @@
   textures/coloring_blank     the white surface every picture starts from.
   textures/coloring_brush_N   soft round crayon brushes, small to large, with a fixed crayon grain.
                               Painters use only their alpha.
-  textures/coloring_bg        the wall behind the picture, plain in the middle where the frame sits.
+  textures/coloring_bg        the wall behind the picture, plain in the middle where the frame sits
+                              (and sprites/coloring_backdrop, the same for the screen's edges).
 
 Pages are drawn at twice their size and scaled down, which smooths the lines; the small pictures at four
 times. Every region a child colours is at least about 60 px across. Needs Debian's python3-pil. The
@@ -645,6 +646,8 @@ def wall():
                          (840, 40, 14, (90, 150, 235))]:
         ring(cx, cy, r, c)
     save(img.resize((w, h), Image.LANCZOS), "coloring_bg", TEXTURES)
+    # The same wall as a picture for the backdrop that carries it past the camera's viewport.
+    save(img.resize((w, h), Image.LANCZOS), "coloring_backdrop")
 
 
 if __name__ == "__main__":

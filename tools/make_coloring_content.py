@@ -129,6 +129,11 @@ def coloring_scene():
     preview = sound(s, "sndPreview", "sounds", "Preview", "coloring_preview")
     sizes = [sound(s, f"sndSize{j}", "sounds", f"Size_{j}", f"coloring_size_{j}") for j in range(3)]
 
+    # Behind the camera's viewport, the wall runs on to the screen's edges (a backdrop canvas, fitted
+    # with the canvas in front of it).
+    backdrop = s.canvas("backdrop", name="Backdrop", tag="Untagged")
+    s.objects[-1]["components"][0]["sortingOrder"] = -1
+    s.image("wallBackdrop", backdrop, "coloring_backdrop", name="WallBackdrop")
     c = s.canvas()
     s.image("outline", c, "coloring_outline_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="Outline")
     s.image("model", c, "coloring_model_00", pos=PICTURE_POS, size=PICTURE_SIZE, name="ColoringModel", active=False)

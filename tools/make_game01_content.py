@@ -202,8 +202,9 @@ def scene():
     s.objects[-1]["components"][0]["pivot"] = [0.5, 0.1]
     s.text("timeText", c, "9", (-222, TOP), (50, 50), 34, colour=INK, name="TimeText")
     s.image("grapes", c, "game01_grape_2", pos=(-130, TOP), size=(110, 55), name="GrapeMeter")
-    s.text("questionText", c, "1", (20, TOP), (60, 50), 34, colour=INK, name="QuestionCount")
-    s.text("questionOf", c, "/ 10", (70, TOP), (70, 50), 26, colour=INK, name="QuestionOf")
+    # Side by side, their boxes apart: "1" right up to "/ 10".
+    s.text("questionText", c, "1", (12, TOP), (50, 50), 34, colour=INK, name="QuestionCount")
+    s.text("questionOf", c, "/ 10", (75, TOP), (70, 50), 26, colour=INK, name="QuestionOf")
     s.image("scoreStar", c, "game01_star", pos=(150, TOP), size=(44, 44), name="ScoreStar")
     s.text("scoreText", c, "0", (215, TOP), (100, 50), 34, colour=INK, name="ScoreText")
     s.button("pause", c, "game01_pause", (290, TOP), (60, 60), "Pause", name="PauseButton")
@@ -250,8 +251,9 @@ def scene():
     dim("resultDim", rw)
     s.image("resultPanel", rw, "game01_panel", size=(640, 380), name="Panel")
     localised("scoreLabel", rw, 11, (0, 126), (300, 40), 28)
-    s.add("scoreObj", rw, [rect((0, 70), (300, 100))], name="Score_obj")
-    s.text("resultScore", "scoreObj", "0", (0, 0), (300, 100), 80, colour=[0.95, 0.45, 0.15, 1], name="Result_Score")
+    # Under the label, their boxes apart.
+    s.add("scoreObj", rw, [rect((0, 62), (300, 84))], name="Score_obj")
+    s.text("resultScore", "scoreObj", "0", (0, 0), (300, 84), 80, colour=[0.95, 0.45, 0.15, 1], name="Result_Score")
     stars = [s.image(f"star{i}", rw, "game01_star", pos=(2000, 0), size=(60, 60), name=f"Star_{i}", active=False,
                      components=[{"type": "Animator", "controller": "game01_star"},
                                  game01_animations.star_particles()]) for i in range(3)]

@@ -286,8 +286,9 @@ def game_scene():
                                 {"type": "Animator", "controller": "game02_fire"},
                                 {"type": "ScaleObject", "enabled": False, "scaleRate": 1.25, "showTime": 0.3},
                                 {"type": "FireAniSetActive", "PosIni": "ballRest"}])
+        # At least 16 units: 2.5 mm on a small ball (five of them, 0.8 of the size) on a 4:3 tablet.
         words.append(s.text(f"word{i}", b, "", (4, 0), (80, 50), 26, FONT_HANGUL, colour=(0.35, 0.15, 0.05, 1),
-                            name="Word"))
+                            min_size=16, name="Word"))
         points.append(s.text(f"points{i}", b, "", (0, 62), (90, 40), 26, FONT_HANGUL, colour=(1, 0.9, 0.2, 1), name="Points"))
         combos.append(s.text(f"combo{i}", b, "", (0, -60), (120, 34), 20, FONT_HANGUL, colour=(1, 0.55, 0.1, 1), name="Combo"))
         balls.append(b)

@@ -327,9 +327,9 @@ def pack_root():
     text("bestLabel", c, 9, (170, 214), (90, 16), 13)
     best = s.add("best", c, [scene_kit.rect((170, 190), (90, 22)),
                              scene_kit.text_component("0", 18, FONT_HANGUL, INK)], name="BestScore")
-    s.image("soundBtn", c, "game03_sound", pos=(240, 200), size=(40, 40), touch=True, name="SoundButton",
+    s.image("soundBtn", c, "game03_sound", pos=(240, 200), size=(48, 48), touch=True, name="SoundButton",
             components=[call("Click_SoundBtn")])
-    s.image("pauseBtn", c, "game03_pause", pos=(300, 200), size=(40, 40), touch=True, name="PauseButton",
+    s.image("pauseBtn", c, "game03_pause", pos=(300, 200), size=(48, 48), touch=True, name="PauseButton",
             components=[call("Btn_Click", "Pause_Btn")])
     effects = [s.image(f"clear{i}", c, "game03_burst", pos=p, size=(120, 120), name=f"ClearEffect{i}", active=False)
                for i, p in enumerate([(-220, 40), (0, 90), (220, 40)])]

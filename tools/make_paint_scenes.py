@@ -263,13 +263,13 @@ def painting_template(number, letter):
     s.objects[0]["components"].insert(1, fields)
     director["pens"] = pens
 
-    c = s.add("canvas", root, [{"type": "Canvas", "sortingOrder": 20},
-                               {"type": "CanvasScaler", "referenceResolution": list(scene_kit.REFERENCE),
-                                "matchWidthOrHeight": scene_kit.MATCH_HEIGHT},
-                               {"type": "UiRect", "size": list(scene_kit.REFERENCE)}], name="PaintCanvas")
+    # The painting fits its camera and canvas to the screen itself (PaintDirector); its canvas is the
+    # kit's, so its done button keeps to the screen's corner and its title to the screen's top.
+    c = s.canvas("canvas", root, name="PaintCanvas", tag="Untagged")
+    s.objects[-1]["components"][0]["sortingOrder"] = 20
     title, ending = texts(glyph, painter == "SanPainter_009")
-    # Inside the 600 x 450 middle of the box, so nothing leaves a 4:3 screen.
     s.text("title", c, title[0], (0, 196), (420, 44), 30, FONT_HANGUL, name="Title")
+    scene_kit.to_screen_edge(s.objects[-1]["components"][0], "top")
     s.image("star", c, "paint_star", pos=(250, 120), size=(90, 90), name="EndingStar", active=False)
     s.image("done", c, "button_back", pos=(-260, 190), size=(56, 56), touch=True, name="DoneButton",
             components=[{"type": "Button", "onClick": [{"target": "paint", "component": "PaintDirector",

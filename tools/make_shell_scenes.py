@@ -42,7 +42,8 @@ class Scene(scene_kit.Scene):
     def write(self, name):
         path = CONTENT / "scenes" / f"{name}.json"
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(json.dumps({"objects": self.objects}, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        path.write_text(json.dumps({"objects": scene_kit.fit_to_screen(self.objects)}, ensure_ascii=False, indent=1) + "\n",
+                        encoding="utf-8")
 
 
 def logo():

@@ -68,6 +68,8 @@ PIXELS = PICTURE[1] / REFERENCE[1]
 LETTER_AREA, LETTER_SIDE = (0, -4.2), 250
 HOLDER_SCALE = round(LETTER_SIDE / BOX, 6)  # the letter area's and the reward holder's units to the canvas's
 ROW_Y = -189.6
+EDGES = {"title": "top", "text1": "top", "sound": "top", "guide": "top", "text2": "top", "storyButton": "top",
+         "paintButton": "top", "resultPoint": "top", "controller": "bottom", "text0": "bottom"}
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
 
@@ -345,16 +347,17 @@ def trace_scene(scene, scene_index, letters):
     s.add("tracePoint", c, [rect(LETTER_AREA)], name="TracePoint")
 
     n = len(letters)
-    spacing = min(54.2, 750 / n)
+    # The buttons stay a finger wide (9 mm) on a 4:3 tablet, where the box is smallest: 45 units.
+    spacing, gap = min(54.2, 785 / n), 3
     s.add("controller", c, [rect((0, ROW_Y), (791.7, 58.3))], name="TraceButtonControl", tag="MainControl")
     for i, letter in enumerate(letters):
         b = s.image(f"btn{i:02}", "controller", "trace_button", pos=((i - (n - 1) / 2) * spacing, 0),
-                    size=(spacing - 5, spacing - 5), touch=True, name=f"Btn_{i:02}",
+                    size=(spacing - gap, spacing - gap), touch=True, name=f"Btn_{i:02}",
                     components=[{"type": "AudioSource", "clip": "letter_" + SOUND_NAMES[letter["letter"]]},
                                 {"type": "Button", "onClick": [
                                     {"target": f"btn{i:02}", "component": "AudioSource", "op": "PlayOneShot"},
                                     {"target": "controller", "component": "TraceButtonControl", "op": "OnTouch", "arg": i}]}])
-        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - 5, spacing - 5), 27, colour=(0, 0, 0, 1),
+        s.text(f"btn{i:02}Label", b, letter["letter"], (0, 0), (spacing - gap, spacing - gap), 27, colour=(0, 0, 0, 1),
                name="Label")
 
     def button(id, name, sprite, pos, size, op):
@@ -381,7 +384,15 @@ def trace_scene(scene, scene_index, letters):
           name="Loading", tag="Loading")
     s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
 
-    positions = [[p[0], p[1], 0] for p in TEXT_POSITIONS]
+    # Title and texts above the letter area, the side buttons, the offers and the reward keep to the
+    # screen's top edge, the row of letters and the line above it to the bottom: on a 4:3 tablet or a
+    # phone held upright the letter area between them grows to half the screen's height.
+    by_id = {o["id"]: o for o in s.objects}
+    for id, edge in EDGES.items():
+        if id in by_id:
+            scene_kit.to_screen_edge(next(c for c in by_id[id]["components"] if c["type"] == "UiRect"), edge)
+    by_id["tracePoint"]["components"].append({"type": "ScreenShareScale", "heightShare": 0.5, "widthShare": 0.9})
+    positions = [scene_kit.edge_position(p, EDGES[f"text{i}"]) for i, p in enumerate(TEXT_POSITIONS)]
     controller = next(o for o in s.objects if o["id"] == "controller")
     controller["components"].append({
         "type": "TraceButtonControl", "pointTrace": "tracePoint",

@@ -1,5 +1,7 @@
 #include "trace/PaintDirector.hpp"
 
+#include "shell/ScreenRatio.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,7 +14,9 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/reflect/TypeInfo.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 
 using engine::log;
 
@@ -66,6 +70,13 @@ void PaintDirector::onEnable() {
 void PaintDirector::onLateFrame() { SceneCover::Fit(runtime().app(), object()); }
 
 void PaintDirector::onDisable() { cover_.Show(); }
+
+// Every frame, as the window may change its shape at any time.
+void PaintDirector::onLateFrame() {
+    engine::Object* p = painter.get();
+    engine::Object* c = canvas.get();
+    ScreenRatio::FitStage(runtime().app(), p ? p->get<engine::Camera>() : nullptr, c ? c->get<engine::CanvasScaler>() : nullptr, stageWidth);
+}
 
 void PaintDirector::onFirstFrame() {
     ShowText(titles);
@@ -244,6 +255,7 @@ HANGUL_REGISTER(PaintDirector) {
         .field("objEnding", &T::objEnding)
         .field("endingTime", &T::endingTime)
         .field("canvas", &T::canvas)
+        .field("stageWidth", &T::stageWidth)
         .field("stepIndex", &T::stepIndex)
         .field("coverage", &T::coverage)
         .field("isFinished", &T::isFinished)

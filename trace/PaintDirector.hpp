@@ -54,6 +54,9 @@ class PaintDirector : public engine::Component {
     float endingTime = 3;
     // Our own canvas, which stays shown.
     engine::Ref<engine::Object> canvas;
+    // The width of the world the painter's camera keeps in sight on any screen (the board and a
+    // margin), world units.
+    float stageWidth = 4.2f;
 
     // Set by code.
     int stepIndex = -1;

@@ -60,6 +60,7 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     quads_ = 0;
     const engine::Application& app = runtime.app();
     screenHeight_ = static_cast<float>(app.screenHeight);
+    screenWidth_ = static_cast<float>(app.screenWidth);
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -74,18 +75,21 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     std::vector<UiRoot> ui;
     for (const engine::Object* root : runtime.roots()) gather(*root, false, cameras, ui);
 
+    std::stable_sort(ui.begin(), ui.end(), [](const UiRoot& a, const UiRoot& b) { return a.order < b.order; });
+    auto drawUi = [&](bool backdrop) {
+        for (const UiRoot& r : ui) {
+            if ((r.order < 0) != backdrop) continue;
+            const engine::Object* parent = r.object->parent();
+            drawTree(*r.object, parent ? engine::CanvasGroup::effectiveAlpha(*parent) : 1.0f, r.scale);
+        }
+    };
+    // Canvases ordered below 0 are the backdrop the cameras' viewports sit in.
+    drawUi(true);
+
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    // The band the cameras show together; the UI is drawn only inside it, so what a scene places
-    // beyond its play area never shows in the bars of a screen of another shape.
-    float left = 0, right = 0, top = 0, bottom = 0;
     for (const engine::Camera* cam : cameras) {
         const engine::Vec4 px = cam->pixelRect();
         const SDL_FRect r{px.x, screenHeight_ - (px.y + px.w), px.z, px.w};
-        const bool first = cam == cameras.front();
-        left = first ? r.x : std::min(left, r.x);
-        right = first ? r.x + r.w : std::max(right, r.x + r.w);
-        top = first ? r.y : std::min(top, r.y);
-        bottom = first ? r.y + r.h : std::max(bottom, r.y + r.h);
         const engine::Color& c = cam->backgroundColor;
         SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
         SDL_RenderFillRectF(renderer_, &r);
@@ -95,18 +99,7 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
-    std::stable_sort(ui.begin(), ui.end(), [](const UiRoot& a, const UiRoot& b) { return a.order < b.order; });
-    if (!cameras.empty()) {
-        // Whole pixels that the band touches, so its edges are not shaved off.
-        const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
-        const SDL_Rect band{x0, y0, static_cast<int>(std::ceil(right)) - x0, static_cast<int>(std::ceil(bottom)) - y0};
-        SDL_RenderSetClipRect(renderer_, &band);
-    }
-    for (const UiRoot& r : ui) {
-        const engine::Object* parent = r.object->parent();
-        drawTree(*r.object, parent ? engine::CanvasGroup::effectiveAlpha(*parent) : 1.0f, r.scale);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawUi(false);
     texts_.endFrame();
 }
 
@@ -218,6 +211,7 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
                     c[2] = c[3] + (c[2] - c[3]) * fill;
                 }
                 drawQuad(tex, c, fill, colour);
+                if (img->bleed) drawBleed(tex, c, colour);
             }
         }
         if (const auto* text = o.get<engine::UiText>(); text && text->isActiveAndEnabled()) {
@@ -256,6 +250,38 @@ void SceneRenderer::warm(const engine::Object& o) {
     for (const engine::UiImage* img : o.getAll<engine::UiImage>())
         if (img->sprite && !img->sprite->file.empty()) textures_.get(*img->sprite);
     for (const engine::Object* child : o.children()) warm(*child);
+}
+
+void SceneRenderer::drawBleed(SDL_Texture* texture, const engine::Vec2 corners[4], SDL_Color colour) {
+    // Backgrounds are never turned, so the picture's bounds are its rect. Each strip beside it, and
+    // each corner beyond it, repeats the picture's edge texels (their centres, so filtering brings in
+    // nothing from inside) up to the screen's edge.
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+    }
+    const float hu = 0.5f / tw, hv = 0.5f / th;
+    const float xs[4] = {std::min(0.0f, x0), x0, x1, std::max(screenWidth_, x1)};
+    const float ys[4] = {std::min(0.0f, y0), y0, y1, std::max(screenHeight_, y1)};
+    // u across the columns and v down the rows (v = 0 is the picture's top row; y goes up).
+    const float us[3][2] = {{hu, hu}, {0, 1}, {1 - hu, 1 - hu}};
+    const float vs[3][2] = {{1 - hv, 1 - hv}, {1, 0}, {hv, hv}};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) {
+            if (col == 1 && row == 1) continue;  // the picture itself
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+            const float u[4] = {us[col][0], us[col][1], us[col][1], us[col][0]};
+            const float v[4] = {vs[row][0], vs[row][0], vs[row][1], vs[row][1]};
+            const engine::Vec2 c[4] = {{xs[col], ys[row]}, {xs[col + 1], ys[row]}, {xs[col + 1], ys[row + 1]}, {xs[col], ys[row + 1]}};
+            SDL_Vertex vertices[4];
+            for (int i = 0; i < 4; ++i) vertices[i] = {{c[i].x, screenHeight_ - c[i].y}, colour, {u[i], v[i]}};
+            static const int indices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+            ++quads_;
+        }
 }
 
 void SceneRenderer::drawQuad(SDL_Texture* texture, const engine::Vec2 corners[4], float uRight, SDL_Color colour) {

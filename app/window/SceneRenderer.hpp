@@ -1,10 +1,11 @@
 #pragma once
-// Draws what the runtime holds: black, then each live camera (by depth) into its viewport: its
+// Draws what the runtime holds: black, then the backdrop canvases (ordered below 0), then each live camera (by depth) into its viewport: its
 // background colour, then the meshes and sprites it sees, farthest first (painted textures upload
 // only their dirty rectangles); then the UI, inside the band the cameras show together (the whole
 // screen without a camera): every canvas by sorting order, its tree in drawing order
 // (parents before children, siblings in order), images as tinted quads and texts through the text
-// renderer, faded by the canvas groups above them, and the particles and trails UI objects carry. A
+// renderer (a bleeding background's edges run on to the screen's edges), faded by the canvas groups
+// above them, and the particles and trails UI objects carry. A
 // UI tree without a canvas (laid out on the screen itself) draws as a canvas of order 0. Each
 // material's shader picks one of the window's looks (engine/render/MaterialLook): normal, additive,
 // tinted by "_TintColor", or greyed.
@@ -45,6 +46,7 @@ private:
     // (the loading overlay) does not stall its first frame decoding them.
     void warm(const engine::Object& object);
     void drawQuad(SDL_Texture* texture, const engine::Vec2 corners[4], float uRight, SDL_Color colour);
+    void drawBleed(SDL_Texture* texture, const engine::Vec2 corners[4], SDL_Color colour);
     // The particles and trails a UI object carries.
     void drawUiEffects(const engine::Object& object, float alpha);
 
@@ -52,7 +54,7 @@ private:
     TextureCache& textures_;
     TextRenderer& texts_;
     EffectRenderer effects_;
-    float screenHeight_ = 0;
+    float screenHeight_ = 0, screenWidth_ = 0;
     std::string warmedScene_;
     int quads_ = 0;
     std::vector<TextRenderer::Piece> pieces_;

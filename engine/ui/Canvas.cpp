@@ -12,7 +12,10 @@ namespace engine {
 
 float Canvas::scaleFactor() const {
     const auto* scaler = object().get<CanvasScaler>();
-    return scaler ? scaler->scaleFactor() : 1.0f;
+    // The canvas object's own scale says how many reference units one layout unit is, so a layout can
+    // keep its units while the reference it is fitted by changes.
+    const float units = std::abs(object().transform().localScale.x);
+    return (scaler ? scaler->scaleFactor() : 1.0f) * (units > 0 ? units : 1.0f);
 }
 
 Vec2 Canvas::size() const {

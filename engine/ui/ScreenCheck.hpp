@@ -18,9 +18,18 @@ public:
     // centre (itself or a part of it). On failure `why` says what is wrong.
     static bool OnScreen(Runtime& rt, const Object& element, std::string& why);
 
+    // Sizes for small fingers and eyes, at the screen's dpi.
+    static constexpr float kTouchTargetMm = 9;  // a button's smaller side
+    static constexpr float kTextMm = 2.5f;      // the smallest size a text may be drawn at
+    static constexpr float kSafeMarginMm = 2;   // an edge button's gap to the screen's edges
+
     // Every active button not under a modal veil (a pointer target over the whole screen drawn after
-    // it) is on screen and reachable, and no two visible texts outside veils overlap. Each fault is a
-    // line of `faults`.
+    // it) is on screen, reachable and at least a finger wide (a badge on another button counts with
+    // that button); an edge button (one in a top corner of
+    // the layout's 16:9 box, or anchored to a corner of the screen) is anchored to the screen's corner,
+    // in it and clear of the edges; no visible text outside veils may shrink below readable or
+    // overlaps another; and nothing of the screen is left bare (a camera's viewport, an opaque
+    // picture or a bleeding background covers every part). Each fault is a line of `faults`.
     static void Layout(Runtime& rt, std::vector<std::string>& faults);
 
     // The object path from its root, as `findPath` takes it ("Canvas/Panel_Home/btnMain0").

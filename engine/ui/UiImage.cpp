@@ -32,5 +32,6 @@ HANGUL_REGISTER(UiImage) {
         .field("color", &UiImage::color)
         .field("raycastTarget", &UiImage::raycastTarget)
         .field("fillAmount", &UiImage::fillAmount)
-        .field("preserveAspect", &UiImage::preserveAspect);
+        .field("preserveAspect", &UiImage::preserveAspect)
+        .field("bleed", &UiImage::bleed);
 }

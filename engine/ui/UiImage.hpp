@@ -19,6 +19,9 @@ public:
     // Draw the sprite as large as fits the rect with the sprite's own proportions, centred, instead
     // of stretched over the rect: a picture that changes with the language has no single shape.
     bool preserveAspect = false;
+    // A background: the picture keeps its place and size in the layout, and its outermost rows and
+    // columns run on to the screen's edges, so the scene reaches every edge of any screen's shape.
+    bool bleed = false;
 
     // The part of the rect (in its own frame, see UiRect::localRect) that the picture covers.
     Rect drawnRect() const;

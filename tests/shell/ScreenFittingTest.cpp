@@ -1,10 +1,12 @@
 #include "ShellFixture.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "shell/CameraRectCtrl.hpp"
 #include "shell/ScreenRatio.hpp"
+#include "shell/ScreenShareScale.hpp"
 #include "shell/ScreenRateObject.hpp"
 #include "shell/ScreenToMoveObject.hpp"
 #include "shell/ScreenToMoveObject_Rate.hpp"
@@ -133,6 +135,60 @@ TEST_F(Fitting, APortraitWindowShowsTheLandscapeLayoutAcrossABand) {
     ScreenRatio::Fit(ScreenRatio::Rate(rt.app(), 0), &cam, &scaler);
     EXPECT_EQ(cam.viewport(), (engine::ViewportRect{0, 0, 1, 1}));
     EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1);
+}
+
+TEST_F(Fitting, TheScenesBoxFillsTheCamerasBandOnEveryShape) {
+    // The scenes' canvas: its layout in 800 x 450 units, its scaler at 1064 x 598.5 matched on
+    // height, 1.33 reference units a layout unit. The class table's own references for 16:10 and 4:3
+    // then draw the box over the camera's 16:9 band; the wide classes give it the full height.
+    rt.scenes().registerText("S", R"({"objects": [
+        {"id": "cam", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+        {"id": "canvas", "tag": "Canvas", "scale": [1.33, 1.33, 1], "components": [{"type": "Canvas"},
+          {"type": "CanvasScaler", "referenceResolution": [1064, 598.5], "matchWidthOrHeight": 1}, {"type": "UiRect"}]},
+        {"id": "backdrop", "components": [{"type": "Canvas", "sortingOrder": -1},
+          {"type": "CanvasScaler", "referenceResolution": [1064, 598.5], "matchWidthOrHeight": 1}, {"type": "UiRect"}]}]})");
+    const std::pair<int, int> shapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2040, 1080}, {2160, 1080},
+                                          {2220, 1080}, {2340, 1080}, {1080, 1920}};
+    for (auto [w, h] : shapes) {
+        screen(w, h);
+        ASSERT_TRUE(rt.loadSceneNow("S"));
+        auto* cam = rt.findPath("cam")->get<engine::Camera>();
+        auto* canvas = rt.findPath("canvas")->get<engine::Canvas>();
+        ScreenRatio::Fit(ScreenRatio::Rate(rt.app(), 0), cam, rt.findPath("canvas")->get<engine::CanvasScaler>());
+        const engine::Vec4 band = cam->pixelRect();
+        const float f = canvas->scaleFactor();
+        // The 17:9 class's viewport is 2 % wider than 16:9 (1958 of 2040 pixels); the others within 0.5 %.
+        EXPECT_NEAR(800 * f, band.z, band.z * 0.021f) << w << " x " << h;
+        EXPECT_NEAR(450 * f, band.w, band.w * 0.005f) << w << " x " << h;
+        // The backdrop behind the camera is scaled with it, so its pictures meet the world's.
+        const auto* backdrop = rt.findPath("backdrop")->get<engine::CanvasScaler>();
+        EXPECT_EQ(backdrop->referenceResolution, rt.findPath("canvas")->get<engine::CanvasScaler>()->referenceResolution) << w;
+        EXPECT_EQ(backdrop->matchWidthOrHeight, rt.findPath("canvas")->get<engine::CanvasScaler>()->matchWidthOrHeight) << w;
+    }
+}
+
+TEST_F(Fitting, TheLetterAreaGrowsToHalfTheScreensHeightWithinItsWidth) {
+    rt.scenes().registerText("S", R"({"objects": [
+        {"id": "canvas", "components": [{"type": "Canvas"},
+          {"type": "CanvasScaler", "referenceResolution": [800, 450], "matchWidthOrHeight": 1}, {"type": "UiRect"}]},
+        {"id": "area", "parent": "canvas", "scale": [0.5, 0.5, 1], "components": [{"type": "UiRect", "size": [500, 500]},
+          {"type": "ScreenShareScale", "heightShare": 0.5, "widthShare": 0.9}]}]})");
+    struct Case {
+        int w, h;
+        float match;
+        float scale;  // what the area's authored 0.5 becomes
+    } cases[] = {{1920, 1080, 1, 0.5f},     // 600 of 1080 pixels already: the authored scale stays
+                 {1440, 1080, 1, 0.5f},     // the same height on a narrower screen
+                 {1080, 1920, 0, 1.4222f},  // upright, matched on width: 337.5 pixels grow to 960
+                 {1080, 2400, 0, 1.44f}};   // taller still: the width stops it at 972 of 1080 pixels
+    for (const Case& c : cases) {
+        screen(c.w, c.h);
+        ASSERT_TRUE(rt.loadSceneNow("S"));
+        rt.findPath("canvas")->get<engine::CanvasScaler>()->matchWidthOrHeight = c.match;
+        rt.findPath("canvas/area")->get<ScreenShareScale>()->Fit();
+        EXPECT_NEAR(rt.findPath("canvas/area")->transform().localScale.x, c.scale, 1e-3) << c.w << " x " << c.h;
+        EXPECT_EQ(rt.findPath("canvas/area")->transform().localScale.z, 1);
+    }
 }
 
 }  // namespace

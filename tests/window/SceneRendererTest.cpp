@@ -232,34 +232,6 @@ TEST_F(Draw, AUiTreeWithoutACanvasIsLaidOutOnTheScreen) {
     EXPECT_COLOUR(100, 50, kBlack);
 }
 
-// A portrait window shows the scene in a band across the middle: what the UI places beyond the
-// cameras' band (a monster sinking below the play area) is not drawn in the bars.
-TEST_F(Draw, TheUiIsDrawnOnlyInsideTheCamerasBand) {
-    struct Case {
-        const char* cameras;
-        int x, y;
-        Rgb expected;
-    } cases[] = {
-        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 50, kRed},
-        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 10, kBlack},
-        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5]}]})", 100, 90, kBlack},
-        // Two cameras: the band is what they show together.
-        {R"({"id": "a", "components": [{"type": "Camera", "rect": [0, 0, 0.5, 0.5]}]},
-            {"id": "b", "components": [{"type": "Camera", "rect": [0.5, 0.5, 0.5, 0.5]}]})", 20, 90, kRed},
-        // A switched-off camera shows nothing and bounds nothing.
-        {R"({"id": "c", "components": [{"type": "Camera", "rect": [0, 0.25, 1, 0.5], "enabled": false}]})", 100, 10, kRed},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.cameras) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
-        load(std::string(R"({"objects": [)") + c.cameras + R"(,
-          {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
-          {"id": "all", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "color": [1, 0, 0]}]}
-        ]})");
-        draw();
-        EXPECT_COLOUR(c.x, c.y, c.expected);
-    }
-}
-
 // --- texts: white on black, so the ink is what is bright ---
 
 constexpr const char* kTextScene = R"({"objects": [
@@ -420,6 +392,50 @@ TEST_F(Draw, APictureThatKeepsItsAspectIsFittedInsideItsRectCentred) {
     EXPECT_COLOUR(194, 50, kBlack);
     EXPECT_NE(std::max({at(20, 50).r, at(20, 50).g, at(20, 50).b}), 0);
     EXPECT_NE(std::max({at(180, 50).r, at(180, 50).g, at(180, 50).b}), 0);
+}
+
+TEST_F(Draw, ABleedingBackgroundRunsItsEdgesOnToTheScreensEdges) {
+    // menu_bg_1 in the middle half of the screen; beside it, its edge columns and rows; beyond its
+    // corners, its corner pixels. The same picture without bleed leaves black around it.
+    for (bool bleed : {true, false}) {
+        load(std::string(R"({"objects": [
+          {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+          {"id": "bg", "parent": "canvas", "components": [{"type": "UiRect", "size": [100, 50]}, {"type": "UiImage", "sprite": "menu_bg_1", "bleed": )") +
+             (bleed ? "true" : "false") + "}]}]}");
+        draw();
+        SDL_Surface* png = IMG_Load(HANGUL_CONTENT_DIR "/sprites/menu_bg_1.png");
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(png);
+        auto source = [&](float u, float v) {  // v from the picture's top
+            const int x = static_cast<int>(u * (rgb->w - 1)), y = static_cast<int>(v * (rgb->h - 1));
+            const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
+            return Rgb{p[0], p[1], p[2]};
+        };
+        const struct {
+            int x, y;
+            float u, v;
+        } places[] = {{5, 50, 0, 0.5f}, {195, 50, 1, 0.5f}, {100, 97, 0.5f, 0}, {100, 2, 0.5f, 1}, {3, 97, 0, 0}, {196, 2, 1, 1}};
+        for (const auto& p : places) {
+            const Rgb want = bleed ? source(p.u, p.v) : kBlack;
+            EXPECT_PRED3(near, at(p.x, p.y), want, 8) << (bleed ? "bleed " : "") << p.x << ", " << p.y << ": " << str(at(p.x, p.y));
+        }
+        SDL_FreeSurface(rgb);
+    }
+}
+
+TEST_F(Draw, ABackdropCanvasIsDrawnBehindTheCameras) {
+    load(R"({"objects": [
+      {"id": "cam", "components": [{"type": "Camera", "rect": [0, 0, 0.5, 1], "backgroundColor": [0, 1, 0]}]},
+      {"id": "backdrop", "components": [{"type": "Canvas", "sortingOrder": -1}, {"type": "UiRect"}]},
+      {"id": "red", "parent": "backdrop", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, {"type": "UiImage", "color": [1, 0, 0]}]},
+      {"id": "front", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "blue", "parent": "front", "components": [{"type": "UiRect", "size": [20, 20]}, {"type": "UiImage", "color": [0, 0, 1]}]}
+    ]})");
+    draw();
+    EXPECT_COLOUR(20, 50, kGreen) << "the camera's viewport over the backdrop";
+    EXPECT_COLOUR(180, 50, kRed) << "the backdrop beyond the viewport";
+    EXPECT_COLOUR(100, 50, kBlue) << "an ordinary canvas over both";
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ struct Activity {
             if (!rect || o.value("parent", "") != canvas || o.value("active", true) == false) continue;
             auto pos = rect->value("anchoredPosition", std::vector<float>{0, 0, 0});
             auto size = rect->value("size", std::vector<float>{100, 100});
+            // One anchored to an edge of the screen is measured from there; on 16:9 the screen is the box.
+            const auto anchor = rect->value("anchorMin", std::vector<float>{0.5f, 0.5f});
+            const float box[2] = {800, 450};
+            for (size_t i = 0; i < 2 && i < pos.size() && i < anchor.size(); ++i) pos[i] += (anchor[i] - 0.5f) * box[i];
             // Canvas units to the box's, through the element's own scale.
             const auto scale = o.value("scale", std::vector<float>{1, 1, 1});
             for (size_t i = 0; i < 2 && i < pos.size(); ++i) pos[i] *= kBoxPerCanvasUnit;
