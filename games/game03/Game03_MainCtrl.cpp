@@ -707,9 +707,8 @@ void Game03_MainCtrl::Init() {
         }
     if (engine::Object* o = Octupus.get()) {
         engine::stopTweens(*o);
-        const engine::Vec3 p = engine::placeOf(*o);
-        engine::place(*o, {0, -540, p.z});
         o->transform().localScale = {1, 1, 1};
+        WaitBelowTheScreen(*o);
     }
     for (const auto& e : ClearEffect) show(e, false);
     for (const auto& o : Objstcle) show(o, false);
@@ -717,6 +716,21 @@ void Game03_MainCtrl::Init() {
         if (engine::Object* m = s->BGMSound.get())
             if (auto* src = m->get<engine::AudioSource>()) src->Play();
     DrawObstacleOrder();
+}
+
+void Game03_MainCtrl::WaitBelowTheScreen(engine::Object& monster) {
+    const engine::Vec3 p = engine::placeOf(monster);
+    engine::place(monster, {0, -540, p.z});
+    // -540 is below a 16:9 play area; a taller screen shows the scene above and below it, so there the
+    // monster waits just under the screen's bottom edge instead, and rises from it.
+    const auto* rect = monster.get<engine::UiRect>();
+    if (!rect || rect->height() <= 0) return;
+    engine::Vec2 c[4];
+    rect->screenCorners(c);
+    float top = c[0].y, bottom = c[0].y;
+    for (const engine::Vec2& v : c) top = std::max(top, v.y), bottom = std::min(bottom, v.y);
+    const float pixelsPerUnit = (top - bottom) / rect->height();
+    if (top > 0 && pixelsPerUnit > 0) engine::place(monster, {0, -540 - top / pixelsPerUnit - 1, p.z});
 }
 
 HANGUL_REGISTER(Game03_MainCtrl) {

@@ -118,6 +118,8 @@ public:
     void MonsterSays(size_t channel, const std::string& suffix);
 
     void Init();
+    // Where the monster waits to rise: at -540, or just below the screen where that is in sight.
+    void WaitBelowTheScreen(engine::Object& monster);
     void GameStart();
     void QuestionCreate();
     void QuestionSubmit(int num);

@@ -11,6 +11,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "games/game03/BubbleMoving.hpp"
 #include "games/game03/Game03_MainCtrl.hpp"
@@ -90,6 +91,31 @@ TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     EXPECT_FALSE(log->contains("is not there....")) << "every clip the game asked for is in the pack";
     EXPECT_FALSE(log->contains("cannot be played"));
     engine::Log::instance().removeSink(log);
+}
+
+// The monster waits to rise below the play area; upright, where the scene fills the screen above and
+// below the play area, it waits below the screen instead of showing under the selection panel.
+TEST(Game03Screen, TheMonsterWaitsOutOfSightOnEveryShape) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        PlayerPrefsDataControl::ResetStaticFields();
+        MainTouchControl::ResetStaticFields();
+        engine::Runtime rt;
+        rt.setContentRoot(HANGUL_CONTENT_DIR);
+        rt.app().screenWidth = w;
+        rt.app().screenHeight = h;
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
+        for (int i = 0; i < 6; ++i) rt.frame(1.0 / 60);
+        auto* ctrl = rt.findComponent<Game03_MainCtrl>();
+        ASSERT_NE(ctrl, nullptr);
+        const auto* rect = ctrl->Octupus->get<engine::UiRect>();
+        ASSERT_NE(rect, nullptr);
+        engine::Vec2 c[4];
+        rect->screenCorners(c);
+        for (const engine::Vec2& v : c) EXPECT_LE(v.y, 0) << "a corner of the waiting monster is on screen";
+        if (w * 9 == h * 16) EXPECT_EQ(engine::placeOf(*ctrl->Octupus).y, -540) << "where a 16:9 screen has it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Game03, Game03Scene,
