@@ -254,6 +254,8 @@ void TouchUI_MainControl::FailStroke(GUIDE_CUE cue) {
     for (int k = 0; k <= dragIndex; ++k) ChangeTouchAni(k, false);
     isMove = false;
     BlockButtons(false);
+    if (engine::Object* first = Point(0); first && kFirst < static_cast<int>(imgTouchAni.size()))
+        Light(*first, kFirst);
     if (StrokeGuide* guide = GuideOf(targetIndex)) guide->PlaceArrow(guide->arrowRest);
     GuideCue(cue);
 }
