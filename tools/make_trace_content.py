@@ -148,6 +148,7 @@ GUIDE_STROKE_PAUSE = 0.3
 # k mod 5). Soft, and clear on the pale paper.
 STROKE_COLOURS = [(235, 95, 95), (60, 140, 225), (60, 165, 85), (240, 150, 30), (150, 95, 210)]
 NUMBER_SIZE = 64          # letter units: the number's disc
+NUMBER_PUSH = 24          # letter units the board's edge may push it towards its point
 ARROW_SIZE = (84, 56)     # letter units: the arrow
 # Where the demonstration painter works: in the world, far from the cameras that draw (the letter
 # paintings stand at x = 100, the stories at x = 1000); the page is the letter's square, 6 world units.
@@ -281,23 +282,32 @@ def spacing_of(path, n):
     return length(path) / (n if closed else n - 1)
 
 
-def number_place(path, size):
-    """The number's disc beside the first point, on the side the stroke comes from, inside the board."""
+def number_place(path, size, placed):
+    """The number's disc beside the first point, inside the board: on the side the stroke comes from,
+    else (a stroke starting hard by the board's edge) on its left, else on its right, else as near as
+    fits; a disc that the edge pushes less than NUMBER_PUSH towards the point still counts as beside it,
+    and a side where the disc would cover an earlier stroke's disc (`placed`) is passed over."""
     (x0, y0), (x1, y1) = path[0], path[1]
     d = math.dist(path[0], path[1]) or 1
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
     reach = 0.5 * size + 0.5 * NUMBER_SIZE + 2
     limit = BOX / 2 - NUMBER_SIZE / 2 - 4
-    x, y = x0 - (x1 - x0) / d * reach, y0 - (y1 - y0) / d * reach
-    return max(-limit, min(limit, x)), max(-limit, min(limit, y))
+    sides = [(-ux, -uy), (-uy, ux), (uy, -ux)]
+    places = [(x0 + sx * reach, y0 + sy * reach) for sx, sy in sides]
+    clamp = lambda p: (max(-limit, min(limit, p[0])), max(-limit, min(limit, p[1])))
+    inside = [clamp(p) for p in places if abs(p[0]) <= limit + NUMBER_PUSH and abs(p[1]) <= limit + NUMBER_PUSH]
+    free = [p for p in inside if all(math.dist(p, q) >= NUMBER_SIZE for q in placed)]
+    return (free or inside or [clamp(places[0])])[0]
 
 
-def guide_objects(k, path, n, size):
+def guide_objects(k, path, n, size, placed):
     """Stroke k's number and arrow (under the letter's Guides) and the StrokeGuide its stroke carries."""
     spacing = spacing_of(path, n)
+    placed.append(number_place(path, size, placed))
     number, arrow = f"number{k:02}", f"arrow{k:02}"
     objects = [
         {"id": number, "name": f"Number_{k:02}", "parent": "guides", "active": False, "components": [
-            rect(number_place(path, size), (NUMBER_SIZE, NUMBER_SIZE)),
+            rect(placed[-1], (NUMBER_SIZE, NUMBER_SIZE)),
             {"type": "UiImage", "sprite": "trace_number", "color": colour(k), "raycastTarget": False}]},
         {"id": f"{number}Label", "name": "Label", "parent": number, "components": [
             rect(size=(NUMBER_SIZE, NUMBER_SIZE)),
@@ -340,11 +350,11 @@ def trace_template(scene_index, index, letter):
         {"id": "strokes", "name": "Strokes", "parent": "trace", "components": [rect()]},
         {"id": "guides", "name": "Guides", "parent": "trace", "components": [rect()]},
     ]
-    guides = []
+    guides, placed = [], []
     strokes, size = letter_points(letter)
     for k, (stroke, points) in enumerate(zip(letter["strokes"], strokes)):
         check_slide(letter["letter"], k, stroke, points, size)
-        guide, marks = guide_objects(k, [to_canvas(p) for p in stroke], len(points), size)
+        guide, marks = guide_objects(k, [to_canvas(p) for p in stroke], len(points), size, placed)
         guides += marks
         sid = f"s{k:02}"
         objects.append({"id": sid, "name": f"Touch_{k:02}", "tag": "TargetPoint", "parent": "strokes",

@@ -312,10 +312,12 @@ void TouchUI_MainControl::IsSuccess(int index) {
 
 engine::Sequence TouchUI_MainControl::StartGuideAni() {
     ink_.Begin(objInk.get());
-    auto light = [this](int j) {
+    // Where the pen writes, its ink is the picture: the points it passes keep their small resting
+    // look and only ring and pop; without a pen they light up one by one.
+    auto light = [this](int j, bool lit) {
         engine::Object* point = Point(j);
         if (!point || !point->compareTag(kPointTag)) return false;
-        Light(*point, kReached);
+        if (lit) Light(*point, kReached);
         PlayTouchSound(j + 1);
         playClip(*point);
         return true;
@@ -325,7 +327,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
         StrokeGuide* guide = GuideOf(p);
         if (!guide) {
             for (int j = 0; j < PointCount(); ++j) {
-                if (light(j))
+                if (light(j, true))
                     co_await wait(seconds(guideAniTime));
                 else
                     co_await nextFrame();
@@ -345,7 +347,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
             ShowPen(true, guide->PositionAt(along));
             ink_.PenAt(guide->PositionAt(along));
             for (; next < PointCount() && (along >= length || next * guide->pointSpacing <= along + 0.01f); ++next)
-                light(next);
+                light(next, false);
             if (along >= length) break;
             co_await nextFrame();
         }
