@@ -284,15 +284,16 @@ def spacing_of(path, n):
 
 def number_place(path, size, placed):
     """The number's disc beside the first point, inside the board: on the side the stroke comes from,
-    else (a stroke starting hard by the board's edge) on its left, else on its right, else as near as
-    fits; a disc that the edge pushes less than NUMBER_PUSH towards the point still counts as beside it,
+    else (a stroke starting hard by the board's edge) half way round to its left or its right, else on its
+    left, else on its right, else as near as fits; a disc that the edge pushes less than NUMBER_PUSH towards the point still counts as beside it,
     and a side where the disc would cover an earlier stroke's disc (`placed`) is passed over."""
     (x0, y0), (x1, y1) = path[0], path[1]
     d = math.dist(path[0], path[1]) or 1
     ux, uy = (x1 - x0) / d, (y1 - y0) / d
     reach = 0.5 * size + 0.5 * NUMBER_SIZE + 2
     limit = BOX / 2 - NUMBER_SIZE / 2 - 4
-    sides = [(-ux, -uy), (-uy, ux), (uy, -ux)]
+    h = math.sqrt(0.5)
+    sides = [(-ux, -uy), ((-ux - uy) * h, (-uy + ux) * h), ((-ux + uy) * h, (-uy - ux) * h), (-uy, ux), (uy, -ux)]
     places = [(x0 + sx * reach, y0 + sy * reach) for sx, sy in sides]
     clamp = lambda p: (max(-limit, min(limit, p[0])), max(-limit, min(limit, p[1])))
     inside = [clamp(p) for p in places if abs(p[0]) <= limit + NUMBER_PUSH and abs(p[1]) <= limit + NUMBER_PUSH]
