@@ -8,6 +8,8 @@ are kept:
   content/tables/trace_SS.csv          their texts in Korean, English and Vietnamese
   content/animators/trace_reward.json  the reward character's dances
   content/sprites/trace_*.png          the pictures (skipped with --no-art)
+  content/textures/trace_ink_*.png     the demonstration painter's blank page and brush (--no-art too)
+  (the spoken cues of CUES, content/sounds/trace_cue_*.wav, are spoken by tools/make_voices.py)
   tests/scripts/trace_all_SS.script    a child's finger tracing every letter of a scene to the end
 
 The voices and sounds the scenes name are made by tools/make_voices.py. Needs Debian's python3-pil for
@@ -48,6 +50,7 @@ SCRIPTS = ROOT / "tests" / "scripts"
 
 # ---------------------------------------------------------------- the touch-point rule
 BOX = 600                 # the letter area, canvas units (the writing box's 100 units)
+PEN_SIZE = 150            # the demonstration's crayon picture, letter units
 UNIT = BOX / 100
 TARGET_SPACING = 92       # canvas units between two points of a stroke, aimed at
 SIZE_FACTOR = 1.25        # a point's square over the spacing
@@ -125,9 +128,33 @@ TEXT_POSITIONS = [(0, -147.9), (0, 146.7), (-291.7, -109.2)]
 TEXT_SIZES = [15, 17, 13]
 TITLE_Y = 192.5
 
+# ---------------------------------------------------------------- stroke guidance
+# The spoken cues after a mistake, in the child's language (one line each: short, saying what to do,
+# never what went wrong). Files content/sounds/trace_cue_NAME_LANG.wav; the sound store holds them as
+# "Cue_NAME_LANG", and TouchUI_MainControl plays the one of the saved language.
+CUES = {
+    "start": ("반짝이는 첫 점부터 시작해요", "Start at the shining dot", "Bắt đầu từ chấm sáng nhé"),
+    "lift": ("손가락을 떼지 말고 끝까지 그어요", "Keep your finger down to the end", "Giữ ngón tay đến cuối nét nhé"),
+    "slip": ("점을 따라 천천히 그어요", "Follow the dots slowly", "Đi theo các chấm thật chậm nhé"),
+}
+LANGUAGES = ("ko", "en", "vi")
+# The demonstration's pen, letter units (BOX to the letter's side) a second, and its rest after a stroke.
+GUIDE_PEN_SPEED = 360
+GUIDE_STROKE_PAUSE = 0.3
+# Each stroke's colour: its number's disc, its arrow and the demonstration's ink (stroke k takes entry
+# k mod 5). Soft, and clear on the pale paper.
+STROKE_COLOURS = [(235, 95, 95), (60, 140, 225), (60, 165, 85), (240, 150, 30), (150, 95, 210)]
+NUMBER_SIZE = 64          # letter units: the number's disc
+NUMBER_PUSH = 24          # letter units the board's edge may push it towards its point
+ARROW_SIZE = (84, 56)     # letter units: the arrow
+# Where the demonstration painter works: in the world, far from the cameras that draw (the letter
+# paintings stand at x = 100, the stories at x = 1000); the page is the letter's square, 6 world units.
+GUIDE_STAGE = [-500, 0, -10]
+INK_PAGE, INK_BRUSH = 300, 30  # pixels: the page's side and the brush's (a stroke of the outline's width)
+
 # ---------------------------------------------------------------- timings the scripts follow
 # The template defaults of TouchUI_MainControl and TraceButtonControl.
-GUIDE_STEP, GUIDE_TAIL = 0.2, 1 + 1 + 0.5      # per point; pause, blink, pause
+GUIDE_TAIL = 1 + 1 + 0.5                      # pause, blink, pause
 PRESENT_STEP, PRESENT_TAIL = 0.1, 0.5
 DONE_STEP, DONE_TAIL = 0.1, 0.5 + 0.5
 CELEBRATION = 2 + 2
@@ -243,14 +270,65 @@ def rect(pos=(0, 0), size=(BOX, BOX)):
             "size": [round(size[0], 1), round(size[1], 1)]}
 
 
+def colour(k, alpha=1):
+    return [round(c / 255, 4) for c in STROKE_COLOURS[k % len(STROKE_COLOURS)]] + [alpha]
+
+
+def spacing_of(path, n):
+    closed = path[0] == path[-1]
+    return length(path) / (n if closed else n - 1)
+
+
+def number_place(path, size, placed):
+    """The number's disc beside the first point, inside the board: on the side the stroke comes from,
+    else (a stroke starting hard by the board's edge) half way round to its left or its right, else on its
+    left, else on its right, else as near as fits; a disc that the edge pushes less than NUMBER_PUSH towards the point still counts as beside it,
+    and a side where the disc would cover an earlier stroke's disc (`placed`) is passed over."""
+    (x0, y0), (x1, y1) = path[0], path[1]
+    d = math.dist(path[0], path[1]) or 1
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    reach = 0.5 * size + 0.5 * NUMBER_SIZE + 2
+    limit = BOX / 2 - NUMBER_SIZE / 2 - 4
+    h = math.sqrt(0.5)
+    sides = [(-ux, -uy), ((-ux - uy) * h, (-uy + ux) * h), ((-ux + uy) * h, (-uy - ux) * h), (-uy, ux), (uy, -ux)]
+    places = [(x0 + sx * reach, y0 + sy * reach) for sx, sy in sides]
+    clamp = lambda p: (max(-limit, min(limit, p[0])), max(-limit, min(limit, p[1])))
+    inside = [clamp(p) for p in places if abs(p[0]) <= limit + NUMBER_PUSH and abs(p[1]) <= limit + NUMBER_PUSH]
+    free = [p for p in inside if all(math.dist(p, q) >= NUMBER_SIZE for q in placed)]
+    return (free or inside or [clamp(places[0])])[0]
+
+
+def guide_objects(k, path, n, size, placed):
+    """Stroke k's number and arrow (under the letter's Guides) and the StrokeGuide its stroke carries."""
+    spacing = spacing_of(path, n)
+    placed.append(number_place(path, size, placed))
+    number, arrow = f"number{k:02}", f"arrow{k:02}"
+    objects = [
+        {"id": number, "name": f"Number_{k:02}", "parent": "guides", "active": False, "components": [
+            rect(placed[-1], (NUMBER_SIZE, NUMBER_SIZE)),
+            {"type": "UiImage", "sprite": "trace_number", "color": colour(k), "raycastTarget": False}]},
+        {"id": f"{number}Label", "name": "Label", "parent": number, "components": [
+            rect(size=(NUMBER_SIZE, NUMBER_SIZE)),
+            {"type": "UiText", "text": str(k + 1), "font": FONT_HANGUL, "fontSize": 44, "color": [1, 1, 1, 1]}]},
+        {"id": arrow, "name": f"Arrow_{k:02}", "parent": "guides", "active": False, "components": [
+            rect(path[0], ARROW_SIZE),
+            {"type": "UiImage", "sprite": "trace_arrow", "color": colour(k), "raycastTarget": False}]},
+    ]
+    guide = {"type": "StrokeGuide", "path": [[round(x, 2), round(y, 2)] for x, y in path],
+             "pointSpacing": round(spacing, 3), "arrowRest": round(spacing / 2, 3), "objNumber": number,
+             "objArrow": arrow}
+    return guide, objects
+
+
 def trace_template(scene_index, index, letter):
     name = f"Trace_{scene_index:02}_{index:02}"
-    look = [f"trace_point_{n}" for n in ("wait", "reach", "done", "rest")]
+    look = [f"trace_point_{n}" for n in ("wait", "reach", "done", "rest", "first")]
     objects = [
         {"id": "trace", "name": name, "components": [
             rect(),
             {"type": "TouchUI_MainControl", "objTouchInArea": "outline", "imgTouchAni": look,
-             "effectComplete": "Trace_Effect"},
+             "effectComplete": "Trace_Effect", "objPen": "pen", "objInk": "ink",
+             "guidePenSpeed": GUIDE_PEN_SPEED, "guideStrokePause": GUIDE_STROKE_PAUSE},
             {"type": "AudioSource", "clip": "letter_" + SOUND_NAMES[letter["letter"]]}]},
         # Ground off the path: sliding onto it while tracing starts the stroke over. The picture is a
         # child so that the point's own switch-off (TouchUIObject) leaves it a target.
@@ -264,14 +342,21 @@ def trace_template(scene_index, index, letter):
              "spriteChange": [outline_name(scene_index, index, True)], "enabled": False}]},
         {"id": "letter", "name": "Letter", "parent": "outline", "components": [
             rect(), {"type": "UiImage", "sprite": outline_name(scene_index, index, False), "raycastTarget": False}]},
+        # The demonstration painter's page, shown while the letter is demonstrated.
+        {"id": "ink", "name": "Ink", "parent": "trace", "active": False, "components": [
+            rect(), {"type": "UiImage", "raycastTarget": False}]},
         {"id": "strokes", "name": "Strokes", "parent": "trace", "components": [rect()]},
+        {"id": "guides", "name": "Guides", "parent": "trace", "components": [rect()]},
     ]
+    guides, placed = [], []
     strokes, size = letter_points(letter)
     for k, (stroke, points) in enumerate(zip(letter["strokes"], strokes)):
         check_slide(letter["letter"], k, stroke, points, size)
+        guide, marks = guide_objects(k, [to_canvas(p) for p in stroke], len(points), size, placed)
+        guides += marks
         sid = f"s{k:02}"
         objects.append({"id": sid, "name": f"Touch_{k:02}", "tag": "TargetPoint", "parent": "strokes",
-                        "components": [rect()]})
+                        "components": [rect(), guide]})
         for j, p in enumerate(points):
             objects.append({"id": f"{sid}p{j:02}", "name": f"Img_{j:02}", "tag": "TargetInPoint", "parent": sid,
                             "components": [
@@ -280,7 +365,12 @@ def trace_template(scene_index, index, letter):
                                 {"type": "Animation", "clips": [make_animations.point_clip()], "clip": "Pop",
                                  "playAutomatically": False, "enabled": False},
                                 {"type": "TouchUIObject", "index": j}]})
-    return name, objects
+    # The demonstration's crayon: the object is its tip, the picture leans up and to the right of it.
+    pen = [{"id": "pen", "name": "Pen", "parent": "trace", "active": False, "components": [rect(size=(1, 1))]},
+           {"id": "penPicture", "name": "Picture", "parent": "pen", "components": [
+               rect((PEN_SIZE / 2, PEN_SIZE / 2), (PEN_SIZE, PEN_SIZE)),
+               {"type": "UiImage", "sprite": "trace_pen", "raycastTarget": False}]}]
+    return name, objects + guides + pen
 
 
 def effect_template():
@@ -308,6 +398,27 @@ def title_sizes(scene):
     return [ko, 54.2], [other, 54.2]
 
 
+def cue_clip(cue, lang):
+    return f"trace_cue_{cue}_{lang}"
+
+
+def add_guide_painter(s):
+    """The demonstration painter the letters' demonstrations ink with (found by the tag "GuidePainter"):
+    its switched-off camera casts onto the page, a quad the letter's Ink image shows."""
+    s.add("guidePainter", None, [
+        {"type": "Camera", "orthographic": True, "orthographicSize": 10, "enabled": False},
+        {"type": "AutoPainter", "objectToBePainted": ["guidePage"], "baseTexture_Tex": ["trace_ink_page"],
+         "brushTexture": ["trace_ink_brush"], "GuidePen": ["guidePen"], "paintingSound": "guideSound",
+         "colour": [colour(k) for k in range(len(STROKE_COLOURS))]}],
+        name="TraceGuidePainter", tag="GuidePainter", position=GUIDE_STAGE)
+    s.add("guidePage", "guidePainter", [
+        {"type": "MeshRenderer", "materialName": "TraceInk", "mainTexture": "trace_ink_page",
+         "shader": "Unlit/Transparent"}, {"type": "MeshCollider"}], name="Page", position=[0, 0, 10], scale=[6, 6, 1])
+    s.add("guidePen", "guidePainter", name="GuidePen", position=[0, 1000, 10])
+    s.add("guideSound", "guidePainter", [{"type": "AudioSource", "clip": "coloring_scribble", "loop": True,
+                                          "playOnAwake": True, "volume": 0.35}], name="PaintingSound", active=False)
+
+
 def trace_scene(scene, scene_index, letters):
     info = SCENES[scene]
     s = Scene()
@@ -328,6 +439,11 @@ def trace_scene(scene, scene_index, letters):
               name=f"Active_{k:02}")
     s.add("sndCompleteOne", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_one"}], name="CompleteOne")
     s.add("sndCompleteAll", "soundStorage", [{"type": "AudioSource", "clip": "trace_complete_all"}], name="CompleteAll")
+    for cue in CUES:
+        for lang in LANGUAGES:
+            s.add(f"sndCue_{cue}_{lang}", "soundStorage", [{"type": "AudioSource", "clip": cue_clip(cue, lang)}],
+                  name=f"Cue_{cue}_{lang}")
+    add_guide_painter(s)
     s.add("resultSounds", None, name="ResultSounds")
     rewards = [s.add(f"sndResult{i}", "resultSounds", scene_kit.voice(f"trace_reward_{i:02}"),
                      name=f"Result_{i:02}") for i in range(3)]
@@ -427,9 +543,16 @@ def stroke_counts(letter):
     return [len(points) for points in letter_points(letter)[0]]
 
 
-def open_time(counts):
+def demonstration_time(letter):
+    """The pen along every stroke (and a frame either side of its end), a rest after each."""
+    return sum(length([to_canvas(p) for p in stroke]) / GUIDE_PEN_SPEED + 2 / SCRIPT_FRAMERATE + GUIDE_STROKE_PAUSE
+               for stroke in letter["strokes"])
+
+
+def open_time(letter):
     """From the letter button's press to the first stroke taking the finger."""
-    return CREATE + GUIDE_STEP * sum(counts) + GUIDE_TAIL + PRESENT_STEP * counts[0] + PRESENT_TAIL
+    counts = stroke_counts(letter)
+    return CREATE + demonstration_time(letter) + GUIDE_TAIL + PRESENT_STEP * counts[0] + PRESENT_TAIL
 
 
 def run(seconds):
@@ -446,7 +569,7 @@ def trace_all_script(scene, scene_index, letters):
            f"framerate {SCRIPT_FRAMERATE}",
            f"scene {scene}",
            f"expect-prefs {key} 0",
-           run(open_time(stroke_counts(letters[0])))]
+           run(open_time(letters[0]))]
     for i, letter in enumerate(letters):
         counts = stroke_counts(letter)
         root = f"Canvas/TracePoint/Trace_{scene_index:02}_{i:02}/Strokes"
@@ -468,9 +591,82 @@ def trace_all_script(scene, scene_index, letters):
         out.append("expect-log CompleteAll!!!")
         out.append(f'expect-log "CompleteTrace :: btnNowIndex={i} rndAniValue="')
         following = (i + 1) % n
-        out.append(run(REWARD + open_time(stroke_counts(letters[following])) - SLACK))
+        out.append(run(REWARD + open_time(letters[following]) - SLACK))
         out.append(f"expect-prefs {key} {following}")
         out.append(f"expect TraceButtonControl.btnNowIndex {following}")
+    return "\n".join(out) + "\n"
+
+
+# The guidance scripts: one per language, each in another trace scene, on the scene's first letter.
+GUIDE_SCRIPTS = [("ko", "Korean", "HangulTrace_00"), ("en", "English", "HangulTrace_01"),
+                 ("vi", "Vietnamese", "HangulTrace_02")]
+
+
+def guide_script(lang, language, scene, scene_index, letter):
+    counts = stroke_counts(letter)
+    stroke = f"Canvas/TracePoint/Trace_{scene_index:02}_00/Strokes/Touch_00"
+    paper = f"Canvas/TracePoint/Trace_{scene_index:02}_00/Ground/Paper"
+    wait_cue = run(3)
+    out = [f"# The stroke guidance of {scene} in {language}, on {letter['letter']} {letter['name']}: the open",
+           "# stroke's first point has its own look; a press away from it, a finger lifted mid-stroke and a slip",
+           "# off the path each make it pulse and say what to do, in the child's language, never a scolding",
+           "# sound; a second mistake within 3 s pulses without speaking again.",
+           "# Written by tools/make_trace_content.py from content/letters/strokes.json.",
+           f"framerate {SCRIPT_FRAMERATE}",
+           f"language {language}",
+           f"scene {scene}",
+           run(open_time(letter)),
+           "expect TouchUI_MainControl.isInputUser true",
+           f"expect UiImage@{stroke}/Img_00.sprite trace_point_first",
+           f"expect UiImage@{stroke}/Img_01.sprite trace_point_wait",
+           f"expect UiImage@{stroke}/Img_{counts[0] - 1:02}.sprite trace_point_wait",
+           "# A press on another point of the stroke: the cue to start at the first point.",
+           f"press-on {stroke}/Img_01",
+           "frames 1",
+           f"release-on {stroke}/Img_01",
+           "frames 1",
+           "expect-log TouchUI_MainControl :: GuideCue - start",
+           f'expect-log "Sound :: Cue_start_{lang} plays {cue_clip("start", lang)}"',
+           "expect TouchUI_MainControl.dragIndex 0",
+           "# A press on the paper at once: the point pulses again, the cue is not said twice.",
+           f"press-on {paper}",
+           "frames 1",
+           f"release-on {paper}",
+           "frames 1",
+           'expect-no-log "Sound :: Cue_"',
+           wait_cue,
+           "# Point 0 and 1, then the finger lifts: the reached points wait again and the cue says to keep it down.",
+           f"press-on {stroke}/Img_00",
+           "frames 1",
+           f"move-on {stroke}/Img_01",
+           "frames 1",
+           f"release-on {stroke}/Img_01",
+           "frames 1",
+           'expect-log "Sound :: Basic plays trace_basic"',
+           "expect-log TouchUI_MainControl :: GuideCue - lift",
+           f'expect-log "Sound :: Cue_lift_{lang} plays {cue_clip("lift", lang)}"',
+           f"expect UiImage@{stroke}/Img_00.sprite trace_point_first",
+           f"expect UiImage@{stroke}/Img_01.sprite trace_point_wait",
+           wait_cue,
+           "# Point 0, then off the path onto the paper: the cue to follow the dots.",
+           f"press-on {stroke}/Img_00",
+           "frames 1",
+           f"move-on {paper}",
+           "frames 1",
+           "expect-log TouchUI_MainControl :: GuideCue - slip",
+           f'expect-log "Sound :: Cue_slip_{lang} plays {cue_clip("slip", lang)}"',
+           f"release-on {paper}",
+           "frames 1",
+           'expect-no-log "Sound :: Cue_"',
+           "# The pulse settles; the first point still waits in its own look and the stroke can be traced.",
+           run(2),
+           f"expect UiImage@{stroke}/Img_00.sprite trace_point_first",
+           f"press-on {stroke}/Img_00",
+           "frames 1"]
+    for j in range(1, counts[0]):
+        out += [f"move-on {stroke}/Img_{j:02}", "frames 1"]
+    out += [f"release-on {stroke}/Img_{counts[0] - 1:02}", "frames 1", "expect-log CompleteOne!!!",
+            'expect-no-log "Sound :: Cue_"']
     return "\n".join(out) + "\n"
 
 
@@ -536,6 +732,52 @@ def draw_points():
     dot("trace_point_reach", 100, (255, 212, 60, 255), (250, 150, 40, 255), 9, shine=True)
     dot("trace_point_done", 92, (240, 112, 122, 255), WHITE, 7)
     dot("trace_point_rest", 54, (190, 190, 205, 150))
+    # The open stroke's first point: green for "start here", larger, with a white star in it.
+    img, d = canvas_image(size, size)
+    a = (size - 108) / 2
+    d.ellipse([a, a, a + 108, a + 108], fill=(70, 185, 100, 255), outline=WHITE, width=9)
+    c, r, w = size / 2, 30, 11
+    d.polygon([(c + r * math.cos(math.radians(-90 + 36 * i)) * (1 if i % 2 == 0 else w / r),
+                c + r * math.sin(math.radians(-90 + 36 * i)) * (1 if i % 2 == 0 else w / r)) for i in range(10)],
+              fill=WHITE)
+    save(img, "trace_point_first")
+
+
+def draw_guides():
+    """The stroke number's disc and the arrow (both white, tinted by the stroke's colour), the crayon."""
+    img, d = canvas_image(128, 128)
+    d.ellipse([6, 6, 121, 121], fill=WHITE)
+    save(img, "trace_number")
+    img, d = canvas_image(168, 112)
+    d.rounded_rectangle([8, 44, 110, 68], 12, fill=WHITE)
+    d.polygon([(92, 10), (162, 56), (92, 102)], fill=WHITE)
+    save(img, "trace_arrow")
+    # A crayon leaning 45 degrees, its tip at the picture's lower left corner.
+    from PIL import Image
+    pen, p = canvas_image(300, 80)
+    p.polygon([(0, 40), (60, 14), (60, 66)], fill=(60, 60, 70, 255))
+    p.rectangle([60, 14, 270, 66], fill=(250, 140, 60, 255))
+    p.rectangle([200, 14, 230, 66], fill=(255, 235, 200, 255))
+    p.rounded_rectangle([262, 14, 296, 66], 10, fill=(250, 140, 60, 255))
+    pen = pen.rotate(45, resample=Image.BICUBIC, expand=True)
+    pen = pen.crop(pen.getbbox()).resize((160, 160), Image.LANCZOS)
+    save(pen, "trace_pen")
+
+
+def draw_ink():
+    """The demonstration painter's blank page and its soft round brush (content/textures)."""
+    from PIL import Image
+    out = CONTENT / "textures"
+    out.mkdir(parents=True, exist_ok=True)
+    Image.new("RGBA", (INK_PAGE, INK_PAGE), (0, 0, 0, 0)).save(out / "trace_ink_page.png", optimize=True)
+    brush = Image.new("RGBA", (INK_BRUSH, INK_BRUSH), (0, 0, 0, 0))
+    r = INK_BRUSH / 2
+    for y in range(INK_BRUSH):
+        for x in range(INK_BRUSH):
+            t = math.hypot(x + 0.5 - r, y + 0.5 - r) / r
+            a = 1.0 if t <= 0.8 else max(0.0, (1 - t) / 0.2)
+            brush.putpixel((x, y), (255, 255, 255, round(255 * a)))
+    brush.save(out / "trace_ink_brush.png", optimize=True)
 
 
 def draw_outline(name, strokes, colour):
@@ -621,6 +863,8 @@ def draw_art(scenes):
     draw_background()
     draw_box()
     draw_points()
+    draw_guides()
+    draw_ink()
     draw_button()
     draw_round_button("trace_btn_sound", (255, 170, 60), "sound")
     draw_round_button("trace_btn_guide", (120, 200, 130), "guide")
@@ -717,6 +961,10 @@ def main():
         write_json(CONTENT / "scenes" / f"{scene}.json", trace_scene(scene, scene_index, letters), generated)
         write_text(CONTENT / "tables" / f"trace_{scene_index:02}.csv", table(scene))
         write_text(SCRIPTS / f"trace_all_{scene_index:02}.script", trace_all_script(scene, scene_index, letters))
+    for lang, language, scene in GUIDE_SCRIPTS:
+        scene_index = sorted(SCENES).index(scene)
+        write_text(SCRIPTS / f"trace_guide_{lang}.script",
+                   guide_script(lang, language, scene, scene_index, scenes[scene][0]))
     write_json(CONTENT / "templates" / "Trace_Effect.json", effect_template(), generated)
     write_text(CONTENT / "animators" / "trace_reward.json", dumps(reward_animator()))
     if not args.no_art:

@@ -160,7 +160,11 @@ def menu_lines():
 
 def letter_lines():
     import make_trace_content
-    return [(SOUNDS / f"letter_{name}.wav", "ko", glyph) for glyph, name in make_trace_content.SOUND_NAMES.items()]
+    out = [(SOUNDS / f"letter_{name}.wav", "ko", glyph) for glyph, name in make_trace_content.SOUND_NAMES.items()]
+    # The trace scenes' cues after a mistake, named by language as the stories' are.
+    for cue, lines in make_trace_content.CUES.items():
+        out += [(SOUNDS / f"{make_trace_content.cue_clip(cue, lang)}.wav", lang, text) for lang, text in zip(LANGS, lines)]
+    return out
 
 
 def scene_prompts():

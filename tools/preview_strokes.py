@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Draws every letter of content/letters/strokes.json with its strokes numbered and coloured, each
-starting at a dot, into a PNG for review:  tools/preview_strokes.py OUT.png   (needs python3-pil)"""
+starting at a dot and ending in an arrowhead, its number beside its start on the side it comes from
+(as the trace scenes place it), into a PNG for review:  tools/preview_strokes.py OUT.png
+(needs python3-pil)"""
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -25,7 +28,14 @@ def main(out):
             c = COLOURS[k % len(COLOURS)]
             d.line(pts, fill=c, width=4)
             d.ellipse([pts[0][0] - 5, pts[0][1] - 5, pts[0][0] + 5, pts[0][1] + 5], fill=c)
-            d.text((pts[0][0] + 4, pts[0][1] - 18), str(k + 1), fill=c, font=font)
+            (ax, ay), (bx, by) = pts[-2], pts[-1]
+            a = math.atan2(by - ay, bx - ax)
+            d.polygon([(bx, by), (bx - 9 * math.cos(a - 0.45), by - 9 * math.sin(a - 0.45)),
+                       (bx - 9 * math.cos(a + 0.45), by - 9 * math.sin(a + 0.45))], fill=c)
+            (sx, sy), (nx, ny) = pts[0], pts[1]
+            n = math.hypot(nx - sx, ny - sy) or 1
+            tx, ty = sx - (nx - sx) / n * 13, sy - (ny - sy) / n * 13
+            d.text((tx, ty), str(k + 1), fill=c, font=font, anchor="mm")
         d.text((ox, oy + 112), letter["letter"] + " " + letter["name"], fill="black", font=font)
     img.save(out)
 

@@ -30,12 +30,9 @@ void TouchUIObject::onPointerDown(engine::PointerEventData&) {
     control->isMove = true;
     // Outside the child's turn the flag stays set until the finger lifts, so the press counts for nothing.
     if (!control->isInputUser) return;
-    if (index == 0) {
-        control->dragIndex = 0;
-        control->IsSuccess(0);
-    } else {
-        control->isMove = false;
-    }
+    // The first point starts the stroke; anywhere else the stroke does not start and the child is
+    // shown where it does.
+    control->CheckTouchInput(index, TouchUI_MainControl::TOUCH_UI_STATE::Down);
 }
 
 void TouchUIObject::onPointerEnter(engine::PointerEventData&) {

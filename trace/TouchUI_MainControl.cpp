@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/ClipPlayer.hpp"
@@ -9,8 +10,12 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "shell/PlayerPrefsDataControl.hpp"
 #include "trace/ChangeSprite.hpp"
+#include "trace/StrokeGuide.hpp"
 
 using engine::log;
 using TOUCH_UI_STATE = TouchUI_MainControl::TOUCH_UI_STATE;
@@ -23,6 +28,15 @@ constexpr std::string_view kPointTag = "TargetInPoint";
 constexpr double kSpeakPause = 1.0;
 // The pause after the outline's second blink, before the first stroke is shown.
 constexpr double kBlinkPause = 0.5;
+// The open stroke's first point: a gentle pulse while it waits, a livelier one after a mistake.
+constexpr float kGentleScale = 1.12f, kGentleTime = 0.7f;
+constexpr float kStrongScale = 1.35f, kStrongTime = 0.22f;
+constexpr int kStrongCycles = 6;
+constexpr const char* kPulseTween = "FirstPulse";
+// The cues' sound names, in GUIDE_CUE order, and the languages' suffixes, by language number.
+constexpr const char* kCueNames[TouchUI_MainControl::kCueCount] = {"start", "lift", "slip"};
+constexpr const char* kLanguages[] = {"ko", "en", "vi"};
+constexpr int kLanguageCount = 3;
 
 bool within(const engine::Object* o, const engine::Object* ancestor) {
     for (; o; o = o->parent())
@@ -79,9 +93,20 @@ void TouchUI_MainControl::onCreate() {
     sndCompleteOne = engine::Ref<engine::AudioSource>(soundOf(storage, "CompleteOne"));
     sndCompleteAll = engine::Ref<engine::AudioSource>(soundOf(storage, "CompleteAll"));
     sndSpeech = engine::Ref<engine::AudioSource>(object().get<engine::AudioSource>());
+    sndCue.assign(kCueCount * kLanguageCount, nullptr);
+    for (int k = 0; k < kCueCount; ++k)
+        for (int l = 0; l < kLanguageCount; ++l)
+            sndCue[k * kLanguageCount + l] = engine::Ref<engine::AudioSource>(
+                soundOf(storage, fmt::format("Cue_{}_{}", kCueNames[k], kLanguages[l])));
+
+    const auto* rect = object().get<engine::UiRect>();
+    ink_.Find(runtime(), rect ? rect->size : engine::Vec2(0));
 }
 
 void TouchUI_MainControl::onFirstFrame() { ActiveGuide(); }
+
+// A letter switched off or removed mid-demonstration leaves no run inking the next letter's page.
+void TouchUI_MainControl::onDisable() { ink_.Stop(); }
 
 // ---------------------------------------------------------------- points and looks
 
@@ -137,6 +162,61 @@ void TouchUI_MainControl::SetInitImage() {
             }
 }
 
+StrokeGuide* TouchUI_MainControl::GuideOf(int stroke) const {
+    if (stroke < 0 || stroke >= static_cast<int>(pointTarget.size())) return nullptr;
+    engine::Object* o = pointTarget[stroke].get();
+    StrokeGuide* guide = o ? o->get<StrokeGuide>() : nullptr;
+    return guide && guide->path.size() >= 2 ? guide : nullptr;
+}
+
+void TouchUI_MainControl::HideGuides() {
+    for (int k = 0; k < static_cast<int>(pointTarget.size()); ++k)
+        if (StrokeGuide* guide = GuideOf(k)) {
+            guide->ShowNumber(StrokeGuide::NUMBER_LOOK::Hidden);
+            guide->HideArrow();
+        }
+}
+
+void TouchUI_MainControl::ShowPen(bool shown, engine::Vec2 at) {
+    engine::Object* pen = objPen.get();
+    if (!pen) return;
+    if (auto* rect = pen->get<engine::UiRect>()) rect->anchoredPosition = {at.x, at.y, 0};
+    if (pen->activeSelf() != shown) pen->setActive(shown);
+}
+
+void TouchUI_MainControl::MarkFirst() {
+    engine::Object* first = Point(0);
+    if (!first || !first->compareTag(kPointTag)) return;
+    if (kFirst < static_cast<int>(imgTouchAni.size())) Light(*first, kFirst);
+    engine::stopTweens(*first, kPulseTween);
+    first->transform().localScale = engine::Vec3(1);
+    engine::scaleTo(*first, engine::Vec3(kGentleScale, kGentleScale, 1), kGentleTime)
+        .ease(engine::Ease::InOutSine)
+        .loop(engine::TweenLoop::PingPong)
+        .name(kPulseTween);
+}
+
+void TouchUI_MainControl::StopPulse() {
+    stopSequence("PulseFirst");
+    if (engine::Object* first = Point(0)) {
+        engine::stopTweens(*first, kPulseTween);
+        first->transform().localScale = engine::Vec3(1);
+    }
+}
+
+void TouchUI_MainControl::GuideCue(GUIDE_CUE cue) {
+    const int k = static_cast<int>(cue);
+    if (k < 0 || k >= kCueCount) return;
+    startSequence("PulseFirst", PulseFirst());
+    const double now = runtime().time().time;
+    if (now - lastCueTime_ < cueWaitTime) return;
+    lastCueTime_ = now;
+    log(fmt::format("TouchUI_MainControl :: GuideCue - {}", kCueNames[k]));
+    const int language = PlayerPrefsDataControl::LanguageNum;
+    const int l = language >= 0 && language < kLanguageCount ? language : 1;
+    if (static_cast<size_t>(k * kLanguageCount + l) < sndCue.size()) playOnce(sndCue[k * kLanguageCount + l]);
+}
+
 void TouchUI_MainControl::ChangeTouchAni(int index, bool isTouch) {
     engine::Object* furthest = Point(dragIndex);
     engine::Object* point = Point(index);
@@ -153,6 +233,10 @@ void TouchUI_MainControl::ActiveGuide() {
     stopSequence("StartGuideAni");
     stopSequence("StartTouchAni");
     stopSequence("CompleteOne");
+    StopPulse();
+    HideGuides();
+    ShowPen(false);
+    ink_.Stop();
     BlockButtons(true);
     isInputUser = false;
     isMove = false;
@@ -162,10 +246,14 @@ void TouchUI_MainControl::ActiveGuide() {
     startSequence("StartGuideAni", StartGuideAni());
 }
 
-void TouchUI_MainControl::FailStroke() {
+void TouchUI_MainControl::FailStroke(GUIDE_CUE cue) {
     for (int k = 0; k <= dragIndex; ++k) ChangeTouchAni(k, false);
     isMove = false;
     BlockButtons(false);
+    if (engine::Object* first = Point(0); first && kFirst < static_cast<int>(imgTouchAni.size()))
+        Light(*first, kFirst);
+    if (StrokeGuide* guide = GuideOf(targetIndex)) guide->PlaceArrow(guide->arrowRest);
+    GuideCue(cue);
 }
 
 void TouchUI_MainControl::CheckTouchInput(int touchIndex, TOUCH_UI_STATE touchState) {
@@ -173,7 +261,7 @@ void TouchUI_MainControl::CheckTouchInput(int touchIndex, TOUCH_UI_STATE touchSt
     switch (touchState) {
         case TOUCH_UI_STATE::Up:
             if (dragIndex >= PointCount() - 1) return;  // lifted after the last point: the stroke is done
-            FailStroke();
+            FailStroke(GUIDE_CUE::Lift);
             break;
         case TOUCH_UI_STATE::Drag:
             if (touchIndex == -1) IsSuccess(-1);
@@ -187,6 +275,7 @@ void TouchUI_MainControl::CheckTouchInput(int touchIndex, TOUCH_UI_STATE touchSt
         case TOUCH_UI_STATE::Down:
             if (touchIndex != 0) {
                 isMove = false;
+                GuideCue(GUIDE_CUE::Start);
             } else {
                 dragIndex = 0;
                 IsSuccess(0);
@@ -200,8 +289,12 @@ void TouchUI_MainControl::CheckTouchInput(int touchIndex, TOUCH_UI_STATE touchSt
 void TouchUI_MainControl::IsSuccess(int index) {
     BlockButtons(true);
     if (index < 0) {
-        FailStroke();
+        FailStroke(GUIDE_CUE::Slip);
         return;
+    }
+    if (index == 0) {
+        StopPulse();
+        if (StrokeGuide* guide = GuideOf(targetIndex)) guide->HideArrow();
     }
     ChangeTouchAni(index, true);
     if (index == PointCount() - 1) {
@@ -214,20 +307,53 @@ void TouchUI_MainControl::IsSuccess(int index) {
 // ---------------------------------------------------------------- timed sequences
 
 engine::Sequence TouchUI_MainControl::StartGuideAni() {
+    ink_.Begin(objInk.get());
+    // Where the pen writes, its ink is the picture: the points it passes keep their small resting
+    // look and only ring and pop; without a pen they light up one by one.
+    auto light = [this](int j, bool lit) {
+        engine::Object* point = Point(j);
+        if (!point || !point->compareTag(kPointTag)) return false;
+        if (lit) Light(*point, kReached);
+        PlayTouchSound(j + 1);
+        playClip(*point);
+        return true;
+    };
     for (int p = 0; p < static_cast<int>(pointTarget.size()); ++p) {
         SetInit(p, false);
-        for (int j = 0; j < PointCount(); ++j) {
-            engine::Object* point = Point(j);
-            if (point && point->compareTag(kPointTag)) {
-                Light(*point, kReached);
-                PlayTouchSound(j + 1);
-                playClip(*point);
-                co_await wait(guideAniTime);
-            } else {
-                co_await nextFrame();
+        StrokeGuide* guide = GuideOf(p);
+        if (!guide) {
+            for (int j = 0; j < PointCount(); ++j) {
+                if (light(j, true))
+                    co_await wait(guideAniTime);
+                else
+                    co_await nextFrame();
             }
+            continue;
         }
+        // The pen writes the stroke at a child's pace; each point lights as the pen reaches it.
+        guide->ShowNumber(StrokeGuide::NUMBER_LOOK::Open);
+        const float length = guide->Length();
+        const float speed = guidePenSpeed > 0 ? guidePenSpeed : 1;
+        ShowPen(true, guide->PositionAt(0));
+        ink_.StrokeStart(p, guide->PositionAt(0));
+        const double start = runtime().time().time;
+        int next = 0;
+        for (;;) {
+            const float along = std::min(length, static_cast<float>((runtime().time().time - start) * speed));
+            ShowPen(true, guide->PositionAt(along));
+            ink_.PenAt(guide->PositionAt(along));
+            for (; next < PointCount() && (along >= length || next * guide->pointSpacing <= along + 0.01f); ++next)
+                light(next, false);
+            if (along >= length) break;
+            co_await nextFrame();
+        }
+        // The painter inks the end of the stroke in the frame after it is told to stop.
+        ink_.StrokeEnd();
+        co_await nextFrame();
+        guide->ShowNumber(StrokeGuide::NUMBER_LOOK::Done);
+        co_await wait(guideStrokePause);
     }
+    ShowPen(false);
     co_await wait(kSpeakPause);
     playOnce(sndSpeech);
     SetInitImage();
@@ -241,11 +367,18 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
         blink->setEnabled(true);
     }
     co_await wait(kBlinkPause);
+    // The child writes on a clean page.
+    if (engine::Object* page = objInk.get()) page->setActive(false);
+    HideGuides();
     startSequence("StartTouchAni", StartTouchAni(0));
 }
 
 engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
     SetInit(index, false);
+    if (StrokeGuide* guide = GuideOf(index)) {
+        guide->ShowNumber(StrokeGuide::NUMBER_LOOK::Open);
+        guide->startSequence("RunArrow", guide->RunArrow(PointCount() * touchAniTime));
+    }
     for (int i = 0; i < PointCount(); ++i) {
         engine::Object* point = Point(i);
         if (point && point->compareTag(kPointTag)) {
@@ -258,6 +391,7 @@ engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
         }
     }
     co_await wait(touchInputDelayTime);
+    MarkFirst();
     SetTargets(true);
     dragIndex = 0;
     isInputUser = true;
@@ -266,6 +400,10 @@ engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
 
 engine::Sequence TouchUI_MainControl::CompleteOne() {
     SetTargets(false);
+    if (StrokeGuide* guide = GuideOf(targetIndex)) {
+        guide->HideArrow();
+        guide->ShowNumber(StrokeGuide::NUMBER_LOOK::Done);
+    }
     co_await wait(completeWaitTime);
     playOnce(sndCompleteOne);
     for (int i = 0; i < PointCount(); ++i) {
@@ -286,6 +424,7 @@ engine::Sequence TouchUI_MainControl::CompleteOne() {
 
 engine::Sequence TouchUI_MainControl::CompleteAll() {
     log("CompleteAll!!!");
+    HideGuides();
     playOnce(sndCompleteAll);
     for (auto& ref : pointTarget)
         if (engine::Object* stroke = ref.get())
@@ -301,6 +440,23 @@ engine::Sequence TouchUI_MainControl::CompleteAll() {
     playOnce(sndSpeech);
     co_await wait(effectWaitTime);
     if (TraceButtonControl* main = mainControl.get()) main->CompleteTrace();
+}
+
+engine::Sequence TouchUI_MainControl::PulseFirst() {
+    engine::Ref<engine::Object> first = Point(0) ? Point(0)->ref() : engine::Ref<engine::Object>();
+    if (!first) co_return;
+    // The point's own pop (a stroke turned back) ends first; both would move its scale.
+    if (auto* clip = first->get<engine::ClipPlayer>())
+        while (first && clip->isPlaying()) co_await nextFrame();
+    if (!first) co_return;
+    engine::stopTweens(*first, kPulseTween);
+    first->transform().localScale = engine::Vec3(1);
+    engine::scaleTo(*first, engine::Vec3(kStrongScale, kStrongScale, 1), kStrongTime)
+        .ease(engine::Ease::InOutSine)
+        .loop(engine::TweenLoop::PingPong, kStrongCycles)
+        .name(kPulseTween);
+    co_await wait(kStrongTime * kStrongCycles);
+    if (first && isInputUser && !isMove) MarkFirst();
 }
 
 HANGUL_REGISTER(TouchUI_MainControl) {
@@ -325,6 +481,12 @@ HANGUL_REGISTER(TouchUI_MainControl) {
         .field("isMove", &T::isMove)
         .field("targetIndex", &T::targetIndex)
         .field("dragIndex", &T::dragIndex)
+        .field("objPen", &T::objPen)
+        .field("objInk", &T::objInk)
+        .field("guidePenSpeed", &T::guidePenSpeed)
+        .field("guideStrokePause", &T::guideStrokePause)
+        .field("cueWaitTime", &T::cueWaitTime)
+        .field("sndCue", &T::sndCue)
         .op("ActiveGuide", &T::ActiveGuide)
         .op("CheckTouchInput", &T::CheckTouchInput)
         .op("IsSuccess", &T::IsSuccess)
@@ -334,5 +496,7 @@ HANGUL_REGISTER(TouchUI_MainControl) {
         .op("StartGuideAni", &T::StartGuideAni)
         .op("StartTouchAni", &T::StartTouchAni)
         .op("CompleteOne", &T::CompleteOne)
-        .op("CompleteAll", &T::CompleteAll);
+        .op("CompleteAll", &T::CompleteAll)
+        .op("GuideCue", &T::GuideCue)
+        .op("PulseFirst", &T::PulseFirst);
 }

@@ -194,7 +194,9 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
     if (const auto* rect = o.get<engine::UiRect>()) {
         if (const auto* img = o.get<engine::UiImage>(); img && img->isActiveAndEnabled()) {
             const float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
-            SDL_Texture* tex = img->sprite && !img->sprite->file.empty() ? textures_.get(*img->sprite) : textures_.white();
+            SDL_Texture* tex = img->texture                                  ? textures_.get(img->texture)
+                               : img->sprite && !img->sprite->file.empty() ? textures_.get(*img->sprite)
+                                                                           : textures_.white();
             const SDL_Color colour{channel(img->color.r), channel(img->color.g), channel(img->color.b), channel(img->color.a * alpha)};
             if (tex && fill > 0 && colour.a > 0) {
                 engine::Vec2 c[4];
@@ -210,6 +212,8 @@ void SceneRenderer::drawTree(const engine::Object& o, float alpha, float canvasS
                     c[1] = c[0] + (c[1] - c[0]) * fill;
                     c[2] = c[3] + (c[2] - c[3]) * fill;
                 }
+                // A painted texture keeps row 0 at the bottom, where a sprite has its top row.
+                if (img->texture) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
                 drawQuad(tex, c, fill, colour);
                 if (img->bleed) drawBleed(tex, c, colour);
             }

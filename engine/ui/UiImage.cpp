@@ -29,6 +29,7 @@ using engine::UiImage;
 
 HANGUL_REGISTER(UiImage) {
     type.field("sprite", &UiImage::sprite)
+        .field("texture", &UiImage::texture)
         .field("color", &UiImage::color)
         .field("raycastTarget", &UiImage::raycastTarget)
         .field("fillAmount", &UiImage::fillAmount)

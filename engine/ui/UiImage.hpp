@@ -6,6 +6,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/UiRect.hpp"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace engine {
 class UiImage : public Component {
 public:
     std::shared_ptr<Sprite> sprite;
+    // A texture the game paints into, drawn instead of the sprite when set (row 0 at the bottom, as
+    // on a painted surface): the trace scenes show their demonstration painter's page this way.
+    std::shared_ptr<Texture> texture;
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     float fillAmount = 1;  // 0..1, for filled images (meters, progress)

@@ -1,6 +1,6 @@
 // content/letters/strokes.json against the standard stroke order of the Korean primary-school
 // textbooks (the reference its comment names): the number of strokes of every letter and the way each
-// stroke goes. Horizontals go left to right, verticals top to bottom, falling strokes to the lower left
+// stroke goes, and the shapes a teacher corrects. Horizontals go left to right, verticals top to bottom, falling strokes to the lower left
 // or lower right, and a circle starts at its top and turns to the left.
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ std::string directions(const json& stroke) {
 
 const std::map<std::string, std::vector<std::string>> kStandard = {
     {"ㄱ", {"RD"}}, {"ㄴ", {"DR"}}, {"ㄷ", {"R", "DR"}}, {"ㄹ", {"RD", "R", "DR"}}, {"ㅁ", {"D", "RD", "R"}},
-    {"ㅂ", {"D", "D", "R", "R"}}, {"ㅅ", {"/", "\\"}}, {"ㅇ", {"O"}}, {"ㅈ", {"R/", "\\"}}, {"ㅊ", {"D", "R/", "\\"}},
-    {"ㅋ", {"RD", "R"}}, {"ㅌ", {"R", "R", "DR"}}, {"ㅍ", {"R", "D", "D", "R"}}, {"ㅎ", {"D", "R", "O"}},
+    {"ㅂ", {"D", "D", "R", "R"}}, {"ㅅ", {"/", "\\"}}, {"ㅇ", {"O"}}, {"ㅈ", {"R/", "\\"}}, {"ㅊ", {"R", "R/", "\\"}},
+    {"ㅋ", {"RD", "R"}}, {"ㅌ", {"R", "R", "DR"}}, {"ㅍ", {"R", "D", "D", "R"}}, {"ㅎ", {"R", "R", "O"}},
     {"ㅏ", {"D", "R"}}, {"ㅑ", {"D", "R", "R"}}, {"ㅓ", {"R", "D"}}, {"ㅕ", {"R", "R", "D"}}, {"ㅗ", {"D", "R"}},
     {"ㅛ", {"D", "D", "R"}}, {"ㅜ", {"R", "D"}}, {"ㅠ", {"R", "D", "D"}}, {"ㅡ", {"R"}}, {"ㅣ", {"D"}},
     {"ㄲ", {"RD", "RD"}}, {"ㄸ", {"R", "DR", "R", "DR"}}, {"ㅃ", {"D", "D", "R", "R", "D", "D", "R", "R"}},
@@ -82,6 +82,54 @@ TEST(StrokeOrder, EveryLetterHasTheTextbooksStrokeCountAndEachStrokeGoesTheTaugh
         checked[name] = true;
     }
     EXPECT_EQ(checked.size(), kStandard.size());
+}
+
+json letter(const json& data, const std::string& name) {
+    for (const json& l : data["letters"])
+        if (l["letter"] == name) return l["strokes"];
+    ADD_FAILURE() << "no letter " << name;
+    return json::array({json::array({json::array({0, 0}), json::array({0, 0})})});
+}
+
+double x(const json& point) { return point[0].get<double>(); }
+double y(const json& point) { return point[1].get<double>(); }
+
+TEST(StrokeOrder, TheShapesATeacherCorrects) {
+    const json data = strokes();
+    // In ㅘ ㅙ ㅚ the bar of ㅗ (stroke 2) runs right up to the first long vertical (stroke 3).
+    for (const char* name : {"ㅘ", "ㅙ", "ㅚ"}) {
+        SCOPED_TRACE(name);
+        const json s = letter(data, name);
+        EXPECT_NEAR(x(s[1].back()), x(s[2][0]), 1.0);
+        EXPECT_NEAR(y(s[1].back()), y(s[1][0]), 0.0);
+    }
+    // The left half of ㄲ and ㄸ is narrower than the right, as in the school forms.
+    for (auto [name, leftStrokes] : {std::pair{"ㄲ", 1}, std::pair{"ㄸ", 2}}) {
+        SCOPED_TRACE(name);
+        const json s = letter(data, name);
+        auto width = [&](size_t from, size_t to) {
+            double lo = 1e9, hi = -1e9;
+            for (size_t k = from; k < to; ++k)
+                for (const json& p : s[k]) lo = std::min(lo, x(p)), hi = std::max(hi, x(p));
+            return hi - lo;
+        };
+        EXPECT_LT(width(0, leftStrokes) + 5, width(leftStrokes, s.size()));
+    }
+    // The top of ㅎ and ㅊ is the short flat stroke the stories, cards and tiles show (their pictures
+    // are drawn in the game's font), centred over the long bar under it.
+    for (const char* name : {"ㅎ", "ㅊ"}) {
+        SCOPED_TRACE(name);
+        const json s = letter(data, name);
+        const json& top = s[0];
+        const json& bar = s[1];
+        ASSERT_EQ(top.size(), 2u);
+        EXPECT_EQ(y(top[0]), y(top[1]));
+        const double topLength = x(top[1]) - x(top[0]);
+        const double barLength = x(bar[1]) - x(bar[0]);
+        EXPECT_GT(topLength, 0);
+        EXPECT_LT(topLength, barLength / 2);
+        EXPECT_NEAR((x(top[0]) + x(top[1])) / 2, (x(bar[0]) + x(bar[1])) / 2, 4.0);
+    }
 }
 
 TEST(StrokeOrder, TheRowsOfTheThreeScenesAreTheFortyLettersAndTheDataNamesItsReference) {

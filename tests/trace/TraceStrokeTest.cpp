@@ -109,13 +109,15 @@ TEST_F(Stroke, ASkipOffPathGroundOrAnEarlyLiftStartsTheStrokeOverWithBasicForEac
     }
 }
 
-TEST_F(Stroke, APressOnAnyPointButTheFirstDoesNothing) {
+// It only says where to start (the scene's cue sound, absent here, would follow the line).
+TEST_F(Stroke, APressOnAnyPointButTheFirstStartsNothingAndCuesTheFirstPoint) {
     openFirstStroke({.points = {4}});
     const size_t before = log->records().size();
     press(point(0, 2));
     slide(point(0, 3));
     lift(point(0, 3));
-    EXPECT_EQ(log->records().size(), before);
+    ASSERT_EQ(log->records().size(), before + 1);
+    EXPECT_EQ(log->records().back().text, "TouchUI_MainControl :: GuideCue - start");
     EXPECT_EQ(look(0, 2), "trace_point_wait");
     EXPECT_FALSE(letter()->isMove);
     EXPECT_TRUE(control->isTouchButton);

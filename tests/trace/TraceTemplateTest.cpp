@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "TraceFixture.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/CSVParser.hpp"
 #include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
+#include "trace/AutoPainter.hpp"
+#include "trace/StrokeGuide.hpp"
 
 namespace {
 
@@ -291,6 +294,24 @@ TEST_F(TraceContent, EveryTraceSceneShowsItsRowOfLettersAndEveryLetterBuildsItsS
             EXPECT_EQ(l->pointTarget.size(), row[i]->strokes.size()) << i;
             for (auto& s : l->sndTouchAni) EXPECT_TRUE(s) << i;
             EXPECT_TRUE(l->sndSpeech && l->sndSpeech->clip) << i;
+            // Every cue in every language, and the guide of every stroke walks through its own points.
+            ASSERT_EQ(l->sndCue.size(), 9u);
+            for (auto& s : l->sndCue) EXPECT_TRUE(s && s->clip) << i;
+            EXPECT_TRUE(l->objPen && l->objInk) << i;
+            for (size_t k = 0; k < l->pointTarget.size(); ++k) {
+                engine::Object* stroke = l->pointTarget[k].get();
+                auto* guide = stroke->get<StrokeGuide>();
+                ASSERT_NE(guide, nullptr) << i << " stroke " << k;
+                EXPECT_TRUE(guide->objNumber && guide->objArrow) << i << " stroke " << k;
+                for (size_t j = 0;; ++j) {
+                    engine::Object* point = stroke->findChild(TraceFixture::twoDigits("Img_", static_cast<int>(j)));
+                    if (!point) break;
+                    const engine::Vec3 at = point->get<engine::UiRect>()->anchoredPosition;
+                    const engine::Vec2 want = guide->PositionAt(guide->pointSpacing * static_cast<float>(j));
+                    EXPECT_NEAR(want.x, at.x, 0.5) << i << " stroke " << k << " point " << j;
+                    EXPECT_NEAR(want.y, at.y, 0.5) << i << " stroke " << k << " point " << j;
+                }
+            }
             made->setActive(false);
             rt.destroy(*made);
             frames(1);
@@ -308,6 +329,44 @@ TEST_F(TraceContent, EveryTraceSceneShowsItsRowOfLettersAndEveryLetterBuildsItsS
             }
         EXPECT_EQ(control->TMtext[0]->get<engine::UiText>()->text, CSVParser::CellText(rows[0].at(localize->SceneName + "_korean")));
     }
+}
+
+// The first showing of a letter and "Watch again" draw it with the scene's demonstration painter:
+// the pen walks each stroke, its ink lands on a fresh page that the letter's Ink image shows, and the
+// child then traces on a clean board.
+TEST_F(TraceContent, TheDemonstrationPainterInksTheLetterOnAFreshPageAtEveryShowing) {
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("HangulTrace_00", &error)) << error;
+    control = rt.findComponent<TraceButtonControl>();
+    auto* painter = rt.findComponent<AutoPainter>();
+    ASSERT_NE(painter, nullptr);
+    auto inked = [&] { return painter->baseTexture_Tex_Used ? painter->baseTexture_Tex_Used->countAlphaAbove(0.5f) : 0; };
+    // ㄱ: its one stroke takes the pen a little over 2 s; half way some of it is inked, not all.
+    run(0.2 + 1.0);
+    TouchUI_MainControl* l = letter();
+    ASSERT_NE(l, nullptr);
+    engine::Object* ink = l->objInk.get();
+    ASSERT_TRUE(ink && ink->activeInHierarchy());
+    EXPECT_EQ(ink->get<engine::UiImage>()->texture, painter->baseTexture_Tex_Used);
+    EXPECT_TRUE(painter->GuideStart);
+    EXPECT_TRUE(l->objPen->activeInHierarchy());
+    const int half = inked();
+    EXPECT_GT(half, 0);
+    ASSERT_TRUE(runUntil([&] { return !painter->GuideStart; }, 3));
+    const int whole = inked();
+    EXPECT_GT(whole, half + half / 2);
+    // Input opens on a clean board: the page and the pen are put away.
+    ASSERT_TRUE(runUntil([&] { return l->isInputUser; }, 8));
+    EXPECT_FALSE(ink->activeInHierarchy());
+    EXPECT_FALSE(l->objPen->activeInHierarchy());
+    // Watch again: a fresh page, inked again from nothing.
+    control->OnGuide();
+    frames(1);
+    EXPECT_TRUE(ink->activeInHierarchy());
+    EXPECT_EQ(ink->get<engine::UiImage>()->texture, painter->baseTexture_Tex_Used);
+    EXPECT_LT(inked(), half);
+    run(1.0);
+    EXPECT_GT(inked(), 0);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 
 namespace {
@@ -202,6 +204,31 @@ TEST_F(Draw, SpritesAreDrawnTheRightWayUp) {
             EXPECT_PRED3(near, at(x, y), source(u, v), 8) << "u " << u << " v " << v << ": " << str(at(x, y)) << " vs " << str(source(u, v));
         }
     SDL_FreeSurface(rgb);
+}
+
+// A painted texture (the trace scenes' demonstration page) keeps row 0 at the bottom, as painters
+// write it, and is drawn in place of the image's sprite; what is painted later shows in the next frame.
+TEST_F(Draw, APaintedTextureOnAnImageIsDrawnTheRightWayUpAndFollowsItsPainting) {
+    load(R"({"objects": [
+      {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
+      {"id": "page", "name": "Page", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]},
+        {"type": "UiImage", "sprite": "menu_bg_1"}]}
+    ]})");
+    auto page = std::make_shared<engine::Texture>(4, 4);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 2; ++y) page->setPixel(x, y, {1, 0, 0, 1});
+        for (int y = 2; y < 4; ++y) page->setPixel(x, y, {0, 0, 1, 1});
+    }
+    rt.find("Page")->get<engine::UiImage>()->texture = page;
+    draw();
+    EXPECT_COLOUR(100, 10, kRed);
+    EXPECT_COLOUR(100, 90, kBlue);
+    for (int y = 0; y < 4; ++y) page->setPixel(0, y, {0, 1, 0, 1});
+    page->apply();
+    draw();
+    EXPECT_COLOUR(10, 10, kGreen);
+    EXPECT_COLOUR(10, 90, kGreen);
+    EXPECT_COLOUR(190, 90, kBlue);
 }
 
 TEST_F(Draw, AnUnreadablePictureDrawsNothingAndIsReportedOnce) {
