@@ -35,6 +35,15 @@ struct Ticker : Base {
 };
 }  // namespace plain
 
+// The runtime's component for the same work, written as a game would write it: neither final nor
+// hidden in this file, so the compiler can only guess its onFrame(), as it guesses tick() above.
+namespace game {
+struct Counter : engine::Component {
+    long count = 0;
+    void onFrame() override { ++count; }
+};
+}  // namespace game
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
@@ -47,11 +56,6 @@ void reportItems(benchmark::State& state, int64_t perIteration) {
 }
 
 // ---------------------------------------------------------------- components
-
-struct Counter final : engine::Component {
-    long count = 0;
-    void onFrame() override { ++count; }
-};
 
 // Overrides no scheduled step, so the runtime never puts it on a per-frame list.
 struct Idle final : engine::Component {
@@ -93,7 +97,7 @@ struct CounterWorld {
     std::vector<engine::Component*> list;
     explicit CounterWorld(int n) {
         list.reserve(n);
-        for (int i = 0; i < n; ++i) list.push_back(&rt.createObject("item").add<Counter>());
+        for (int i = 0; i < n; ++i) list.push_back(&rt.createObject("item").add<game::Counter>());
         rt.frame(kFrame);
     }
 };
@@ -167,7 +171,7 @@ void BM_PlainLoopOverPackedComponents(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<engine::Component>> list;
     list.reserve(n);
-    for (int i = 0; i < n; ++i) list.push_back(std::make_unique<Counter>());
+    for (int i = 0; i < n; ++i) list.push_back(std::make_unique<game::Counter>());
     for (auto _ : state) {
         for (auto& c : list) c->onFrame();
         benchmark::ClobberMemory();
