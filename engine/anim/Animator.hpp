@@ -20,6 +20,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/ClipBinding.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/RecentRecords.hpp"
 #include "engine/reflect/Value.hpp"
 
 namespace engine {
@@ -75,7 +76,7 @@ class Animator : public Component, public Animated {
     double stateTime() const { return stateTime_; }
     double normalizedTime() const;
 
-    const std::vector<Record>& history() const { return history_; }
+    const RecentRecords<Record>& history() const { return history_; }
     // "SetInteger Stars 3", "Play Jump", "Rebind".
     static std::string describe(const Record& record);
 
@@ -105,7 +106,7 @@ class Animator : public Component, public Animated {
     unsigned long entries_ =
         0;  // counts state entries, so an event that moves the animator ends the old state's
     double lastTime_ = 0;
-    std::vector<Record> history_;
+    RecentRecords<Record> history_;
     ClipBinding pose_;
 };
 
