@@ -17,19 +17,26 @@
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
-// A freed block must be free again for the sanitizer build's RSS to mean anything: without this its
-// quarantine holds every freed block, up to 256 MiB, and RSS only ever grows.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0"; }
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
-long residentKiB() {
+// The process's resident memory. In the sanitizer build that counts the sanitizer's shadow and
+// pools too, which move by megabytes on their own (a run of this test ended 17 MiB lower), so there
+// the measure is the heap the game holds, which is what a leak grows either way.
+long memoryKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     long pages = 0, resident = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(f);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 script::Script parsed(const std::string& text) {
@@ -70,12 +77,13 @@ TEST(HourOfPlay, MemoryStaysFlatOverAnHourOfTheMenuAndGame1) {
     engine::Runtime rt;
     rt.setContentRoot(HANGUL_CONTENT_DIR);
     script::ScriptRunner runner(rt, {});
-    // The first eight minutes load every scene, voice and table of this tour and fill what is kept
-    // (more visits than a source keeps requests); then an hour, 220,000 frames: Game 1 once more and
-    // 2,600 visits of the sub-menu in one stay. Both scripts are read first, so their own lines are
-    // not in what is measured.
+    // The first nine minutes load every scene, voice and table of this tour, fill what is kept (more
+    // visits than a source keeps requests) and let the allocator's free lists settle (Game 1 twice);
+    // then an hour, 220,000 frames: Game 1 once more and 2,600 visits of the sub-menu in one stay.
+    // Both scripts are read first, so their own lines are not in what is measured.
     const script::Script firstMinutes = parsed("screen 1920 1080\nlanguage Korean\nscene Logo\nrun 5\nexpect-scene Main\n" +
-                                               times(20, kMenuVisit) + kGameRound + times(300, kMenuVisit));
+                                               times(20, kMenuVisit) + kGameRound + times(150, kMenuVisit) + kGameRound +
+                                               times(150, kMenuVisit));
     const script::Script restOfTheHour = parsed(kGameRound + times(2600, kMenuVisit));
     auto played = [&](const script::Script& s) {
         const script::Result r = runner.run(s);
@@ -83,11 +91,11 @@ TEST(HourOfPlay, MemoryStaysFlatOverAnHourOfTheMenuAndGame1) {
         return r.outcome == script::Outcome::Passed;
     };
     ASSERT_TRUE(played(firstMinutes));
-    const long before = residentKiB();
+    const long before = memoryKiB();
     ASSERT_TRUE(played(restOfTheHour));
-    const long after = residentKiB();
-    std::printf("RSS %ld KiB after the first minutes, %ld KiB an hour on (%+ld KiB)\n", before, after, after - before);
-    EXPECT_LE(after - before, 200) << "RSS " << before << " KiB after the first minutes, " << after << " KiB an hour on";
+    const long after = memoryKiB();
+    std::printf("memory %ld KiB after the first minutes, %ld KiB an hour on (%+ld KiB)\n", before, after, after - before);
+    EXPECT_LE(after - before, 200) << "memory " << before << " KiB after the first minutes, " << after << " KiB an hour on";
 }
 
 }  // namespace
