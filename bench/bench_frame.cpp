@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/InTurns.hpp"
@@ -35,6 +37,15 @@ struct Ticker : Base {
 };
 }  // namespace plain
 
+// The runtime's component for the same work, written as a game would write it: neither final nor
+// hidden in this file, so the compiler can only guess its onFrame(), as it guesses tick() above.
+namespace game {
+struct Counter : engine::Component {
+    long count = 0;
+    void onFrame() override { ++count; }
+};
+}  // namespace game
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
@@ -47,11 +58,6 @@ void reportItems(benchmark::State& state, int64_t perIteration) {
 }
 
 // ---------------------------------------------------------------- components
-
-struct Counter final : engine::Component {
-    long count = 0;
-    void onFrame() override { ++count; }
-};
 
 // Overrides no scheduled step, so the runtime never puts it on a per-frame list.
 struct Idle final : engine::Component {
@@ -85,15 +91,13 @@ void BM_FrameEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameEmpty);
 
-// The frame row and the first diagnostic row below walk the very same components, built once per N
-// and kept, so the difference between the two rows is the loop alone and not also a second heap
-// layout.
+// Built once per N and kept, so every row of one N walks the very same components.
 struct CounterWorld {
     engine::Runtime rt;
     std::vector<engine::Component*> list;
     explicit CounterWorld(int n) {
         list.reserve(n);
-        for (int i = 0; i < n; ++i) list.push_back(&rt.createObject("item").add<Counter>());
+        for (int i = 0; i < n; ++i) list.push_back(&rt.createObject("item").add<game::Counter>());
         rt.frame(kFrame);
     }
 };
@@ -144,37 +148,6 @@ void BM_FrameOverPlainVirtual(benchmark::State& state) {
     reportItems(state, n);
 }
 BENCHMARK(BM_FrameOverPlainVirtual)->Arg(1000)->Arg(100000)->UseManualTime();
-
-// Two diagnostics that split the gap between the two above. First, the very components the frame
-// row walks, called by a plain loop: the frame minus this is the runtime's own loop.
-void BM_PlainLoopOverRuntimeComponents(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const std::vector<engine::Component*>& list = counterWorld(n).list;
-    for (auto _ : state) {
-        for (engine::Component* c : list)
-            if (c->isActiveAndEnabled()) c->onFrame();
-        benchmark::ClobberMemory();
-    }
-    reportItems(state, n);
-}
-BENCHMARK(BM_PlainLoopOverRuntimeComponents)->Arg(1000)->Arg(100000);
-
-// Then the same component class made back to back with no objects in between: the row above minus
-// this is where the runtime's components sit in memory (each between its object and the object's
-// other blocks); this minus the plain baseline is the class itself (its size, a call through
-// Component* that cannot be inlined).
-void BM_PlainLoopOverPackedComponents(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<engine::Component>> list;
-    list.reserve(n);
-    for (int i = 0; i < n; ++i) list.push_back(std::make_unique<Counter>());
-    for (auto _ : state) {
-        for (auto& c : list) c->onFrame();
-        benchmark::ClobberMemory();
-    }
-    reportItems(state, n);
-}
-BENCHMARK(BM_PlainLoopOverPackedComponents)->Arg(1000)->Arg(100000);
 
 void BM_FrameNoHooks(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -251,6 +224,37 @@ void BM_PlainLerpVec3(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLerpVec3)->Arg(1000);
 
+// Instruction counts, where timing is noisy: `bench_frame --walk runtime|plain N FRAMES` runs only
+// that many frames of N components (or plain loops over N objects), for
+// valgrind --tool=callgrind --toggle-collect='*walk*' bench_frame --walk runtime 1000 1000
+__attribute__((noinline)) void walkRuntime(engine::Runtime& rt, int frames) {
+    for (int i = 0; i < frames; ++i) rt.frame(kFrame);
+}
+__attribute__((noinline)) void walkPlain(std::vector<std::unique_ptr<plain::Base>>& objects, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        for (auto& o : objects) o->tick();
+        benchmark::ClobberMemory();
+    }
+}
+
+int walkOnly(const std::string& what, int n, int frames) {
+    if (what == "runtime") {
+        walkRuntime(counterWorld(n).rt, frames);
+    } else {
+        std::vector<std::unique_ptr<plain::Base>> objects;
+        for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<plain::Ticker>());
+        walkPlain(objects, frames);
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--walk") return walkOnly(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -224,19 +224,23 @@ Result ScriptRunner::execute(const Command& cmd) {
         if (!prefsChosen_) openPrefs(options_.prefs);
         rt_.prefs().setInt(a[0], static_cast<int>(cmd.integer(1)));
     } else if (name == "expect-log") {
+        // Lines are numbered from the start of the run; those before the cursor are never read again.
         const auto& records = sink_->records();
-        for (size_t i = logCursor_; i < records.size(); ++i)
+        const size_t gone = sink_->forgotten();
+        for (size_t i = logCursor_ - gone; i < records.size(); ++i)
             if (records[i].text.find(a[0]) != std::string::npos) {
-                logCursor_ = i + 1;
+                logCursor_ = gone + i + 1;
+                sink_->forget(i + 1);
                 return {};
             }
-        std::string seen = records.size() > logCursor_ ? "; the last line after it: " + records.back().text : "; no line after it";
+        std::string seen = records.size() > logCursor_ - gone ? "; the last line after it: " + records.back().text : "; no line after it";
         return fail(cmd, "no log line contains \"" + a[0] + "\" after line " + std::to_string(logCursor_) + seen);
     } else if (name == "expect-no-log") {
         const auto& records = sink_->records();
-        for (size_t i = logCursor_; i < records.size(); ++i)
+        const size_t gone = sink_->forgotten();
+        for (size_t i = logCursor_ - gone; i < records.size(); ++i)
             if (records[i].text.find(a[0]) != std::string::npos)
-                return fail(cmd, "log line " + std::to_string(i + 1) + " contains it: " + records[i].text);
+                return fail(cmd, "log line " + std::to_string(gone + i + 1) + " contains it: " + records[i].text);
     } else if (name == "expect-scene") {
         if (rt_.sceneName() != a[0]) return fail(cmd, "the active scene is '" + rt_.sceneName() + "'");
     } else if (name == "expect-prefs") {

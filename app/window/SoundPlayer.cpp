@@ -99,8 +99,10 @@ void SoundPlayer::halt(Key owner) {
 void SoundPlayer::act(engine::Runtime& runtime, engine::AudioSource& source, Source& state) {
     const Key key = keyOf(source);
     const auto& history = source.history();
-    for (; state.seen < history.size(); ++state.seen) {
-        const engine::AudioSource::Record& r = history[state.seen];
+    // Records older than the source keeps were asked for before this source was last seen, if ever.
+    if (state.seen < history.firstIndex()) state.seen = history.firstIndex();
+    for (; state.seen < history.total(); ++state.seen) {
+        const engine::AudioSource::Record& r = history[state.seen - history.firstIndex()];
         using R = engine::AudioSource::Request;
         switch (r.request) {
             case R::Play:
@@ -146,7 +148,7 @@ void SoundPlayer::update(engine::Runtime& runtime) {
             if (!state.silent) halt(keyOf(*source));
             state.silent = true;
             state.paused = false;
-            state.seen = source->history().size();
+            state.seen = source->history().total();
             continue;
         }
         state.silent = false;

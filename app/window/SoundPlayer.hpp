@@ -42,7 +42,7 @@ private:
     static Key keyOf(const engine::AudioSource& source);
 
     struct Source {
-        size_t seen = 0;      // history records already acted on
+        std::uint64_t seen = 0;  // history records already acted on (of the source's total())
         bool paused = false;
         bool silent = false;  // switched off: its channels were halted
         bool visited = false;

@@ -22,6 +22,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/ClipBinding.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/RecentRecords.hpp"
 #include "engine/reflect/Value.hpp"
 
 namespace engine {
@@ -77,7 +78,7 @@ class Animator : public Component, public Animated {
     double stateTime() const { return stateTime_; }
     double normalizedTime() const;
 
-    const std::vector<Record>& history() const { return history_; }
+    const RecentRecords<Record>& history() const { return history_; }
     // "SetInteger Stars 3", "Play Jump", "Rebind".
     static std::string describe(const Record& record);
 
@@ -107,7 +108,7 @@ class Animator : public Component, public Animated {
     unsigned long entries_ =
         0;  // counts state entries, so an event that moves the animator ends the old state's
     double lastTime_ = 0;
-    std::vector<Record> history_;
+    RecentRecords<Record> history_;
     ClipBinding pose_;
 };
 

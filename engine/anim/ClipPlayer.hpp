@@ -18,6 +18,7 @@
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/anim/ClipBinding.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/RecentRecords.hpp"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ class ClipPlayer : public Component, public Animated {
     // The clip playing now, or "".
     std::string playingClip() const;
 
-    const std::vector<Record>& history() const { return history_; }
+    const RecentRecords<Record>& history() const { return history_; }
 
   private:
     const ClipInfo* find(const std::string& clipName) const;
@@ -71,7 +72,7 @@ class ClipPlayer : public Component, public Animated {
     bool shown_ = true;   // the end of a finished clip has been shown
     unsigned long plays_ = 0;
     ClipBinding pose_;
-    std::vector<Record> history_;
+    RecentRecords<Record> history_;
 };
 
 }  // namespace engine

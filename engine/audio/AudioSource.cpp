@@ -20,6 +20,7 @@ void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c, float v
     // A mixer given a volume outside 0..1 (or not a number) would clip or go silent unpredictably.
     auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
     history_.push_back(Record{r, c ? c->name : std::string(), now(), unit(volume) * unit(volumeScale)});
+    if (r == Request::Play || r == Request::PlayOneShot) ++plays_;
     // Sounds are half of what a child gets from a scene; a headless run shows them in its log.
     if ((r == Request::Play || r == Request::PlayOneShot) && c) log("Sound :: " + object().name() + " plays " + c->name);
 }
@@ -89,12 +90,6 @@ bool AudioSource::isPlaying() const {
     // A clip with no length has nothing to play, looping or not.
     if (playing_ && clip && clip->length > 0 && (loop || t + kTimeEpsilon < startedAt_ + clip->length)) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return t + kTimeEpsilon < s.endsAt; });
-}
-
-int AudioSource::playCount() const {
-    return static_cast<int>(std::count_if(history_.begin(), history_.end(), [](const Record& r) {
-        return r.request == Request::Play || r.request == Request::PlayOneShot;
-    }));
 }
 
 }  // namespace engine

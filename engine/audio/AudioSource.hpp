@@ -1,6 +1,7 @@
 #pragma once
 // A sound source. It keeps its own clock (unscaled game time, so a paused game's voices still end),
-// and records every request, which the window's mixer plays and tests read.
+// and records every request, which the window's mixer plays and tests read (the newest of them: see
+// RecentRecords).
 
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/RecentRecords.hpp"
 
 namespace engine {
 
@@ -39,8 +41,8 @@ public:
     // Seconds into the main clip.
     double playbackTime() const;
 
-    const std::vector<Record>& history() const { return history_; }
-    int playCount() const;  // Play and PlayOneShot requests so far
+    const RecentRecords<Record>& history() const { return history_; }
+    int playCount() const { return plays_; }  // Play and PlayOneShot requests so far
 
 private:
     double now() const;
@@ -56,7 +58,8 @@ private:
         double endsAt;
     };
     std::vector<OneShot> oneShots_;
-    std::vector<Record> history_;
+    RecentRecords<Record> history_;
+    int plays_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,15 @@ Transform& Component::transform() const { return object_->transform(); }
 
 Runtime& Component::runtime() const { return object_->runtime(); }
 
+std::vector<Component::Running>& Component::addedSequences() {
+    if (!sequences_) sequences_ = std::make_unique<std::vector<Running>>();
+    return *sequences_;
+}
+
+std::span<Component::Running> Component::sequences() const {
+    return sequences_ ? std::span<Running>(*sequences_) : std::span<Running>();
+}
+
 std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : std::string_view(); }
 
 void Component::setEnabled(bool enabled) {
@@ -35,29 +44,29 @@ void Component::startSequence(std::string name, Sequence sequence) {
         // A sequence cannot run on an inactive object; it ends here, as it would have on deactivation.
         return;
     }
-    sequences_.push_back(Running{std::move(name), std::move(sequence), false});
+    addedSequences().push_back(Running{std::move(name), std::move(sequence), false});
     if (object_) runtime().scheduleSequences(*this);
 }
 
 void Component::stopMatching(std::string_view name, bool invokes) {
-    for (auto& r : sequences_)
+    for (auto& r : sequences())
         if (r.isInvoke == invokes && r.name == name) r.sequence.stop();
 }
 
 void Component::stopSequence(std::string_view name) { stopMatching(name, false); }
 
 void Component::stopAllSequences() {
-    for (auto& r : sequences_) r.sequence.stop();
+    for (auto& r : sequences()) r.sequence.stop();
 }
 
 bool Component::isSequenceRunning(std::string_view name) const {
-    return std::any_of(sequences_.begin(), sequences_.end(), [&](const Running& r) {
+    return std::any_of(sequences().begin(), sequences().end(), [&](const Running& r) {
         return !r.isInvoke && r.name == name && !r.sequence.done() && !r.sequence.cancelled();
     });
 }
 
 int Component::runningSequenceCount() const {
-    return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(), [](const Running& r) {
+    return static_cast<int>(std::count_if(sequences().begin(), sequences().end(), [](const Running& r) {
         return !r.isInvoke && !r.sequence.done() && !r.sequence.cancelled();
     }));
 }
@@ -70,31 +79,33 @@ Sequence Component::invokeLater(Component* self, std::string operation, double d
 
 void Component::invoke(std::string operation, double delaySeconds) {
     if (!live_) return;
-    sequences_.push_back(Running{operation, invokeLater(this, operation, delaySeconds), true});
+    addedSequences().push_back(Running{operation, invokeLater(this, operation, delaySeconds), true});
     runtime().scheduleSequences(*this);
 }
 
 void Component::cancelInvoke(std::string_view operation) { stopMatching(operation, true); }
 
 void Component::cancelAllInvokes() {
-    for (auto& r : sequences_)
+    for (auto& r : sequences())
         if (r.isInvoke) r.sequence.stop();
 }
 
 bool Component::isInvoking(std::string_view operation) const {
-    return std::any_of(sequences_.begin(), sequences_.end(), [&](const Running& r) {
+    return std::any_of(sequences().begin(), sequences().end(), [&](const Running& r) {
         return r.isInvoke && r.name == operation && !r.sequence.done() && !r.sequence.cancelled();
     });
 }
 
 void Component::resumeDueSequences(double time, double realtime, long frame) {
     // Walk only what was there when this step began; a sequence started now waits for the next frame.
-    const size_t count = sequences_.size();
+    if (!sequences_) return;
+    std::vector<Running>& running = *sequences_;
+    const size_t count = running.size();
     for (size_t i = 0; i < count && live_; ++i) {
-        if (!sequences_[i].sequence.ready(time, realtime, frame)) continue;
-        sequences_[i].sequence.resume();
+        if (!running[i].sequence.ready(time, realtime, frame)) continue;
+        running[i].sequence.resume();
     }
-    std::erase_if(sequences_, [](const Running& r) { return r.sequence.done() || (r.sequence.cancelled() && !r.sequence.executing()); });
+    std::erase_if(running, [](const Running& r) { return r.sequence.done() || (r.sequence.cancelled() && !r.sequence.executing()); });
 }
 
 }  // namespace engine

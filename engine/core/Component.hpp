@@ -3,6 +3,9 @@
 // the order written down in engine/core/Lifecycle.hpp; a component overrides only the steps it needs,
 // and the runtime only schedules the per-frame, late and fixed steps of types that override them.
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +27,19 @@ enum HookBits : unsigned {
     kHookFrame = 1u << 0,
     kHookLateFrame = 1u << 1,
     kHookFixedStep = 1u << 2,
+};
+
+// What the runtime needs to schedule one component type: which of the scheduled steps it overrides
+// and, for each, a function that runs that step over a run of components of this very type. Made
+// where the type is known (Object::add<T>, the type's registration), so the call inside can be
+// inlined instead of going through Component's table for every component. A run stops early, after
+// the call that set `stop`: the list it walks no longer says who is live.
+struct ComponentHooks {
+    using Run = std::size_t (*)(Component* const* list, std::size_t count, const bool& stop);
+    unsigned mask = 0;
+    Run frame = nullptr;
+    Run lateFrame = nullptr;
+    Run fixedStep = nullptr;
 };
 
 class Component {
@@ -104,14 +120,18 @@ private:
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     HandleId handle_;
-    unsigned hooks_ = 0;
+    const ComponentHooks* hooks_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;   // onCreate ran
     bool started_ = false;   // onFirstFrame ran
     bool live_ = false;      // onEnable ran and onDisable has not run since
     bool dying_ = false;     // queued for destruction at the end of the frame
     bool scheduled_ = false; // on the runtime's list of sequence owners
-    std::vector<Running> sequences_;
+    // Apart, and made on first use: most components never run a sequence, and the frame walks
+    // components that are one cache line each (a component of 56 bytes and a field or two).
+    std::unique_ptr<std::vector<Running>> sequences_;
+    std::vector<Running>& addedSequences();
+    std::span<Running> sequences() const;
 };
 
 // Which of the scheduled steps a component type overrides; the others cost nothing per frame.
@@ -123,6 +143,42 @@ constexpr unsigned hookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>) mask |= kHookLateFrame;
     if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) mask |= kHookFixedStep;
     return mask;
+}
+
+template <typename T>
+struct HookRuns {
+    // Through T*, so a final type's step is a direct call and anyone else's is guessed and inlined
+    // behind one compare of the table entry, as a plain loop over one class would get.
+    static std::size_t frame(Component* const* list, std::size_t count, const bool& stop) {
+        for (std::size_t i = 0; i < count; ++i) {
+            static_cast<T*>(list[i])->onFrame();
+            if (stop) return i + 1;
+        }
+        return count;
+    }
+    static std::size_t lateFrame(Component* const* list, std::size_t count, const bool& stop) {
+        for (std::size_t i = 0; i < count; ++i) {
+            static_cast<T*>(list[i])->onLateFrame();
+            if (stop) return i + 1;
+        }
+        return count;
+    }
+    static std::size_t fixedStep(Component* const* list, std::size_t count, const bool& stop) {
+        for (std::size_t i = 0; i < count; ++i) {
+            static_cast<T*>(list[i])->onFixedStep();
+            if (stop) return i + 1;
+        }
+        return count;
+    }
+    static constexpr ComponentHooks hooks{hookMaskOf<T>(), hookMaskOf<T>() & kHookFrame ? &frame : nullptr,
+                                          hookMaskOf<T>() & kHookLateFrame ? &lateFrame : nullptr,
+                                          hookMaskOf<T>() & kHookFixedStep ? &fixedStep : nullptr};
+};
+
+// The hooks of T, one instance per type.
+template <typename T>
+const ComponentHooks& hooksOf() {
+    return HookRuns<T>::hooks;
 }
 
 }  // namespace engine

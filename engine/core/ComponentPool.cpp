@@ -24,9 +24,15 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Chunks start on a cache line, so a component of 64 bytes is one line, never two.
+constexpr std::align_val_t kChunkAlign{64};
+struct ChunkDelete {
+    void operator()(std::byte* p) const { ::operator delete[](p, kChunkAlign); }
+};
+
 struct SizeClass {
     FreeBlock* free = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> chunks;
+    std::vector<std::unique_ptr<std::byte[], ChunkDelete>> chunks;
 };
 
 std::array<SizeClass, kLargest / kGrain>& classes() {
@@ -44,7 +50,7 @@ void* ComponentPool::allocate(std::size_t size) {
     SizeClass& c = classes()[classOf(size)];
     if (!c.free) {
         const std::size_t block = (classOf(size) + 1) * kGrain;
-        auto chunk = std::make_unique<std::byte[]>(kChunkBytes);
+        std::unique_ptr<std::byte[], ChunkDelete> chunk(new (kChunkAlign) std::byte[kChunkBytes]);
         // Thread the new blocks in address order, so consecutive allocations sit side by side.
         const std::size_t count = kChunkBytes / block;
         for (std::size_t i = count; i-- > 0;) {

@@ -9,6 +9,12 @@ bool MemoryLogSink::contains(std::string_view needle) const {
                        [&](const LogRecord& r) { return r.text.find(needle) != std::string::npos; });
 }
 
+void MemoryLogSink::forget(size_t count) {
+    count = std::min(count, records_.size());
+    records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(count));
+    forgotten_ += count;
+}
+
 StreamLogSink::StreamLogSink(std::FILE* stream, bool ownsStream) : stream_(stream), owns_(ownsStream) {}
 
 StreamLogSink::~StreamLogSink() {

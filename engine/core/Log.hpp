@@ -31,9 +31,14 @@ public:
     const std::vector<LogRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
     bool contains(std::string_view needle) const;
+    // Drops the oldest `count` lines, which no reader will look at again (the runner's lines before
+    // its last match), so a long run keeps only what it may still read. forgotten() counts them all.
+    void forget(size_t count);
+    size_t forgotten() const { return forgotten_; }
 
 private:
     std::vector<LogRecord> records_;
+    size_t forgotten_ = 0;
 };
 
 // Writes "[t=SECONDS f=FRAME] text" lines to a stdio stream (stderr, stdout or an opened file).

@@ -100,10 +100,11 @@ Object* Object::findChild(std::string_view path) const {
 
 std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
-Component& Object::addComponent(std::unique_ptr<Component> component, unsigned hooks) {
+Component& Object::addComponent(std::unique_ptr<Component> component, const ComponentHooks* hooks) {
+    static constexpr ComponentHooks kNone{};
     Component& c = *component;
     c.object_ = this;
-    c.hooks_ = hooks;
+    c.hooks_ = hooks ? hooks : &kNone;
     if (!c.type_) c.type_ = TypeRegistry::instance().find(typeid(c));
     components_.push_back(std::move(component));
     runtime_.registerComponent(c);

@@ -51,12 +51,13 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        addComponent(std::move(c), hookMaskOf<T>());
+        addComponent(std::move(c), &hooksOf<T>());
         return ref;
     }
     // Adds a component; its lifecycle starts at once when the object is active (unless a scene is
-    // being built, in which case the builder runs it in file order).
-    Component& addComponent(std::unique_ptr<Component> component, unsigned hooks);
+    // being built, in which case the builder runs it in file order). `hooks` are those of the
+    // component's own type (hooksOf<T>(), or its registration's); none schedules no step.
+    Component& addComponent(std::unique_ptr<Component> component, const ComponentHooks* hooks);
 
     template <typename T>
     T* get() const {

@@ -146,9 +146,16 @@ Object* Runtime::findPath(std::string_view path) const {
 // ---------------------------------------------------------------- component lifecycle
 
 void Runtime::registerComponent(Component& c) {
-    if (c.hooks_ & kHookFrame) frameList_.push_back(&c);
-    if (c.hooks_ & kHookLateFrame) lateList_.push_back(&c);
-    if (c.hooks_ & kHookFixedStep) fixedList_.push_back(&c);
+    // Not started yet, so on no list of running ones: nothing goes stale.
+    if (c.hooks_->mask & kHookFrame) frameList_.all.push_back(&c);
+    if (c.hooks_->mask & kHookLateFrame) lateList_.all.push_back(&c);
+    if (c.hooks_->mask & kHookFixedStep) fixedList_.all.push_back(&c);
+}
+
+void Runtime::markStale(const Component& c) {
+    if (c.hooks_->mask & kHookFrame) frameList_.stale = true;
+    if (c.hooks_->mask & kHookLateFrame) lateList_.stale = true;
+    if (c.hooks_->mask & kHookFixedStep) fixedList_.stale = true;
 }
 
 void Runtime::activate(Component& c) {
@@ -159,6 +166,7 @@ void Runtime::activate(Component& c) {
     }
     if (c.enabled_ && !c.live_ && c.object_->activeInHierarchy()) {
         c.live_ = true;
+        if (c.started_) markStale(c);
         c.onEnable();
         if (!c.started_) pendingStart_.push_back(&c);
     }
@@ -167,6 +175,7 @@ void Runtime::activate(Component& c) {
 void Runtime::deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    if (c.started_) markStale(c);
     c.stopAllSequences();
     c.onDisable();
 }
@@ -186,11 +195,11 @@ void Runtime::frame(double unscaledDelta) {
     fixedSteps();
     runSystems(FrameStage::Input);
     firstFrameSteps();
-    callStarted(frameList_, [](Component& c) { c.onFrame(); });
+    callStarted(frameList_);
     sequenceSteps();
     runSystems(FrameStage::Tweens);
     runSystems(FrameStage::Animation);
-    callStarted(lateList_, [](Component& c) { c.onLateFrame(); });
+    callStarted(lateList_);
     runSystems(FrameStage::EndOfFrame);
     destroyQueued();
     if (requested_) {
@@ -201,12 +210,38 @@ void Runtime::frame(double unscaledDelta) {
     inFrame_ = false;
 }
 
-template <typename Fn>
-void Runtime::callStarted(std::vector<Component*>& list, Fn&& fn) {
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c->live_ && c->started_) fn(*c);
+void Runtime::rebuild(HookList& list) {
+    list.running.clear();
+    list.spans.clear();
+    for (Component* c : list.all) {
+        if (!c->live_ || !c->started_) continue;
+        const ComponentHooks::Run run = c->hooks_->*list.run;
+        if (list.spans.empty() || list.spans.back().run != run) list.spans.push_back({run, list.running.size(), 0});
+        list.running.push_back(c);
+        ++list.spans.back().count;
+    }
+    list.stale = false;
+}
+
+void Runtime::callStarted(HookList& list) {
+    if (list.stale) rebuild(list);
+    const size_t bound = list.all.size();  // one added during the step waits for the next frame
+    for (size_t s = 0; s < list.spans.size(); ++s) {
+        const HookList::Span span = list.spans[s];
+        Component* const* first = list.running.data() + span.begin;
+        const size_t done = span.run(first, span.count, list.stale);
+        // Someone was switched on or off: who is live is no longer what `running` says.
+        if (list.stale) return callStartedAfter(list, first[done - 1], bound);
+    }
+}
+
+void Runtime::callStartedAfter(HookList& list, const Component* last, size_t bound) {
+    const auto at = std::find(list.all.begin(), list.all.end(), last);
+    if (at == list.all.end()) return;  // it left the world inside its own step, and took our place with it
+    // `all` may grow under the calls below (never shrink before step 11), so by index.
+    for (size_t i = static_cast<size_t>(at - list.all.begin()) + 1; i < bound && i < list.all.size(); ++i) {
+        Component* c = list.all[i];
+        if (c->live_ && c->started_) (c->*list.step)();
     }
 }
 
@@ -217,7 +252,7 @@ void Runtime::fixedSteps() {
     while (fixedAccumulator_ + kTimeEpsilon >= step) {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
-        callStarted(fixedList_, [](Component& c) { c.onFixedStep(); });
+        callStarted(fixedList_);
         runSystems(FrameStage::FixedStep);
     }
 }
@@ -228,6 +263,7 @@ void Runtime::firstFrameSteps() {
     for (Component* c : pending) {
         if (!c->live_ || c->started_) continue;
         c->started_ = true;
+        markStale(*c);
         c->onFirstFrame();
     }
 }
@@ -237,7 +273,7 @@ void Runtime::sequenceSteps() {
     for (size_t i = 0; i < count; ++i)
         if (Component* c = sequenceOwners_[i]) c->resumeDueSequences(time_.time, time_.realtimeSinceStartup, time_.frameCount);
     std::erase_if(sequenceOwners_, [](Component* c) {
-        if (!c->sequences_.empty()) return false;
+        if (!c->sequences().empty()) return false;
         c->scheduled_ = false;
         return true;
     });
@@ -291,9 +327,8 @@ void Runtime::destroyNow(std::vector<Object*> roots) {
     for (Object* o : ordered)
         if (o->parent_ && !o->parent_->dying_) std::erase(o->parent_->children_, o);
     auto dying = [](Component* c) { return c->dying_; };
-    std::erase_if(frameList_, dying);
-    std::erase_if(lateList_, dying);
-    std::erase_if(fixedList_, dying);
+    for (HookList* list : {&frameList_, &lateList_, &fixedList_})
+        if (std::erase_if(list->all, dying) > 0) list->stale = true;
     std::erase_if(pendingStart_, dying);
     std::erase_if(sequenceOwners_, dying);
     std::erase_if(destroyQueue_, [&](Object* o) { return std::binary_search(all.begin(), all.end(), o); });

@@ -125,10 +125,30 @@ private:
     void deactivate(Component& c);
     void scheduleSequences(Component& c);
 
+    // The components that have one scheduled step (on-frame, on-late-frame or on-fixed-step).
+    struct HookList {
+        HookList(ComponentHooks::Run ComponentHooks::*r, void (Component::*s)()) : run(r), step(s) {}
+        ComponentHooks::Run ComponentHooks::*run;  // the step's run of one type
+        void (Component::*step)();                 // the same step, through the table
+        std::vector<Component*> all;               // every one, in the order they were added
+        // What the step calls: the live, started ones of `all`, in the same order, in spans of one
+        // type. Rebuilt before a walk when `stale`; `stale` is set by anything that changes who is
+        // live and started, and a walk that sees it set finishes on `all`, asking each in turn.
+        std::vector<Component*> running;
+        struct Span {
+            ComponentHooks::Run run;
+            size_t begin, count;
+        };
+        std::vector<Span> spans;
+        bool stale = false;
+    };
+    void markStale(const Component& c);
+    static void rebuild(HookList& list);
+    static void callStarted(HookList& list);
+    static void callStartedAfter(HookList& list, const Component* last, size_t bound);
+
     void fixedSteps();
     void firstFrameSteps();
-    template <typename Fn>
-    void callStarted(std::vector<Component*>& list, Fn&& fn);
     void sequenceSteps();
     void destroyQueued();
     void destroyNow(std::vector<Object*> roots);
@@ -143,7 +163,10 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
 
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> frameList_, lateList_, fixedList_, pendingStart_, sequenceOwners_;
+    HookList frameList_{&ComponentHooks::frame, &Component::onFrame};
+    HookList lateList_{&ComponentHooks::lateFrame, &Component::onLateFrame};
+    HookList fixedList_{&ComponentHooks::fixedStep, &Component::onFixedStep};
+    std::vector<Component*> pendingStart_, sequenceOwners_;
     int building_ = 0;  // > 0 while a scene or template is being built: lifecycle waits for the builder
     std::vector<Object*> destroyQueue_;
     struct DelayedDestroy {

@@ -33,14 +33,59 @@ float angleOf(const Object& o) {
 }  // namespace
 
 struct Physics2DWorld::Impl : b2ContactListener {
-    // One Box2D body: a Rigidbody2D's, or the fixed body of a collider without one.
+    // One Box2D body: a Rigidbody2D's, or the fixed body of a collider without one. The object
+    // outlives it: the body leaves the world when its component is switched off, which destruction
+    // does first.
     struct Body {
         Rigidbody2D* rigidbody = nullptr;
         Collider2D* wall = nullptr;
-        Ref<Object> object;
+        Object* object = nullptr;
         b2Body* body = nullptr;
         Vec2 place{0, 0};  // where the solver last put the object (or found it)
         float angle = 0;
+        // Every body is read and written every step, so what that needs is kept, not looked up:
+        // the object's UiRect (looked for again only when the object gains a component; none is
+        // ever taken away) and its z angle for the rotation it was worked out from.
+        UiRect* rect = nullptr;
+        size_t componentsSeen = 0;
+        Quat rotationSeen{std::nanf(""), 0, 0, 0};  // matches no rotation, so the first read works it out
+        float angleSeen = 0;
+
+        UiRect* uiRect() {
+            if (object->components().size() != componentsSeen) {
+                rect = object->get<UiRect>();
+                componentsSeen = object->components().size();
+            }
+            return rect;
+        }
+        Vec2 placeNow() {
+            if (const UiRect* r = uiRect()) return {r->anchoredPosition.x, r->anchoredPosition.y};
+            return {object->transform().localPosition.x, object->transform().localPosition.y};
+        }
+        float angleNow() {
+            const Quat& q = object->transform().localRotation;
+            if (q != rotationSeen) {
+                rotationSeen = q;
+                angleSeen = angleOf(*object);
+            }
+            return angleSeen;
+        }
+        // Where the solver put the body, onto the object (a UI object's anchored position, any
+        // other's local one; its x and y Euler angles stay).
+        void show(Vec2 p, float degrees) {
+            if (UiRect* r = uiRect()) {
+                r->anchoredPosition.x = p.x;
+                r->anchoredPosition.y = p.y;
+            } else {
+                object->transform().localPosition.x = p.x;
+                object->transform().localPosition.y = p.y;
+            }
+            if (std::fabs(angleNow() - degrees) > 1e-4f) {
+                Vec3 e = object->transform().localEulerAngles();
+                e.z = degrees;
+                object->transform().setLocalEulerAngles(e);
+            }
+        }
     };
     struct Shape {
         Collider2D* collider = nullptr;
@@ -91,10 +136,10 @@ struct Physics2DWorld::Impl : b2ContactListener {
         auto rec = std::make_unique<Body>();
         rec->rigidbody = rb;
         rec->wall = wall;
-        rec->object = o.ref();
+        rec->object = &o;
         rec->body = world.CreateBody(&def);
         rec->place = place;
-        rec->angle = angleOf(o);
+        rec->angle = rec->angleNow();
         if (rb) {
             apply(*rec);
             rec->body->SetLinearVelocity(toMetres(rb->storedVelocity));
@@ -188,10 +233,8 @@ struct Physics2DWorld::Impl : b2ContactListener {
     // Whatever moved an object since the solver last put it (a drag, a tween, a script) carries its
     // body along.
     static void follow(Body& rec) {
-        Object* o = rec.object.get();
-        if (!o) return;
-        const Vec2 now = placeOf(*o);
-        const float angle = angleOf(*o);
+        const Vec2 now = rec.placeNow();
+        const float angle = rec.angleNow();
         if (now != rec.place || std::fabs(angle - rec.angle) > 1e-4f) {
             rec.body->SetTransform(toMetres(now), angle / kDegrees);
             rec.place = now;
@@ -314,13 +357,9 @@ void Physics2DWorld::step(Runtime& runtime) {
     w.world.Step(runtime.time().fixedDeltaTime, kVelocityIterations, kPositionIterations);
     for (auto& rec : w.bodies) {
         if (!rec->rigidbody) continue;
-        Object* o = rec->object.get();
-        if (!o) continue;
-        rec->place = toUnits(rec->body->GetPosition());
-        rec->angle = rec->body->GetAngle() * kDegrees;
-        setPlace(*o, rec->place, rec->angle);
-        rec->place = placeOf(*o);  // exactly what the object holds, so the next step sees no move
-        rec->angle = angleOf(*o);
+        rec->show(toUnits(rec->body->GetPosition()), rec->body->GetAngle() * kDegrees);
+        rec->place = rec->placeNow();  // exactly what the object holds, so the next step sees no move
+        rec->angle = rec->angleNow();
     }
     // Told after the step, when the world may be changed again; a handler that switches a collider
     // off drops that collider's later touches of this step.

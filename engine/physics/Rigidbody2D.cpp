@@ -6,32 +6,37 @@
 
 namespace engine {
 
-void Rigidbody2D::onEnable() { runtime().system<Physics2DWorld>().addBody(*this); }
+Physics2DWorld* Rigidbody2D::world() const { return world_ ? world_ : runtime().findSystem<Physics2DWorld>(); }
+
+void Rigidbody2D::onEnable() {
+    world_ = &runtime().system<Physics2DWorld>();
+    world_->addBody(*this);
+}
 
 void Rigidbody2D::onDisable() {
-    if (auto* w = runtime().findSystem<Physics2DWorld>()) w->removeBody(*this);
+    if (auto* w = world()) w->removeBody(*this);
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    auto* w = runtime().findSystem<Physics2DWorld>();
+    auto* w = world();
     return w ? w->velocity(*this) : storedVelocity;
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     storedVelocity = v;
-    if (auto* w = runtime().findSystem<Physics2DWorld>()) w->setVelocity(*this, v);
+    if (auto* w = world()) w->setVelocity(*this, v);
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-    if (auto* w = runtime().findSystem<Physics2DWorld>()) w->addForce(*this, force, false);
+    if (auto* w = world()) w->addForce(*this, force, false);
 }
 
 void Rigidbody2D::AddRelativeForce(Vec2 force) {
-    if (auto* w = runtime().findSystem<Physics2DWorld>()) w->addForce(*this, force, true);
+    if (auto* w = world()) w->addForce(*this, force, true);
 }
 
 void Rigidbody2D::Refresh() {
-    if (auto* w = runtime().findSystem<Physics2DWorld>()) w->refresh(*this);
+    if (auto* w = world()) w->refresh(*this);
 }
 
 }  // namespace engine

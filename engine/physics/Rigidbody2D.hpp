@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Physics2DWorld;
+
 class Rigidbody2D : public Component {
 public:
     float mass = 1;             // kilograms
@@ -29,6 +31,12 @@ public:
 
     // Kept while the body is out of the world (its object switched off).
     Vec2 storedVelocity{0, 0};
+
+private:
+    // The runtime's world, once this body has been in it (it lasts as long as the runtime): a game
+    // pushes its bodies every step, and finding the world by its type each time cost more than the push.
+    Physics2DWorld* world() const;
+    Physics2DWorld* world_ = nullptr;
 };
 
 }  // namespace engine

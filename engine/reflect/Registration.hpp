@@ -45,7 +45,7 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(const char* name) : info_(TypeRegistry::instance().add(name, typeid(T))) {
         if constexpr (std::is_base_of_v<Component, T>) {
-            info_.hooks = hookMaskOf<T>();
+            info_.hooks = &hooksOf<T>();
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info_.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         } else {

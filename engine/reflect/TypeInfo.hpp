@@ -16,6 +16,7 @@
 namespace engine {
 
 class Component;
+struct ComponentHooks;
 class Object;
 class Asset;
 struct Prefab;
@@ -65,7 +66,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     bool isStatic = false;
     std::vector<std::type_index> bases;  // registered base types whose fields and operations this one has
-    unsigned hooks = 0;
+    const ComponentHooks* hooks = nullptr;  // a component type's scheduled steps
     std::function<std::unique_ptr<Component>()> factory;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;

@@ -123,6 +123,27 @@ TEST_F(Sound, ASourceFallsSilentWhenSwitchedOffOrDestroyed) {
     EXPECT_EQ(Mix_Playing(-1), 0) << "a destroyed source's sound stops with it";
 }
 
+// A source keeps only its newest requests; the mixer, which reads them by their count since the
+// start, acts on each new one once however many went before.
+TEST_F(Sound, EveryNewRequestIsActedOnOnceAfterTheOldestWereDropped) {
+    engine::AudioSource& voice = source("voice");
+    const std::size_t kept = engine::RecentRecords<engine::AudioSource::Record>::kKept;
+    for (std::size_t i = 0; i < 3 * kept; ++i) {
+        voice.Play();
+        voice.Stop();
+        if (i % 7 == 0) frame();
+    }
+    frame();
+    ASSERT_EQ(voice.history().size(), kept);
+    EXPECT_TRUE(player->channelsOf(voice).empty()) << "the last request was a stop";
+    voice.PlayOneShot(voice.clip);
+    frame();
+    EXPECT_EQ(player->channelsOf(voice).size(), 1u);
+    frame();
+    EXPECT_EQ(player->channelsOf(voice).size(), 1u) << "not played a second time";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(Sound, AChannelTakenOverByAnotherSourceIsNotTheFirstSourcesToStop) {
     engine::AudioSource& voice = source("voice");
     engine::AudioSource& spare = source("spare");

@@ -156,6 +156,25 @@ TEST_F(AudioFixture, OneShotsPlayAlongsideAndEveryRequestKeepsItsVolume) {
     EXPECT_EQ(src.playCount(), 4);
 }
 
+// An hour of play asks one source for thousands of sounds; it keeps the newest few for the mixer
+// and still counts every play.
+TEST_F(AudioFixture, AnHourOfRequestsKeepsTheNewestAndCountsThemAll) {
+    constexpr int kPlays = 5000;
+    for (int i = 0; i < kPlays; ++i) {
+        src.PlayOneShot(chime, static_cast<float>(i % 10) / 10);
+        src.Pause();
+    }
+    const auto& h = src.history();
+    EXPECT_EQ(src.playCount(), kPlays);
+    EXPECT_EQ(h.total(), 2u * kPlays);
+    ASSERT_EQ(h.size(), engine::RecentRecords<AudioSource::Record>::kKept);
+    EXPECT_EQ(h.firstIndex(), h.total() - h.size());
+    EXPECT_EQ(h.back().request, AudioSource::Request::Pause);
+    const AudioSource::Record& lastPlay = h[h.size() - 2];
+    EXPECT_EQ(lastPlay.request, AudioSource::Request::PlayOneShot);
+    EXPECT_FLOAT_EQ(lastPlay.volume, 0.9f);
+}
+
 TEST_F(AudioFixture, DisablingSilencesAndPlayOnAwakePlaysAgainOnEnable) {
     src.loop = true;
     src.playOnAwake = true;

@@ -148,6 +148,46 @@ TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_FALSE(ref);
 }
 
+// The runtime walks its own list of the components it may call; switching one on or off in the
+// middle of a step must still decide, at once, whether it is called in that step. Two types in
+// turn, so the walk crosses from one type's run to the next.
+TEST_F(Lifecycle, SwitchingOthersDuringAStepDecidesTheirCallInThatStep) {
+    struct Marker : Recorder {};
+    struct Switcher : engine::Component {
+        std::vector<std::pair<Object*, bool>> next;
+        void onFrame() override {
+            Journal::add("s.frame");
+            for (auto [o, on] : next) o->setActive(on);
+            next.clear();
+        }
+    };
+    auto make = [&](const char* name, auto tag) -> Object& {
+        Object& o = rt.createObject(name);
+        o.add<typename decltype(tag)::type>().label = name;
+        return o;
+    };
+    Object& a = make("a", std::type_identity<Recorder>{});
+    Switcher& s = rt.createObject("s").add<Switcher>();
+    Object& b = make("b", std::type_identity<Recorder>{});
+    make("c", std::type_identity<Marker>{});
+    make("d", std::type_identity<Recorder>{});
+    rt.frame(kFrame);
+    take();
+
+    s.next = {{&a, false}, {&b, false}};
+    rt.frame(kFrame);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.fixed", "b.fixed", "c.fixed", "d.fixed", "a.frame", "s.frame",
+                                                "a.disable", "b.disable", "c.frame", "d.frame", "c.late", "d.late"}));
+    // Back on: b, still ahead of the walk, is called in this very step; a, already passed, is not.
+    s.next = {{&a, true}, {&b, true}};
+    rt.frame(kFrame);
+    EXPECT_EQ(take(), (std::vector<std::string>{"c.fixed", "d.fixed", "s.frame", "a.enable", "b.enable", "b.frame",
+                                                "c.frame", "d.frame", "a.late", "b.late", "c.late", "d.late"}));
+    rt.frame(kFrame);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a.fixed", "b.fixed", "c.fixed", "d.fixed", "a.frame", "s.frame",
+                                                "b.frame", "c.frame", "d.frame", "a.late", "b.late", "c.late", "d.late"}));
+}
+
 TEST_F(Lifecycle, LookupsSeeOnlyActiveObjectsInCreationOrder) {
     Object& a = rt.createObject("Same");
     a.setTag("T");

@@ -147,6 +147,21 @@ TEST_F(Physics2D, AnObjectPutSomewhereByHandTakesItsBodyAlong) {
     EXPECT_NEAR(at(a).y, -300, 1e-3);
 }
 
+// The world keeps what it read of each object from step to step; an object turned by hand between
+// steps must still turn its body before the next push in the body's own frame.
+TEST_F(Physics2D, AnObjectTurnedByHandTurnsItsBodyBeforeTheNextPush) {
+    Object& b = ball("b", {0, 0});
+    run(0.1);
+    b.transform().setLocalEulerAngles({0, 0, 90});
+    for (int i = 0; i < 50; ++i) {
+        b.get<Rigidbody2D>()->AddRelativeForce({100, 0});
+        rt.frame(0.02);
+    }
+    EXPECT_NEAR(at(b).x, 0, 1e-2);
+    EXPECT_NEAR(at(b).y, 51, 1.5);
+    EXPECT_NEAR(b.transform().localEulerAngles().z, 90, 1e-3);
+}
+
 TEST_F(Physics2D, AUiBodyLivesInItsAnchoredPositionSoTheScreenShapeChangesNothing) {
     std::vector<Vec2> ends;
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
