@@ -63,11 +63,9 @@ bool PaintDirector::ParseCall(const std::string& call, std::string& name, std::v
 }
 
 void PaintDirector::onEnable() {
-    SceneCover::Fit(runtime().app(), object());
+    onLateFrame();
     cover_.Hide(runtime(), object());
 }
-
-void PaintDirector::onLateFrame() { SceneCover::Fit(runtime().app(), object()); }
 
 void PaintDirector::onDisable() { cover_.Show(); }
 

@@ -114,7 +114,9 @@ TEST(Game03Screen, TheMonsterWaitsOutOfSightOnEveryShape) {
         engine::Vec2 c[4];
         rect->screenCorners(c);
         for (const engine::Vec2& v : c) EXPECT_LE(v.y, 0) << "a corner of the waiting monster is on screen";
-        if (w * 9 == h * 16) EXPECT_EQ(engine::placeOf(*ctrl->Octupus).y, -540) << "where a 16:9 screen has it";
+        if (w * 9 == h * 16) {
+            EXPECT_EQ(engine::placeOf(*ctrl->Octupus).y, -540) << "where a 16:9 screen has it";
+        }
     }
 }
 
