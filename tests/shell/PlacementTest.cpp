@@ -1,0 +1,160 @@
+// Everything that is built reaches a child: every component class of the game folders is named in a
+// shipped scene, template or pack template, or added by the game's own code. A base class counts
+// when a class built on it is placed. The developers' test scenes are not shipped (build.json lists
+// what is), so what only they carry does not count.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/TypeInfo.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Classes not yet on screen, each with why. An entry goes when its class is placed.
+const std::map<std::string, std::string> kWaiting = {
+    {"FPSTest", "a developers' tool: the frame-rate readout of the test scenes"},
+    {"TouchTest", "a developers' tool: the drag test scene"},
+    {"Test_Random", "a developers' tool: the letter shuffle test scene"},
+    {"ActiveObjectCtrl", "waiting for its placement"},
+    {"AppearUIScaleObject", "waiting for its placement"},
+    {"CameraFacingBillboard", "waiting for its placement"},
+    {"CameraRectCtrl", "waiting for its placement"},
+    {"ChangeShader", "waiting for its placement"},
+    {"ChangeTimeText", "waiting for its placement"},
+    {"Check_DontDestroyObject", "waiting for its placement"},
+    {"ClapEffScript", "waiting for its placement"},
+    {"DirectionMovingObject", "waiting for its placement"},
+    {"DotMove_008", "waiting for its story"},
+    {"DotMove_009", "waiting for its story"},
+    {"DropBoxScript", "waiting for its placement"},
+    {"EffectFadeInOutParticle", "waiting for its placement"},
+    {"EffectZoomInOut_Sound", "waiting for its placement"},
+    {"Find_DontDestroyObject", "waiting for its placement"},
+    {"FlickeringObject", "waiting for its placement"},
+    {"Game01_Main", "waiting for its placement"},
+    {"HearingScript", "waiting for its placement"},
+    {"LaughterScript", "waiting for its placement"},
+    {"LineCycleMove_008", "waiting for its story"},
+    {"LocalizedText", "waiting for its placement"},
+    {"LookatCamera", "waiting for its placement"},
+    {"MoveToItems", "waiting for its story"},
+    {"ObjectScaleCtrl", "waiting for its placement"},
+    {"OneTouchControl", "waiting for its placement"},
+    {"ParticleFadeOut", "waiting for its placement"},
+    {"Particle_Scale", "waiting for its placement"},
+    {"Rotate", "waiting for its placement"},
+    {"RuraMoveEff_moveScript", "waiting for its placement"},
+    {"SanPainter", "waiting for its placement"},
+    {"ScaleObject2", "waiting for its placement"},
+    {"ScaleUIObject_SendMsg", "waiting for its placement"},
+    {"ScreenRateObject", "waiting for its placement"},
+    {"ScreenToMoveObject", "waiting for its placement"},
+    {"ScreenToMoveObject_Rate", "waiting for its placement"},
+    {"ShakeCamera", "waiting for its placement"},
+    {"Smooth_Shaker", "waiting for its placement"},
+    {"StarApearScript", "waiting for its placement"},
+    {"SurpriseScript", "waiting for its placement"},
+    {"TouchControl", "waiting for its placement"},
+    {"TouchObject", "waiting for its placement"},
+    {"figure_shake", "waiting for its placement"},
+    {"figure_spring", "waiting for its placement"},
+    {"figure_text", "waiting for its placement"},
+};
+
+const fs::path kRoot = fs::path(HANGUL_TEST_DIR).parent_path();
+const fs::path kContent = HANGUL_CONTENT_DIR;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<fs::path> gameFolders() {
+    std::vector<fs::path> out;
+    for (const char* name : {"shell", "common", "trace", "coloring", "story", "final_consonant"}) out.push_back(kRoot / name);
+    for (const auto& e : fs::directory_iterator(kRoot / "games"))
+        if (e.is_directory()) out.push_back(e.path());
+    return out;
+}
+
+// Every match of `pattern`'s first group in the game folders' sources.
+std::set<std::string> inSources(const std::regex& pattern, bool headersToo) {
+    std::set<std::string> out;
+    for (const auto& folder : gameFolders())
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const auto ext = e.path().extension();
+            if (ext != ".cpp" && !(headersToo && ext == ".hpp")) continue;
+            const std::string text = readText(e.path());
+            for (std::sregex_iterator m(text.begin(), text.end(), pattern), end; m != end; ++m) out.insert((*m)[1]);
+        }
+    return out;
+}
+
+std::set<std::string> typesInFile(const fs::path& path) {
+    std::set<std::string> out;
+    const auto doc = nlohmann::json::parse(readText(path));
+    for (const auto& object : doc.at("objects"))
+        if (object.contains("components"))
+            for (const auto& c : object.at("components")) out.insert(c.at("type").get<std::string>());
+    return out;
+}
+
+// What the shipped content names: the build's scenes, every template and every pack's templates.
+std::set<std::string> shippedTypes() {
+    std::vector<fs::path> files;
+    for (const auto& scene : nlohmann::json::parse(readText(kContent / "build.json")).at("scenes"))
+        files.push_back(kContent / "scenes" / (scene.get<std::string>() + ".json"));
+    for (const auto& e : fs::directory_iterator(kContent / "templates")) files.push_back(e.path());
+    for (const auto& pack : fs::directory_iterator(kContent / "packs"))
+        if (fs::is_directory(pack.path() / "templates"))
+            for (const auto& e : fs::directory_iterator(pack.path() / "templates")) files.push_back(e.path());
+    std::set<std::string> out;
+    for (const auto& f : files) {
+        EXPECT_TRUE(fs::exists(f)) << f;
+        if (fs::exists(f)) out.merge(typesInFile(f));
+    }
+    return out;
+}
+
+TEST(Placement, EveryComponentClassOfTheGameFoldersIsPlacedOrAddedByItsGame) {
+    const auto& registry = engine::TypeRegistry::instance();
+    const auto registered = inSources(std::regex(R"(HANGUL_REGISTER\((\w+)\))"), false);
+    ASSERT_FALSE(registered.empty());
+    std::set<std::string> reached = shippedTypes();
+    reached.merge(inSources(std::regex(R"(\badd<(\w+)>\()"), true));
+
+    // A placed class brings every registered class it is built on.
+    std::set<std::string> covered;
+    for (const auto& name : reached)
+        if (const auto* placed = registry.find(name))
+            for (const auto* t : registry.all())
+                if (placed->isA(*t)) covered.insert(t->name);
+
+    for (const auto& name : registered) {
+        const auto* type = registry.find(name);
+        ASSERT_NE(type, nullptr) << name << " is registered in a game folder but not linked into this test";
+        if (type->isStatic) continue;
+        const bool waiting = kWaiting.count(name) != 0;
+        if (covered.count(name))
+            EXPECT_FALSE(waiting) << name << " is placed now: take it off the waiting list";
+        else
+            EXPECT_TRUE(waiting) << name << " is built but no child ever meets it: no shipped scene, template or pack "
+                                            "names it and no game code adds it";
+    }
+    for (const auto& [name, why] : kWaiting) EXPECT_TRUE(registered.count(name)) << name << " on the waiting list is no class";
+}
+
+}  // namespace
