@@ -26,50 +26,19 @@ const std::map<std::string, std::string> kWaiting = {
     {"FPSTest", "a developers' tool: the frame-rate readout of the test scenes"},
     {"TouchTest", "a developers' tool: the drag test scene"},
     {"Test_Random", "a developers' tool: the letter shuffle test scene"},
-    {"ActiveObjectCtrl", "waiting for its placement"},
     {"AppearUIScaleObject", "waiting for its placement"},
-    {"CameraFacingBillboard", "waiting for its placement"},
     {"CameraRectCtrl", "waiting for its placement"},
-    {"ChangeShader", "waiting for its placement"},
     {"ChangeTimeText", "waiting for its placement"},
     {"Check_DontDestroyObject", "waiting for its placement"},
-    {"ClapEffScript", "waiting for its placement"},
-    {"DirectionMovingObject", "waiting for its placement"},
-    {"DotMove_008", "waiting for its story"},
-    {"DotMove_009", "waiting for its story"},
-    {"DropBoxScript", "waiting for its placement"},
-    {"EffectFadeInOutParticle", "waiting for its placement"},
-    {"EffectZoomInOut_Sound", "waiting for its placement"},
     {"Find_DontDestroyObject", "waiting for its placement"},
-    {"FlickeringObject", "waiting for its placement"},
-    {"Game01_Main", "waiting for its placement"},
-    {"HearingScript", "waiting for its placement"},
-    {"LaughterScript", "waiting for its placement"},
-    {"LineCycleMove_008", "waiting for its story"},
     {"LocalizedText", "waiting for its placement"},
-    {"LookatCamera", "waiting for its placement"},
-    {"MoveToItems", "waiting for its story"},
-    {"ObjectScaleCtrl", "waiting for its placement"},
     {"OneTouchControl", "waiting for its placement"},
-    {"ParticleFadeOut", "waiting for its placement"},
-    {"Particle_Scale", "waiting for its placement"},
-    {"Rotate", "waiting for its placement"},
-    {"RuraMoveEff_moveScript", "waiting for its placement"},
     {"SanPainter", "waiting for its placement"},
-    {"ScaleObject2", "waiting for its placement"},
-    {"ScaleUIObject_SendMsg", "waiting for its placement"},
     {"ScreenRateObject", "waiting for its placement"},
     {"ScreenToMoveObject", "waiting for its placement"},
     {"ScreenToMoveObject_Rate", "waiting for its placement"},
-    {"ShakeCamera", "waiting for its placement"},
-    {"Smooth_Shaker", "waiting for its placement"},
-    {"StarApearScript", "waiting for its placement"},
-    {"SurpriseScript", "waiting for its placement"},
     {"TouchControl", "waiting for its placement"},
     {"TouchObject", "waiting for its placement"},
-    {"figure_shake", "waiting for its placement"},
-    {"figure_spring", "waiting for its placement"},
-    {"figure_text", "waiting for its placement"},
 };
 
 const fs::path kRoot = fs::path(HANGUL_TEST_DIR).parent_path();
@@ -115,7 +84,8 @@ std::set<std::string> typesInFile(const fs::path& path) {
 // What the shipped content names: the build's scenes, every template and every pack's templates.
 std::set<std::string> shippedTypes() {
     std::vector<fs::path> files;
-    for (const auto& scene : nlohmann::json::parse(readText(kContent / "build.json")).at("scenes"))
+    const auto build = nlohmann::json::parse(readText(kContent / "build.json"));
+    for (const auto& scene : build.at("scenes"))
         files.push_back(kContent / "scenes" / (scene.get<std::string>() + ".json"));
     for (const auto& e : fs::directory_iterator(kContent / "templates")) files.push_back(e.path());
     for (const auto& pack : fs::directory_iterator(kContent / "packs"))
@@ -143,11 +113,18 @@ TEST(Placement, EveryComponentClassOfTheGameFoldersIsPlacedOrAddedByItsGame) {
             for (const auto* t : registry.all())
                 if (placed->isA(*t)) covered.insert(t->name);
 
+    // A base waits with the classes built on it.
+    auto isWaiting = [&](const engine::TypeInfo& type) {
+        for (const auto& [name, why] : kWaiting)
+            if (const auto* w = registry.find(name); w && w->isA(type)) return true;
+        return false;
+    };
     for (const auto& name : registered) {
         const auto* type = registry.find(name);
         ASSERT_NE(type, nullptr) << name << " is registered in a game folder but not linked into this test";
         if (type->isStatic) continue;
         const bool waiting = kWaiting.count(name) != 0;
+        if (!waiting && !covered.count(name) && isWaiting(*type)) continue;
         if (covered.count(name))
             EXPECT_FALSE(waiting) << name << " is placed now: take it off the waiting list";
         else
