@@ -151,7 +151,7 @@ def celebration(s, parent, dialog, letter, camera):
          "startColorMin": [1, 0.9, 0.5, 1], "startColorMax": [1, 1, 0.8, 1], "colorOverLifetimeEnd": [1, 1, 1, 0],
          "gravity": [0, -2, 0], "spreadAngle": 60, "shapeRadius": 0.3, "sprite": "linestory_firefly_glow",
          "blend": "Additive", "seed": 7},
-        {"type": "ParticleFadeOut", "fadeMax": 60, "fadeCount": 2},
+        {"type": "ParticleFadeOut", "fadeMax": 60, "fadeCount": 2, "controller": cheer},
         {"type": "EffectFadeInOutParticle", "minAlphaValue": 0.5, "maxAlphaValue": 1, "speed": 0.8},
         {"type": "Particle_Scale", "particleScale": 1}], name="Eff_Sparks", position=[0, 1.6, -0.8])
     s.add("sparks_trail", sparks, [{"type": "TrailRenderer", "time": 0.5, "startWidth": 0.15, "endWidth": 0,
