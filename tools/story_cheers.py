@@ -194,6 +194,10 @@ def add_owl_cheers(s, root, letter, camera, centre, radius):
     """The ㅇ story: Olly listens for the answer, is surprised by a wrong one and cheers the right one;
     a moth wanders the night sky leaving rings, and a shooting star wobbles on its line."""
     hearing(s, root, "dialog_1")
+    # Olly hums along while the fireflies make their letter: dots that come and go beside the owl.
+    s.text("humming", "story_canvas", "·", (-250, -70), (90, 36), 28, "NanumSquareRoundB", colour=(1, 0.95, 0.7, 1),
+           components=[{"type": "ChangeTimeText", "aryChangeTexts": ["·", "· ·", "· · ·"], "changeTime": 0.5,
+                        "isAwakePlay": True}], name="Humming")
     surprise(s, root, "dialog_6", "character")
     celebration(s, root, "dialog_3", letter, camera)
     # Olly puffs up twice with a chime.

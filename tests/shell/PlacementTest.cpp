@@ -26,19 +26,18 @@ const std::map<std::string, std::string> kWaiting = {
     {"FPSTest", "a developers' tool: the frame-rate readout of the test scenes"},
     {"TouchTest", "a developers' tool: the drag test scene"},
     {"Test_Random", "a developers' tool: the letter shuffle test scene"},
-    {"AppearUIScaleObject", "waiting for its placement"},
-    {"CameraRectCtrl", "waiting for its placement"},
-    {"ChangeTimeText", "waiting for its placement"},
-    {"Check_DontDestroyObject", "waiting for its placement"},
-    {"Find_DontDestroyObject", "waiting for its placement"},
-    {"LocalizedText", "waiting for its placement"},
-    {"OneTouchControl", "waiting for its placement"},
-    {"SanPainter", "waiting for its placement"},
-    {"ScreenRateObject", "waiting for its placement"},
-    {"ScreenToMoveObject", "waiting for its placement"},
-    {"ScreenToMoveObject_Rate", "waiting for its placement"},
-    {"TouchControl", "waiting for its placement"},
-    {"TouchObject", "waiting for its placement"},
+    {"AppearUIScaleObject", "the logo's train arrives with AppearUIObject, the same motion; no other picture of the "
+                            "menu or the games slides in yet"},
+    {"CameraRectCtrl", "its letterbox on 16:10 would undo the whole-screen layout every scene now keeps on every shape"},
+    {"ScreenRateObject", "the stories and paintings widen their pictures with SceneCover on every shape, not only 16:9"},
+    {"ScreenToMoveObject", "anchored UI already places the menu on 16:10 and wider screens alike"},
+    {"ScreenToMoveObject_Rate", "anchored UI already places the menu on every shape"},
+    {"Check_DontDestroyObject", "no object of today's activities is carried from scene to scene"},
+    {"Find_DontDestroyObject", "no object of today's activities is carried from scene to scene"},
+    {"LocalizedText", "every text of the shipped scenes is placed by its scene's controller; it served the stand-ins"},
+    {"SanPainter", "the seven letter paintings each paint with the painter of their letter; a free surface waits "
+                   "for a painting of its own"},
+    {"TouchObject", "no activity yet lets a child pick a piece up and carry it onto a target"},
 };
 
 const fs::path kRoot = fs::path(HANGUL_TEST_DIR).parent_path();
