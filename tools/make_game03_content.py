@@ -353,8 +353,8 @@ def pack_root():
     s.image("bending", play, "game03_burst", size=(90, 90), name="Bending", active=False,
             components=[{"type": "ParticleSystem", "duration": 1, "looping": False, "playOnAwake": True,
                          "emissionRate": 0, "bursts": [[0, 14]], "maxParticles": 30, "startLifetime": [0.4, 0.8],
-                         "startSpeed": [90, 200], "startSize": [8, 18], "spreadAngle": 180, "shapeRadius": 10,
-                         "startColorMin": [0.7, 0.9, 1, 1], "startColorMax": [1, 1, 1, 1],
+                         "startSpeed": [90, 200], "startSize": [12, 24], "spreadAngle": 180, "shapeRadius": 10,
+                         "startColorMin": [1, 1, 0.85, 1], "startColorMax": [1, 1, 1, 1], "blend": "Additive",
                          "colorOverLifetimeEnd": [1, 1, 1, 0], "sizeOverLifetimeEnd": 0.5, "sprite": "game03_burst"}])
 
     # The top bar: hearts, health bar with the monster's picture, score, best, sound and pause.

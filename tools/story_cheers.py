@@ -43,7 +43,7 @@ CLIP_FILES = {
     # The star that springs up over the lit letter and settles; gone after its bow.
     "story_cheer_spring": clip(2.4, grow([(0, 0), (0.3, 1.3), (0.5, 0.9), (0.7, 1.0), (2.2, 1.0), (2.4, 0)]),
                                [(2.2, "FadeOuts"), (2.4, "EndEffect")]),
-    # The "!" word bubble that rises over the character and goes.
+    # The letter's card that rises over the character and goes.
     "story_cheer_text": clip(2.0, [("localPosition.y", [(0, 0), (2.0, 0.6)])] + grow([(0, 0.6), (0.3, 1.0), (2.0, 1.0)]),
                              [(1.8, "FadeOuts"), (2.0, "EndEffect")]),
 }
@@ -96,14 +96,16 @@ def appear(s, id, parent, items, dialog, blinks=1):
 
 
 def surprise(s, parent, dialog, character):
-    """A wrong answer: a "!" pops over the character, which shakes its head."""
+    """A wrong answer: a "!" in a bubble pops over the character, which shakes its head."""
     x, y = CHARACTER
-    mark = sprite(s, "surprise", parent, "linestory_speech", (x + 0.9, y + 2.2), z=-1, scale=0.25, active=False,
-                  components=[{"type": "SurpriseScript", "square": "surprise_square",
-                               "exclamation": "surprise_mark"}], name="Eff_Surprise")
-    sprite(s, "surprise_square", mark, "linestory_speech", (0, 0), scale=1, name="Square")
-    sprite(s, "surprise_mark", mark, "linestory_line", (0, 0), z=-0.1, scale=1, name="Exclamation")
-    s.objects[-1]["rotation"] = [0, 0, 90]
+    mark = s.add("surprise", parent, [{"type": "SurpriseScript", "square": "surprise_square",
+                                       "exclamation": "surprise_mark"}],
+                 name="Eff_Surprise", position=[x + 1.1, y + 2.1, -1], active=False)
+    sprite(s, "surprise_square", mark, "linestory_bubble", (0, 0), scale=1.6, name="Square")
+    sprite(s, "surprise_mark", mark, "linestory_line", (0, 0.08), z=-0.1, color=[1, 0.8, 0.25, 1], name="Exclamation")
+    s.objects[-1].update(rotation=[0, 0, 90], scale=[0.25, 2.4, 1])
+    sprite(s, "surprise_dot", mark, "linestory_firefly", (0, -0.24), z=-0.1, scale=0.18, color=[1, 0.8, 0.25, 1],
+           name="Dot")
     s.add("head_shake", parent, [{"type": "Smooth_Shaker", "shaker": character, "rotateValue": 8, "cycleTime": 0.15,
                                   "shakeCount": 2, "Axis": "z", "playOnAwake": True}],
           name="HeadShake", active=False)
@@ -131,7 +133,7 @@ def celebration(s, parent, dialog, letter, camera):
            components=[{"type": "figure_spring"},
                        {"type": "Animation", "clips": [{"name": "Spring", "clip": "story_cheer_spring"}],
                         "clip": "Spring", "playAutomatically": True}], name="Eff_Spring")
-    sprite(s, "cheer_text", cheer, "linestory_speech", (x + 1.0, y + 2.3), z=-0.6, scale=0.3,
+    sprite(s, "cheer_text", cheer, "linestory_card_ieung", (x + 1.2, y + 2.2), z=-0.6, scale=0.6,
            components=[{"type": "figure_text"},
                        {"type": "Animation", "clips": [{"name": "Rise", "clip": "story_cheer_text"}],
                         "clip": "Rise", "playAutomatically": True}], name="Eff_Text")
