@@ -126,7 +126,7 @@ def celebration(s, parent, dialog, letter, camera):
     x, y = CHARACTER
     cheer = s.add("cheer", parent, name="Eff_Cheer", active=False)
     for i, (sx, sy) in enumerate([(-3.2, 2.6), (3.2, 2.6), (-4.6, 0.4), (4.6, 0.4)]):
-        star = sprite(s, f"cheer_star_{i}", cheer, "linestory_firefly_glow", (sx, sy), z=-0.5, scale=0.6,
+        star = sprite(s, f"cheer_star_{i}", cheer, "linestory_firefly_glow", (sx, sy), z=-0.5, scale=0.9,
                       components=[{"type": "StarApearScript"}, {"type": "Rotate"} if i < 2 else
                                   {"type": "LookatCamera", "LookAtpos": camera}], name=f"Star_{i}")
     sprite(s, "cheer_spring", cheer, "linestory_firefly", (0, 2.9), z=-0.6, scale=0.7,
@@ -141,7 +141,7 @@ def celebration(s, parent, dialog, letter, camera):
                                   "Clapset3": "clap_3", "Clapset4": "clap_4"}],
                  name="Eff_Clap", position=[x + 0.2, y + 1.8, -0.5])
     for i, (cx, angle) in enumerate([(-0.45, 30), (-0.15, 10), (0.15, -10), (0.45, -30)]):
-        sprite(s, f"clap_{i + 1}", clap, "linestory_line", (cx, 0), scale=0.1, name=f"Clapset{i + 1}")
+        sprite(s, f"clap_{i + 1}", clap, "linestory_line", (cx, 0), scale=0.3, name=f"Clapset{i + 1}")
         s.objects[-1]["rotation"] = [0, 0, 90 + angle]
     laugh = s.add("laugh", cheer, [{"type": "LaughterScript", "laught_left": "laugh_left", "laught_right": "laugh_right"}],
                   name="Eff_Laughter", position=[x, y + 1.4, -0.5])
@@ -149,8 +149,8 @@ def celebration(s, parent, dialog, letter, camera):
     sprite(s, "laugh_right", laugh, "linestory_firefly_glow", (0.5, 0), scale=0.3, name="Laught_Right")
     sparks = s.add("sparks", cheer, [
         {"type": "ParticleSystem", "duration": 3, "looping": True, "maxParticles": 60, "emissionRate": 20,
-         "startLifetime": [1.2, 1.8], "startSpeed": [1.5, 2.5], "startSize": [0.2, 0.4],
-         "startColorMin": [1, 0.9, 0.5, 1], "startColorMax": [1, 1, 0.8, 1], "colorOverLifetimeEnd": [1, 1, 1, 0],
+         "startLifetime": [1.2, 1.8], "startSpeed": [1.5, 2.5], "startSize": [0.35, 0.7],
+         "startColorMin": [1, 0.85, 0.3, 1], "startColorMax": [1, 1, 0.7, 1], "colorOverLifetimeEnd": [1, 1, 1, 0],
          "gravity": [0, -2, 0], "spreadAngle": 60, "shapeRadius": 0.3, "sprite": "linestory_firefly_glow",
          "blend": "Additive", "seed": 7},
         {"type": "ParticleFadeOut", "fadeMax": 60, "fadeCount": 2, "controller": cheer},
@@ -228,7 +228,7 @@ def add_pond_life(s, root, boundary):
     the pond quakes once for the right answer."""
     fish = s.add("little_fish", root, [{"type": "SpriteRenderer", "sprite": "linestory_fish", "color": [1, 0.8, 0.6, 1]},
                                        {"type": "BoxCollider", "size": [0.6, 0.6, 0.2]},
-                                       {"type": "DotMove_009", "boundary": boundary, "speed": 0.8, "moveAngleZ": 0.02}],
+                                       {"type": "DotMove_009", "boundary": boundary, "speed": 0.8, "moveAngleZ": 0.005}],
                  name="LittleFish", position=[2.5, -1.2, 0.5], scale=[0.2, 0.2, 1])
     when_shown(s, "little_fish_when", root, "dialog_0", fish, "BehaviorStart")
     extend(s, "camera", {"type": "ShakeCamera", "amp": 0.06, "freq": 8},
