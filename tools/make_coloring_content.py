@@ -105,7 +105,9 @@ def coloring_scene():
         {"type": "ColoringPainter", "objectToBePainted": ["surface"], "baseTexture_Tex": "coloring_blank",
          "brushTexture": [f"coloring_brush_{j}" for j in range(3)], "DrawPen": ["crayon", "eraser"],
          "effectDrawPen": "sparkle", "paintingSound": "paintingSound", "brushOpacity": 0.9,
-         "paintColor": [list(c) + [1.0] for _, c in PALETTE], "colorIndex": 1}],
+         "paintColor": [list(c) + [1.0] for _, c in PALETTE], "colorIndex": 1},
+        # The painter reads the finger through OneTouchControl; here scripts reach its fields.
+        {"type": "OneTouchControl"}],
           name="Main Camera", tag="MainCamera", position=[0, 0, -10])
     s.add("wall", None, [{"type": "MeshRenderer", "materialName": "ColoringWall", "mainTexture": "coloring_bg",
                           "shader": "Unlit/Texture"}], name="Wall", position=[0, 0, 5], scale=[19.2, 10.8, 1])

@@ -224,14 +224,19 @@ def scene():
               name="Dim")
 
     # The level window.
-    lw = s.add("levelWindow", c, [fill()], name="Level_Window")
+    # The level window is Game01_Main's panel: a level button hands its level to the controller (with
+    # the click every button of the game makes) and the panel puts itself away.
+    lw = s.add("levelWindow", c, [fill(), {"type": "Game01_Main", "gamemanager": "game"}], name="Level_Window")
     dim("levelDim", lw)
     s.image("levelPanel", lw, "game01_panel", size=(640, 380), name="Panel")
     # Said each time the window opens, so a child who cannot read yet knows what to do.
     localised("title", lw, 12, (0, 140), (600, 50), 30, components=scene_kit.voice("game01_prompt_12", playOnAwake=True))
     for i in range(3):
         x = -180 + i * 180
-        s.button(f"level{i}", lw, f"game01_level_{i}", (x, 45), (120, 120), "Level", i, name=f"Level_{i}")
+        s.image(f"level{i}", lw, f"game01_level_{i}", (x, 45), (120, 120), touch=True, name=f"Level_{i}",
+                components=[{"type": "Button", "onClick": [
+                    {"target": "sound", "component": "SoundManager", "op": "PlaySound", "arg": 4},
+                    {"target": "levelWindow", "component": "Game01_Main", "op": "Getbutton", "arg": i}]}])
         localised(f"levelCaption{i}", lw, 6 + i, (x, -35), (175, 40), 24)
     checks = []
     # The marks sit on the pills' left ends; in Vietnamese the game puts them at x -88 and 88 on the

@@ -210,13 +210,17 @@ def animators():
             "states": [{"name": "Idle", "clip": "game02_fire_idle",
                         "transitions": [{"to": "Pung", "conditions": [{"param": "Pung"}]}]},
                        # The burst ends with the ball back at rest, hidden.
-                       {"name": "Pung", "clip": "game02_fire_pung", "events": [{"time": 0.8, "op": "SetOff"}],
+                       # Sparks fly from the ball as it bursts.
+                       {"name": "Pung", "clip": "game02_fire_pung",
+                        "events": [{"time": 0, "op": "Emit", "arg": 16}, {"time": 0.8, "op": "SetOff"}],
                         "transitions": [{"to": "Idle", "conditions": [{"param": "Idle"}]}]}]}
     water = {"parameters": [{"name": t, "type": "trigger"} for t in ("Up", "Middle", "Down")],
              "defaultState": "Idle",
              "states": [{"name": "Idle", "clip": "game02_water_idle",
                          "transitions": [{"to": t, "conditions": [{"param": t}]} for t in ("Up", "Middle", "Down")]}]
-             + [{"name": t, "clip": f"game02_water_{t.lower()}", "transitions": [{"to": "Idle", "exitTime": 1}]}
+             # Each shot splashes drops as it leaves.
+             + [{"name": t, "clip": f"game02_water_{t.lower()}", "events": [{"time": 0, "op": "Emit", "arg": 14}],
+                 "transitions": [{"to": "Idle", "exitTime": 1}]}
                 for t in ("Up", "Middle", "Down")]}
     star = {"parameters": [], "defaultState": "Spin", "states": [{"name": "Spin", "clip": "game02_star_spin"}]}
     for name, doc in [("zodo", zodo), ("monster", monster), ("fire", fire), ("water", water), ("star", star)]:
@@ -227,6 +231,14 @@ def animators():
 
 def sprite(name):
     return f"game02_{name}"
+
+
+def particles(**fields):
+    """A particle system in canvas units, silent until an animator's event or its object's showing
+    starts it: the balls' bursts, the monster's breath, the water's splash."""
+    return dict({"type": "ParticleSystem", "looping": False, "playOnAwake": False, "emissionRate": 0,
+                 "maxParticles": 40, "sprite": "trace_sparkle", "blend": "Additive", "colorOverLifetimeEnd": [1, 1, 1, 0],
+                 "sizeOverLifetimeEnd": 0.4, "startRotation": [0, 360], "rotationSpeed": [-180, 180]}, **fields)
 
 
 def button_call(target, component, op, arg=None):
@@ -268,8 +280,18 @@ def game_scene():
     s.image("zodo", c, sprite("zodo"), pos=ZODO_AT, size=(100, 125), name="Zodo", active=False,
             components=[{"type": "Animator", "controller": "game02_zodo"}])
     s.image("water", c, sprite("water"), pos=WATER_AT, size=(180, 60), name="WaterEffect", active=False,
-            components=[{"type": "Animator", "controller": "game02_water"}])
+            components=[{"type": "Animator", "controller": "game02_water"},
+                        particles(duration=1, startLifetime=[0.4, 0.8], startSpeed=[120, 240], startSize=[8, 16],
+                                  spreadAngle=40, direction=[0, 1, 0], gravity=[0, -500, 0], shapeRadius=20,
+                                  startColorMin=[0.55, 0.8, 1, 1], startColorMax=[0.85, 0.95, 1, 1], blend="Alpha")])
     s.image("breath", c, sprite("breath"), pos=(-180, -10), size=(120, 70), name="FireBless", active=False)
+    # The breath's embers stream out of it while it shows.
+    s.add("breathEmbers", "breath", [scene_kit.rect((-40, 0), (10, 10)),
+                                      particles(duration=1, looping=True, playOnAwake=True, emissionRate=40,
+                                                startLifetime=[0.3, 0.6], startSpeed=[140, 260], startSize=[10, 20],
+                                                direction=[1, 0, 0], spreadAngle=18, shapeRadius=8,
+                                                startColorMin=[1, 0.55, 0.1, 1], startColorMax=[1, 0.9, 0.3, 1])],
+          name="Embers")
 
     # Where the balls rest (at the monster's mouth, small) and where they fly to.
     s.add("ballRest", c, [scene_kit.rect(REST, (BALL, BALL))], name="BallRest", scale=[0.3, 0.3, 1])
@@ -285,7 +307,10 @@ def game_scene():
                     components=[dict(button_call("gameCtrl", "GameCtrl_02", "CorrectUmpire", i), interactable=False),
                                 {"type": "Animator", "controller": "game02_fire"},
                                 {"type": "ScaleObject", "enabled": False, "scaleRate": 1.25, "showTime": 0.3},
-                                {"type": "FireAniSetActive", "PosIni": "ballRest"}])
+                                {"type": "FireAniSetActive", "PosIni": "ballRest"},
+                                particles(duration=1, startLifetime=[0.4, 0.9], startSpeed=[120, 280], startSize=[12, 26],
+                                          spreadAngle=180, gravity=[0, -300, 0], shapeRadius=12,
+                                          startColorMin=[1, 0.6, 0.15, 1], startColorMax=[1, 0.95, 0.4, 1])])
         # At least 16 units: 2.5 mm on a small ball (five of them, 0.8 of the size) on a 4:3 tablet.
         words.append(s.text(f"word{i}", b, "", (4, 0), (80, 50), 26, FONT_HANGUL, colour=(0.35, 0.15, 0.05, 1),
                             min_size=16, name="Word"))

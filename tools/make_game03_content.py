@@ -215,15 +215,53 @@ def pictures():
 
 # ------------------------------------------------------------------ looks
 
+# How the body moves in each state (the eyes ride on it): a wobble at rest, a flinch when hit, a bow
+# when defeated, a hop for a smile or a touch, a shake for a miss. Each clip starts and ends at rest.
+def look_clip(length, loop, angle=(), sx=(), sy=()):
+    curves = []
+    for prop, keys in (("localEulerAngles.z", angle), ("localScale.x", sx), ("localScale.y", sy)):
+        rest = 0 if prop.startswith("localEuler") else 1
+        keys = keys or [(0, rest), (length, rest)]
+        curves.append({"property": prop, "keys": [{"time": t, "value": v, "tangent": "smooth"} for t, v in keys]})
+    return {"length": length, "loop": loop, "curves": curves}
+
+
+HOP = dict(sx=[(0, 1), (0.15, 0.94), (0.3, 1.06), (0.6, 1)], sy=[(0, 1), (0.15, 1.08), (0.3, 0.96), (0.6, 1)])
+LOOK_CLIPS = {
+    "Idle": ("game03_look_wobble", look_clip(2, True, angle=[(0, 0), (0.5, 3), (1.5, -3), (2, 0)],
+                                            sy=[(0, 1), (1, 1.03), (2, 1)])),
+    "Angry": ("game03_look_flinch", look_clip(0.6, False, angle=[(0, 0), (0.1, -7), (0.3, 3), (0.6, 0)],
+                                              sx=[(0, 1), (0.1, 1.12), (0.3, 0.97), (0.6, 1)],
+                                              sy=[(0, 1), (0.1, 0.86), (0.3, 1.04), (0.6, 1)])),
+    "End": ("game03_look_bow", look_clip(0.6, False, angle=[(0, 0), (0.25, 12), (0.45, 12), (0.6, 0)],
+                                         sy=[(0, 1), (0.25, 0.8), (0.45, 0.8), (0.6, 1)])),
+    "Smile": ("game03_look_hop", look_clip(0.6, False, **HOP)),
+    "Touch": ("game03_look_hop", look_clip(0.6, False, **HOP)),
+    "Touch2": ("game03_look_hop", look_clip(0.6, False, **HOP)),
+    "Fail": ("game03_look_shake", look_clip(0.6, False, angle=[(0, 0), (0.1, 5), (0.25, -5), (0.4, 4), (0.6, 0)])),
+}
+
+
+def look_clips():
+    for name, doc in dict(LOOK_CLIPS.values()).items():
+        scene_kit.write_text(CONTENT / "clips" / f"{name}.json", json.dumps(doc, indent=1) + "\n")
+
+
 def look_controller(part, n, look):
     """One look of a monster part: the picture of the look, and the reactions the game triggers, each
-    played from its start and back to rest."""
+    played from its start and back to rest; the body also moves in each (LOOK_CLIPS)."""
     face = [{"time": 0, "op": "Face", "arg": look}]
-    states = [{"name": "Idle", "length": 1, "loop": True, "events": face,
-               "transitions": [{"to": t, "conditions": [{"param": t}]} for t in TRIGGERS]}]
+
+    def moving(state):
+        if part == "body":
+            state["clip"] = LOOK_CLIPS[state["name"]][0]
+        return state
+
+    states = [moving({"name": "Idle", "length": 2 if part == "body" else 1, "loop": True, "events": face,
+                      "transitions": [{"to": t, "conditions": [{"param": t}]} for t in TRIGGERS]})]
     for t in TRIGGERS:
-        states.append({"name": t, "length": 0.6, "events": face,
-                       "transitions": [{"to": "Idle", "exitTime": 1}]})
+        states.append(moving({"name": t, "length": 0.6, "events": face,
+                              "transitions": [{"to": "Idle", "exitTime": 1}]}))
     doc = {"parameters": [{"name": t, "type": "trigger"} for t in TRIGGERS], "defaultState": "Idle", "states": states}
     scene_kit.write_text(CONTENT / "animators" / f"game03_m{n}_{part}{look}.json", json.dumps(doc, indent=1) + "\n")
 
@@ -312,7 +350,13 @@ def pack_root():
                                     {"type": "UiText", "text": "", "font": FONT_HANGUL, "fontSize": 34, "color": INK}],
               name="Text")
         bubbles.append(b)
-    s.image("bending", play, "game03_burst", size=(90, 90), name="Bending", active=False)
+    # Each copy of the hit burst throws a ring of bubbles as it shows.
+    s.image("bending", play, "game03_burst", size=(90, 90), name="Bending", active=False,
+            components=[{"type": "ParticleSystem", "duration": 1, "looping": False, "playOnAwake": True,
+                         "emissionRate": 0, "bursts": [[0, 14]], "maxParticles": 30, "startLifetime": [0.4, 0.8],
+                         "startSpeed": [90, 200], "startSize": [12, 24], "spreadAngle": 180, "shapeRadius": 10,
+                         "startColorMin": [1, 1, 0.85, 1], "startColorMax": [1, 1, 1, 1], "blend": "Additive",
+                         "colorOverLifetimeEnd": [1, 1, 1, 0], "sizeOverLifetimeEnd": 0.5, "sprite": "game03_burst"}])
 
     # The top bar: hearts, health bar with the monster's picture, score, best, sound and pause.
     hearts = [s.image(f"heart{i}", c, "game03_heart", pos=(-370 + i * 38, 200), size=(34, 34), name=f"Heart{i}")
@@ -449,6 +493,7 @@ if __name__ == "__main__":
         for k in range(4):
             look_controller("body", n, k)
             look_controller("eyes", n, k)
+    look_clips()
     bubble_controller()
     pack_root()
     table()

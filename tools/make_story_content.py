@@ -308,6 +308,9 @@ def story_template(name, info):
         quiz = {"type": "StoryQuiz", "rounds": rounds, "rightCards": rights, "effectSelected": "star",
                 "sndWrong": "sndWrong", ("quizTwin" if twin else "quizLoop"): "story"}
         s.objects[0]["components"] += [fields, quiz]
+        if twin:
+            # The ㅏ quiz reads the touch through TouchControl; here scripts reach its fields.
+            s.objects[0]["components"].append({"type": "TouchControl"})
     s.objects[0]["components"].append({"type": "StoryStage", "closingDialog": dialogs[CLOSING[controller]]})
     return s.objects
 

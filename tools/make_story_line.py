@@ -26,6 +26,7 @@ from PIL import Image, ImageDraw, ImageFont
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import illustrations  # noqa: E402
 import scene_kit  # noqa: E402
+import story_cheers  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 SPRITES = ROOT / "content" / "sprites"
@@ -363,6 +364,7 @@ def fireflies():
         a = math.radians(angles[i])
         s.add(f"end_{i}", root, position=[round(centre[0] + radius * math.cos(a), 4),
                                           round(centre[1] + radius * math.sin(a), 4), 0])
+    story_cheers.add_owl_cheers(s, root, "complete_line", "camera", centre, radius)
     return s
 
 
@@ -397,6 +399,7 @@ def bubbles():
         sprite(s, f"hat_{i}", root, "linestory_hieut_hat", (-3.0 + 3.0 * i, RING_RADII[i] + 0.6 * k), z=1,
                name=f"Hat_{i}")
         s.objects[-1]["scale"] = [round(k, 4), round(k, 4), 1]
+    story_cheers.add_pond_life(s, root, "pond_area")
     return s
 
 
@@ -467,6 +470,7 @@ def main():
                                ("Story_Hieut_Bubbles", BUBBLE_WORDS, bubbles)):
         scene_kit.write_json(TEMPLATES / f"{name}.json", build().objects,
                              comment="Written by tools/make_story_line.py: do not edit by hand.")
+    story_cheers.write_effects()
     write_scripts()
 
 
