@@ -131,6 +131,15 @@ void Game03_MainCtrl::onFirstFrame() {
     engine::Object* holder = LocalizeCtrl.get();
     if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
     LocalTextSetting();
+    MonstersWait();
+}
+
+void Game03_MainCtrl::MonstersWait() {
+    Game03_MonsterSet* m = MonsterCtrl.get();
+    if (!m) return;
+    for (const auto* objs : {&m->Monster1Obj, &m->Monster2Obj})
+        if (!objs->empty())
+            if (engine::Object* monster = (*objs)[0].get()) WaitBelowTheScreen(*monster);
 }
 
 void Game03_MainCtrl::LocalTextSetting() {
@@ -708,8 +717,8 @@ void Game03_MainCtrl::Init() {
     if (engine::Object* o = Octupus.get()) {
         engine::stopTweens(*o);
         o->transform().localScale = {1, 1, 1};
-        WaitBelowTheScreen(*o);
     }
+    MonstersWait();
     for (const auto& e : ClearEffect) show(e, false);
     for (const auto& o : Objstcle) show(o, false);
     if (Game03_SoundCtrl* s = SoundCtrl.get())

@@ -118,8 +118,10 @@ public:
     void MonsterSays(size_t channel, const std::string& suffix);
 
     void Init();
-    // Where the monster waits to rise: at -540, or just below the screen where that is in sight.
+    // Where a monster waits to rise: at -540, or just below the screen where that is in sight.
     void WaitBelowTheScreen(engine::Object& monster);
+    // Both monsters to their waiting places.
+    void MonstersWait();
     void GameStart();
     void QuestionCreate();
     void QuestionSubmit(int num);

@@ -15,6 +15,7 @@
 #include "engine/ui/UiText.hpp"
 #include "games/game03/BubbleMoving.hpp"
 #include "games/game03/Game03_MainCtrl.hpp"
+#include "games/game03/Game03_MonsterSet.hpp"
 #include "games/game03/Game03_QuestionCtrl.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
@@ -109,13 +110,19 @@ TEST(Game03Screen, TheMonsterWaitsOutOfSightOnEveryShape) {
         for (int i = 0; i < 6; ++i) rt.frame(1.0 / 60);
         auto* ctrl = rt.findComponent<Game03_MainCtrl>();
         ASSERT_NE(ctrl, nullptr);
-        const auto* rect = ctrl->Octupus->get<engine::UiRect>();
-        ASSERT_NE(rect, nullptr);
-        engine::Vec2 c[4];
-        rect->screenCorners(c);
-        for (const engine::Vec2& v : c) EXPECT_LE(v.y, 0) << "a corner of the waiting monster is on screen";
-        if (w * 9 == h * 16) {
-            EXPECT_EQ(engine::placeOf(*ctrl->Octupus).y, -540) << "where a 16:9 screen has it";
+        ASSERT_NE(ctrl->MonsterCtrl.get(), nullptr);
+        for (const auto* objs : {&ctrl->MonsterCtrl->Monster1Obj, &ctrl->MonsterCtrl->Monster2Obj}) {
+            ASSERT_FALSE(objs->empty());
+            engine::Object* monster = (*objs)[0].get();
+            ASSERT_NE(monster, nullptr);
+            const auto* rect = monster->get<engine::UiRect>();
+            ASSERT_NE(rect, nullptr);
+            engine::Vec2 c[4];
+            rect->screenCorners(c);
+            for (const engine::Vec2& v : c) EXPECT_LE(v.y, 0) << monster->name() << ": a corner of the waiting monster is on screen";
+            if (w * 9 == h * 16) {
+                EXPECT_EQ(engine::placeOf(*monster).y, -540) << "where a 16:9 screen has it";
+            }
         }
     }
 }

@@ -431,14 +431,15 @@ int main(int argc, char** argv) {
         c.lettersIn({"game02_panel", 0, 0, 470 * kU, 340 * kU}, 0, 48 * kU, 300 * kU, 84 * kU, "the score");
     }
 
-    // A letter painting in a portrait window (tests/window/tour_portrait.script): its picture box is
-    // the window's width, so the board (380 of the box's 800 canvas units) sits whole in the middle
-    // with the painting's own background on either side of it, not zoomed past the window's edges.
+    // A letter painting in a portrait window (tests/window/tour_portrait.script): the board as wide as
+    // the window allows, whole in the middle with the painting's own background at its sides and above
+    // it, not zoomed past the window's edges.
     if (c.open("paint_portrait")) {
         c.size(1080, 1920);
         const int boardY = 960 + static_cast<int>(0.25f * 1080 / 8);  // the board's centre, 0.25 below the camera's
         for (int x : {8, 1071}) c.colourAtPixel(x, boardY, {252, 242, 219}, 12, "the painting's background beside the board");
-        for (int x : {400, 680}) c.colourAtPixel(x, boardY - 200, {255, 255, 250}, 12, "the board");
+        // The board takes the window's width less a margin: its blank paper near two opposite corners.
+        for (auto [x, y] : {std::pair{200, 660}, std::pair{900, 1400}}) c.colourAtPixel(x, y, {255, 255, 250}, 12, "the board");
     }
 
     // Game 3 back from its result (tools/make_game03_content.py): the selection card and its start button.
