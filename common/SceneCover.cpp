@@ -1,5 +1,7 @@
 #include "common/SceneCover.hpp"
 
+#include <cmath>
+
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -47,7 +49,11 @@ void SceneCover::Fit(const engine::Application& app, engine::Object& root) {
     if (auto* camera = root.get<engine::Camera>(); camera && camera->orthographic)
         camera->orthographicSize = height / 2 / kUnitsPerWorld;
     if (auto* scaler = root.getInChildren<engine::CanvasScaler>(true)) {
-        scaler->referenceResolution = {kBoxWidth, height};
+        // A canvas laid out in box units under a scale of its own (the scene kit's) is fitted in its
+        // scaled units, so the box still fills the screen's width or height.
+        const float units = std::abs(scaler->object().transform().localScale.x);
+        const float k = units > 0 ? units : 1;
+        scaler->referenceResolution = {kBoxWidth * k, height * k};
         scaler->matchWidthOrHeight = 1;
     }
 }

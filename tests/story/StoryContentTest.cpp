@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "story/LineMoveController_008_c2_game_back.hpp"
 #include "story/StoryDialog.hpp"
@@ -52,6 +55,39 @@ class StoryContent : public ::testing::Test {
     std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
     engine::Runtime rt;
 };
+
+// A story's or painting's words are drawn whole on the screen on every shape: its canvas is fitted in
+// the units its layout is written in, whatever scale the canvas carries.
+TEST_F(StoryContent, EveryDialogIsDrawnWholeOnTheScreen) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1080, 1920}}) {
+        for (const char* name : {"Story_Ieung_Fireflies", "Story_Hieut_Bubbles", "Story_Witch_M", "Story_Quiz_G", "Paint_031"}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(w) + "x" + std::to_string(h));
+            rt.app().screenWidth = w;
+            rt.app().screenHeight = h;
+            engine::Object& story = place(name);
+            run(0.05);
+            int checked = 0;
+            std::vector<engine::Object*> todo{&story};
+            while (!todo.empty()) {
+                engine::Object* o = todo.back();
+                todo.pop_back();
+                todo.insert(todo.end(), o->children().begin(), o->children().end());
+                const auto* text = o->get<engine::UiText>();
+                const auto* rect = o->get<engine::UiRect>();
+                if (!text || !rect || text->text.empty()) continue;
+                engine::Vec2 c[4];
+                rect->screenCorners(c);
+                for (const engine::Vec2& v : c)
+                    EXPECT_TRUE(v.x >= -1 && v.x <= w + 1 && v.y >= -1 && v.y <= h + 1)
+                        << o->name() << " reaches " << v.x << ", " << v.y;
+                ++checked;
+            }
+            EXPECT_GT(checked, 0);
+            rt.destroy(story);
+            run(0.05);
+        }
+    }
+}
 
 // The pond is drawn behind the bubbles; the rings still swim about inside it rather than spinning
 // on the spot until they are sent home.
