@@ -36,7 +36,6 @@ namespace {
 // A float field's seconds as the decimal the scene wrote (0.3f waited as written, not a frame later).
 double seconds(float s) { return std::round(static_cast<double>(s) * 1e6) / 1e6; }
 
-constexpr float kCanvasUnitsPerUnit = GameCtrl_02::kCanvasUnitsPerUnit;
 constexpr float kDriftUnits = 6;    // toward Zodo while the child may answer
 constexpr float kDriftSeconds = 3;
 constexpr float kRushUnits = 36;    // at Zodo after a miss
