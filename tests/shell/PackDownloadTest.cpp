@@ -20,7 +20,6 @@ using packtest::Fault;
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kPacks = {"Game_03", "Final_Consonant_00"};
-constexpr long kDeadline = 8;  // seconds for a whole download
 
 class PackDownload : public ShellFixture {
 protected:
@@ -36,8 +35,9 @@ protected:
         }
         auto& packs = rt.system<engine::PackService>();
         packs.cacheFolder = cache.path / "packs";
-        // Short enough for a test, long enough for a loaded machine.
-        packs.timeouts = {3, 2, 1, kDeadline};
+        // Short enough for a test, long enough for a loaded machine; the deadline past every other fault's
+        // end (a stall takes seconds to be seen as one).
+        packs.timeouts = {3, 2, 1, 60};
     }
     void useServer(const std::string& base) { rt.system<engine::PackService>().serverBase = base; }
 
@@ -171,11 +171,13 @@ TEST_F(PackDownload, APackSceneNamingAnotherPackLoadsItButPlacesNothing) {
 
 // A server that drips: the bar moves with the deadline, not only with the few bytes that came.
 TEST_F(PackDownload, ADrippingDownloadFillsItsBarTowardsTheDeadline) {
+    const long deadline = 8;
+    rt.system<engine::PackService>().timeouts.totalSeconds = deadline;
     packtest::FaultServer server(served, Fault::SlowDrip);
     useServer(server.base());
     const auto start = std::chrono::steady_clock::now();
     loadMenu();
-    frameUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(kDeadline / 2); });
+    frameUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(deadline / 2); });
     // At least a quarter of the deadline has passed for each request (it starts within a second or two
     // of the menu); 10 KiB a second has brought a few percent of the bytes.
     EXPECT_GE(fill(0), 0.25f);
@@ -199,12 +201,14 @@ struct FaultCase {
     const char* name;
     std::optional<Fault> fault;  // none: nothing listens at all
     const char* logText;         // part of the error that must reach the log
+    long deadline = 60;          // seconds for a whole download
 };
 
 class PackFaults : public PackDownload, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(PackFaults, EndWithThePopupNothingCachedAndARetryNextVisit) {
     const FaultCase& c = GetParam();
+    rt.system<engine::PackService>().timeouts.totalSeconds = c.deadline;
     std::unique_ptr<packtest::FaultServer> server;
     if (c.fault) {
         server = std::make_unique<packtest::FaultServer>(served, *c.fault);
@@ -245,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"WrongBytes", Fault::WrongBytes, "SHA-256 differs"},
                       FaultCase{"StallPastTheTimeOut", Fault::Stall, "too slow"},
                       FaultCase{"BodyThatNeverEnds", Fault::Endless, "more than the"},
-                      FaultCase{"DripPastTheDeadline", Fault::SlowDrip, "did not finish within 8 s"}),
+                      FaultCase{"DripPastTheDeadline", Fault::SlowDrip, "did not finish within 4 s", 4}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PackDownload, AnUnwritableCacheShowsTheNetworkPopup) {
