@@ -218,8 +218,6 @@ engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::
             co_return;
         }
         log(packLine(*pack));
-        // A loader that names another pack than its scene's own places nothing.
-        if (pack->name() != runtime().sceneName()) co_return;
     } else {
         const std::string file = (runtime().assets().contentRoot() / "AssetBundles" / assetBundleName).string();
         log(file);
@@ -231,6 +229,11 @@ engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::
         }
         // Loading the pack and taking the object out of it are two steps, each in its own frame.
         co_await nextFrame();
+    }
+    // A loader that names another pack than its scene's own places nothing, with a server or without.
+    if (pack->name() != runtime().sceneName()) {
+        log("AssetBundleLoader :: pack " + pack->name() + " is not this scene's; nothing placed");
+        co_return;
     }
     std::shared_ptr<const engine::SceneDesc> root = pack->objectTemplate(objectNameToLoad, runtime(), error);
     if (!root) {

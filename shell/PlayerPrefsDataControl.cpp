@@ -22,6 +22,11 @@ namespace {
 
 engine::PrefsStore& store() { return engine::Runtime::current().prefs(); }
 
+// " Saved...", or what the store did with a value the disk refused.
+std::string SaveOutcome(bool saved) {
+    return saved ? " Saved..." : " Not saved (" + store().failure() + "); kept for this session...";
+}
+
 // The keyed table: which static field a key mirrors, and what a missing key is created with.
 struct KeyedField {
     std::string_view key;
@@ -69,13 +74,15 @@ void PlayerPrefsDataControl::LoadPrefsData(std::string keyName) {
 }
 
 void PlayerPrefsDataControl::SavePrefsData(std::string keyName) {
-    if (const KeyedField* field = keyed(keyName)) store().setInt(keyName, field->get());
-    engine::log("PlayerPrefsDataControl::SavePrefsData1 - " + keyName + " Saved..." + FieldsText());
+    const KeyedField* field = keyed(keyName);
+    const bool saved = !field || store().setInt(keyName, field->get());
+    engine::log("PlayerPrefsDataControl::SavePrefsData1 - " + keyName + SaveOutcome(saved) + FieldsText());
 }
 
 void PlayerPrefsDataControl::SavePrefsData(std::string keyName, int keyValue) {
-    store().setInt(keyName, keyValue);
-    engine::log("PlayerPrefsDataControl::SavePrefsData2 - " + keyName + " Saved... keyValue=" + std::to_string(keyValue));
+    const bool saved = store().setInt(keyName, keyValue);
+    engine::log("PlayerPrefsDataControl::SavePrefsData2 - " + keyName + SaveOutcome(saved) +
+                " keyValue=" + std::to_string(keyValue));
 }
 
 int PlayerPrefsDataControl::LanguageOf(const std::string& systemLanguage) {

@@ -5,9 +5,12 @@ same bytes on every run.
 
 Usage: tools/make_fuzz_regressions.py
 """
+import io
 import json
 import pathlib
 import struct
+import warnings
+import zipfile
 import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -84,6 +87,96 @@ SCRIPTS = {
 }
 
 
+PACKS = ROOT / "content" / "packs"
+DATE = (2024, 1, 1, 0, 0, 0)
+
+
+def tiny_wav():
+    samples = struct.pack("<8h", 0, 900, 1800, 900, 0, -900, -1800, -900)
+    fmt = struct.pack("<HHIIHH", 1, 1, 8000, 16000, 2, 16)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) + samples
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def zip_of(entries, method=zipfile.ZIP_STORED):
+    """entries: (name, data, unix mode or None for a file) in order, duplicates kept."""
+    warnings.filterwarnings("ignore", "Duplicate name")
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name, date_time=DATE)
+            info.compress_type = method
+            info.create_system = 3
+            info.external_attr = (mode or 0o100644) << 16
+            z.writestr(info, data)
+    return out.getvalue()
+
+
+def small_pack(name):
+    """A pack with the shipped pack's name and templates, its pictures and sounds each a stand-in of a
+    few bytes: quick to fuzz, and the templates still find every asset they name."""
+    source = PACKS / name
+    entries = [("pack.json", (json.dumps({"name": name}) + "\n").encode(), None)]
+    for p in sorted(q for q in source.rglob("*") if q.is_file()):
+        rel = p.relative_to(source).as_posix()
+        data = p.read_bytes() if rel.startswith("templates/") else one_pixel_png() if rel.endswith(".png") else tiny_wav()
+        entries.append((rel, data, None))
+    return zip_of(entries)
+
+
+def one_pixel_png():
+    return png_files()["valid_1x1.png"]
+
+
+def patched(data, offset_of, new):
+    """data with the bytes at offset_of(data) replaced by new."""
+    at = offset_of(data)
+    return data[:at] + new + data[at + len(new):]
+
+
+def pack_files():
+    good = [("pack.json", b'{"name": "P"}', None), ("sprites/a.png", one_pixel_png(), None)]
+    central = lambda d: d.index(b"PK\x01\x02")
+    files = {
+        # Small packs of each shipped pack's templates, and a recipe (not a zip: the target builds one
+        # from it) for a pack.json, a template and a picture.
+        "small_Final_Consonant_00.zip": small_pack("Final_Consonant_00"),
+        "small_Game_03.zip": small_pack("Game_03"),
+        "recipe_good.bin": b"\x00" + b"\x40\x00\x00\x00" + b"\x80\x01\x01\x00\x00" + b"\xc0\x03\x00\x00",
+        # A link made on Unix, built by the target: refused.
+        "recipe_link.bin": b"\x00" + b"\x40\x00\x00\x00" + b"\x08\x03\x03\x00abc",
+        # The audit's hostile archives: each must be refused with nothing kept.
+        "traversal.zip": zip_of(good + [("../../up.png", b"x", None)]),
+        "absolute.zip": zip_of(good + [("/etc/passwd", b"x", None)]),
+        "link.zip": zip_of(good + [("sprites/b.png", b"/etc/passwd", 0o120777)]),
+        "duplicate.zip": zip_of(good + [("pack.json", b'{"name": "Q"}', None)]),
+        "folder_entry.zip": zip_of(good + [("sprites/", b"", 0o40755)]),
+        "fifo_and_device.zip": zip_of(good + [("sounds/f.wav", tiny_wav(), 0o10644), ("sounds/d.wav", tiny_wav(), 0o20644)]),
+        "bomb.zip": zip_of([("pack.json", b'{"name": "P"}', None), ("sounds/bomb.wav", bytes(8 << 20), None)],
+                           zipfile.ZIP_DEFLATED),
+        # The central directory's uncompressed size of the first entry (offset 24) says 1 byte.
+        "lying_size.zip": patched(zip_of(good), lambda d: central(d) + 24, struct.pack("<I", 1)),
+        # The general-purpose flag (offset 8) says encrypted.
+        "encrypted.zip": patched(zip_of(good), lambda d: central(d) + 8, struct.pack("<H", 1)),
+    }
+    return files
+
+
+def animator_files():
+    """Looping clips and states with an event, of lengths that froze the game (a pass counter that
+    stopped growing) or overflowed a cast, and of the largest lengths a file can hold."""
+    files = {}
+    for tag, length in (("tiny", "1e-30"), ("tinier", "1e-300"), ("denormal", "5e-324"), ("nano", "1e-9"),
+                        ("huge", "1e308")):
+        event = '"events": [{"time": 0, "op": "Blink"}]'
+        files["clip_%s_length.json" % tag] = (
+            '{"length": %s, "loop": true, %s, "curves": [{"property": "localPosition.x", "keys": '
+            '[{"time": 0, "value": 0, "tangent": "linear"}, {"time": %s, "value": 10}]}]}\n' % (length, event, length))
+        files["controller_%s_length.json" % tag] = (
+            '{"states": [{"name": "A", "length": %s, "loop": true, %s}]}\n' % (length, event))
+    return files
+
+
 def with_directive(scripts):
     # The runner's tests read how a script must end from its leading comments.
     return {name: "# exit: 2\n" + text for name, text in scripts.items()}
@@ -97,6 +190,8 @@ def write(folder, files):
 
 
 write("png", png_files())
+write("pack", pack_files())
+write("animator", animator_files())
 write("scene_raw", scene_files())
 write("script_parse", with_directive(SCRIPTS))
 write("script_play", with_directive(SCRIPTS))

@@ -19,8 +19,7 @@ class ClipReader : public ContentReader {
         if (!keys(root, "", {"length", "loop", "curves", "sprites", "active", "events"})) return false;
         auto length = root.find("length");
         if (length == root.end()) return fail("/length", "missing");
-        if (!number(*length, "/length", c.length)) return false;
-        if (c.length <= 0) return fail("/length", "must be more than 0 seconds");
+        if (!this->length(*length, "/length", c.length)) return false;
         if (auto it = root.find("loop"); it != root.end() && !boolean(*it, "/loop", c.loop)) return false;
         if (!list(root, "curves", [&](const json& j, const std::string& p) { return curve(j, p, c); }))
             return false;

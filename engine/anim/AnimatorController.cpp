@@ -120,8 +120,7 @@ class Reader : public ContentReader {
         }
         auto length = s.find("length");
         if (length == s.end() && !state.clip) return fail(path + "/length", "missing");
-        if (length != s.end() && !number(*length, path + "/length", state.length)) return false;
-        if (state.length <= 0) return fail(path + "/length", "must be more than 0 seconds");
+        if (length != s.end() && !this->length(*length, path + "/length", state.length)) return false;
         if (auto it = s.find("loop"); it != s.end() && !boolean(*it, path + "/loop", state.loop))
             return false;
 

@@ -138,9 +138,11 @@ void ClipBinding::apply(double seconds) {
     const double len = clip_->length;
     // Far beyond any clip's time (and any number a truncation can hold) counts as its start.
     double t = seconds > 0 && seconds < 1e12 ? seconds : 0.0;
-    if (clip_->loop) {
+    if (clip_->loop && len > 0) {
         // fmod, at a fraction of its price: whole passes by a truncating multiply.
-        t -= len * static_cast<double>(static_cast<long long>(t * invLength_));
+        const double passes = t * invLength_;
+        // Past 2^53 passes a truncation cannot hold them (nor is the pass told apart from the next).
+        t = passes < 0x1p53 ? t - len * static_cast<double>(static_cast<long long>(passes)) : std::fmod(t, len);
         if (t >= len) t -= len;
     } else {
         t = std::min(t, len);

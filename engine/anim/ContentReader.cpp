@@ -61,6 +61,13 @@ bool ContentReader::number(const json& j, const std::string& path, double& out) 
     return true;
 }
 
+bool ContentReader::length(const json& j, const std::string& path, double& out) {
+    if (!number(j, path, out)) return false;
+    if (!(out >= kMinLength && out <= kMaxLength))
+        return fail(path, "must be from " + Value(kMinLength).toText() + " to " + Value(kMaxLength).toText() + " s");
+    return true;
+}
+
 bool ContentReader::integer(const json& j, const std::string& path, double& out) {
     if (!number(j, path, out)) return false;
     if (out != std::floor(out) || out < std::numeric_limits<int>::min() ||

@@ -17,6 +17,12 @@ class ContentReader {
   public:
     using json = nlohmann::json;
 
+    // Shorter clips and states are refused: a looping one would pass more often per frame than
+    // anything can play, and its pass count would outgrow what a double counts exactly. Longer ones
+    // are refused too: nothing plays for an hour, and key times are kept as floats.
+    static constexpr double kMinLength = 0.001;
+    static constexpr double kMaxLength = 3600;
+
     std::string failPath, failReason;
 
     bool fail(const std::string& path, std::string reason);
@@ -25,6 +31,8 @@ class ContentReader {
     bool number(const json& j, const std::string& path, double& out);       // finite
     bool integer(const json& j, const std::string& path, double& out);
     bool boolean(const json& j, const std::string& path, bool& out);
+    // A clip's or a state's length in seconds, kMinLength to kMaxLength.
+    bool length(const json& j, const std::string& path, double& out);
     // {"time", "op", "arg"} within 0..length.
     bool event(const json& j, const std::string& path, double length, KeyedEvent& out);
     // "WHERE: /path: reason".

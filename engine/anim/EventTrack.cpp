@@ -23,7 +23,9 @@ void EventTrack::fire(Object& object, const std::vector<KeyedEvent>& events, dou
         last = std::floor((to + kTimeEpsilon) / length);
         first = std::max(first, last - kMaxLoopPasses);
     }
-    for (double pass = first; pass <= last; ++pass) {
+    // Counted apart from the pass number: past 2^53 passes, adding one no longer moves a double.
+    for (int n = 0; n <= kMaxLoopPasses && first + n <= last; ++n) {
+        const double pass = first + n;
         for (const auto& e : events) {
             const double due = pass * length + e.time;
             const bool after = inclusive ? due + kTimeEpsilon >= from : due > from + kTimeEpsilon;

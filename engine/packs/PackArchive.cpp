@@ -61,7 +61,10 @@ std::optional<PackArchive> PackArchive::read(const std::string& bytes, std::stri
     std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!archive) {
         zip_source_free(source);
-        error = "not a pack file: " + zipError(&zerr);
+        // libzip's own words for this one ("File already exists") would send a grown-up looking at
+        // their disk.
+        error = zip_error_code_zip(&zerr) == ZIP_ER_EXISTS ? "the pack holds two entries of the same name"
+                                                           : "not a pack file: " + zipError(&zerr);
         zip_error_fini(&zerr);
         return std::nullopt;
     }
@@ -76,7 +79,8 @@ std::optional<PackArchive> PackArchive::read(const std::string& bytes, std::stri
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+        // The name as stored, not transcoded from an old code page, is the one checked and kept.
+        if (zip_stat_index(archive.get(), i, ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
             !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
             error = "entry " + std::to_string(i) + " of the pack cannot be read";
             return std::nullopt;

@@ -46,7 +46,24 @@ std::optional<std::string> PackCache::read(const std::string& address, int versi
                                            std::string& note) const {
     const std::filesystem::path file = fileFor(address, version);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    // Anything but a plain file under a pack's name (a folder, a link) would make every download's
+    // final rename fail; it is ours to clear (a link goes, not what it points at).
+    if (!std::filesystem::is_regular_file(status)) {
+        std::filesystem::remove_all(file, ec);
+        note = "PackCache :: removed " + file.string() + " from the pack cache: it was not a pack file" +
+               (ec ? " (and could not be removed: " + ec.message() + ")" : "");
+        return std::nullopt;
+    }
+    // The size first: a stray file of any size must not be read whole to find it is not the pack.
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size != expected.size) {
+        note = "PackCache :: removed a bad cached pack " + file.string() + ": " +
+               (ec ? "cannot be read" : std::to_string(size) + " bytes, not the pack's " + std::to_string(expected.size));
+        std::filesystem::remove(file, ec);
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     if (in) bytes << in.rdbuf();

@@ -74,6 +74,8 @@ void PackRequest::start(PackTimeouts timeouts) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, nullptr);
     curl_multi_add_handle(multi, easy);
     bytes_.reserve(expected_.size);
+    totalSeconds_ = timeouts.totalSeconds;
+    started_ = std::chrono::steady_clock::now();
 }
 
 size_t PackRequest::onWrite(char* data, size_t size, size_t count, void* self) {
@@ -89,7 +91,6 @@ size_t PackRequest::onWrite(char* data, size_t size, size_t count, void* self) {
         return 0;
     }
     r->bytes_.append(data, n);
-    r->progress_ = r->expected_.size ? std::min(0.999f, static_cast<float>(r->bytes_.size()) / r->expected_.size) : 0;
     return n;
 }
 
@@ -101,6 +102,11 @@ void PackRequest::poll() {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left))
         if (msg->msg == CURLMSG_DONE) return finish(msg->data.result);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    if (elapsed > static_cast<double>(totalSeconds_))
+        return fail("the download did not finish within " + std::to_string(totalSeconds_) + " s");
+    const double got = expected_.size ? static_cast<double>(bytes_.size()) / static_cast<double>(expected_.size) : 0;
+    progress_ = static_cast<float>(std::min(0.999, std::max(got, elapsed / static_cast<double>(totalSeconds_))));
 }
 
 void PackRequest::finish(int curlCode) {

@@ -3,10 +3,12 @@
 // version whole and matching, else downloaded with libcurl's multi interface. Nothing blocks: the
 // owner (PackService, once a frame on the main thread) calls poll(), which moves the transfer on
 // as far as it can without waiting. A download is cut off past the pack's shipped size, on a
-// connection or low-speed time-out, and on a redirect to anything but http or https; it goes to a
+// connection or low-speed time-out, past its overall deadline (a server that drips a few bytes a
+// second is not "stalled" but would never end), and on a redirect to anything but http or https; it goes to a
 // temporary file, is synced, verified against the shipped digest and only then renamed into the
 // cache. Dropping the request before it is done ends the transfer and leaves nothing behind.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,6 +24,8 @@ struct PackTimeouts {
     // A transfer slower than lowSpeedBytes a second for lowSpeedSeconds has stalled.
     long lowSpeedSeconds = 15;
     long lowSpeedBytes = 1;
+    // The whole download, however steadily the bytes come.
+    long totalSeconds = 300;
 };
 
 class PackRequest {
@@ -39,7 +43,9 @@ public:
     const std::string& address() const { return address_; }
     int version() const { return version_; }
     bool isDone() const { return done_; }
-    // 0 to 1: the share of the pack's bytes that has arrived (1 once done without error).
+    // 0 to 1: the share of the pack's bytes that has arrived, or of the deadline that has passed when
+    // that is more, so a bar filled by it reaches its end when the download must (1 once done without
+    // error).
     float progress() const { return progress_; }
     // Empty when done without error; else the reason, with the network library's own words.
     const std::string& error() const { return error_; }
@@ -67,6 +73,8 @@ private:
     bool fromCache_ = false;
     bool overCap_ = false;
     bool writeFailed_ = false;
+    long totalSeconds_ = 0;
+    std::chrono::steady_clock::time_point started_;
 
     void* multi_ = nullptr;  // CURLM*
     void* easy_ = nullptr;   // CURL*

@@ -337,6 +337,13 @@ std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::openFile(const fs::path& path) {
+    std::error_code ec, walEc;
+    // SQLite takes an empty file for an empty store; but a file that was there and is empty (a disk
+    // that lost it, a copy cut short) means saved progress is gone, and a grown-up should hear of it.
+    const auto size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 1;
+    const auto walSize = fs::exists(withSuffix(path, "-wal"), walEc) ? fs::file_size(withSuffix(path, "-wal"), walEc) : 0;
+    if (!ec && size == 0 && (walEc || walSize == 0))
+        logf("prefs: {} is empty (0 bytes); starting a new store in it", path.string());
     std::string why;
     sqlite3* db = openPath(path, why);
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore(db, path));
@@ -394,13 +401,29 @@ bool PrefsStore::flush(std::string& why) {
         why = "the store's statements could not be prepared";
         return false;
     }
+    const int rc = write(why);
+    if (rc == SQLITE_OK) return true;
+    // Out of room: the disk says so (SQLITE_FULL), or a quota or the largest file this process may
+    // write cuts a write short, which comes back as a plain write error with its errno lost.
+    if ((rc & 0xff) != SQLITE_FULL && rc != SQLITE_IOERR_WRITE) return false;
+    // Every set adds a frame to the write-ahead log, which is folded into the file only every few
+    // MiB: on a small disk the log fills it first. Folding it in now and emptying it makes room.
+    const int ckpt = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (ckpt != SQLITE_OK) {
+        why += "; making room failed: " + describe(db_, ckpt);
+        return false;
+    }
+    return write(why) == SQLITE_OK;
+}
+
+int PrefsStore::write(std::string& why) {
     // One value is one autocommit statement; several (a retry) go in together or not at all.
     const bool batch = unsaved_.size() > 1;
     if (batch) {
         int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             why = describe(db_, rc);
-            return false;
+            return rc;
         }
     }
     for (const std::string& key : unsaved_) {
@@ -413,7 +436,7 @@ bool PrefsStore::flush(std::string& why) {
         if (rc != SQLITE_DONE) {
             why = describe(db_, rc);
             if (batch) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
+            return rc;
         }
     }
     if (batch) {
@@ -421,11 +444,11 @@ bool PrefsStore::flush(std::string& why) {
         if (rc != SQLITE_OK) {
             why = describe(db_, rc);
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
+            return rc;
         }
     }
     unsaved_.clear();
-    return true;
+    return SQLITE_OK;
 }
 
 fs::path PrefsStore::defaultPath() {
@@ -475,7 +498,7 @@ int PrefsStore::getInt(std::string_view key) const {
     return value;
 }
 
-void PrefsStore::setInt(std::string_view key, int value) {
+bool PrefsStore::setInt(std::string_view key, int value) {
     auto it = session_.find(key);
     if (it == session_.end()) {
         it = session_.emplace(std::string(key), value).first;
@@ -487,13 +510,16 @@ void PrefsStore::setInt(std::string_view key, int value) {
     if (flush(why)) {
         if (failing_) logf("prefs: {} takes saves again; every value of this session is on disk", where());
         failing_ = false;
-        return;
+        failure_.clear();
+        return true;
     }
+    failure_ = why;
     if (!failing_)
         logf("prefs: cannot save '{}' = {} to {}: {}; keeping this and later values in memory for this session "
              "and saving them again at the next set",
              key, value, where(), why);
     failing_ = true;
+    return false;
 }
 
 }  // namespace engine

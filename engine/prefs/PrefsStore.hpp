@@ -38,7 +38,10 @@ public:
 
     bool hasKey(std::string_view key) const;
     int getInt(std::string_view key) const;  // 0 when the key is absent
-    void setInt(std::string_view key, int value);
+    // True when the value (and every one before it) is on disk; else it is kept for the session and
+    // failure() says why.
+    bool setInt(std::string_view key, int value);
+    const std::string& failure() const { return failure_; }
 
     bool inMemory() const { return path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
@@ -51,8 +54,11 @@ private:
     void closeDb();
     // Opens the file again after it could not be used; false with the reason.
     bool reopen(std::string& why);
-    // Writes every unsaved value in one transaction; false with the reason.
+    // Writes every unsaved value in one transaction, making room once when the disk is full; false
+    // with the reason.
     bool flush(std::string& why);
+    // One try of that: SQLite's result code, with the reason when it is not SQLITE_OK.
+    int write(std::string& why);
     // A snapshot of a file we cannot write, so its values still show.
     void readAll(const std::filesystem::path& path);
     // One read through the reused select; logs a failed read and reports it as absent.
@@ -66,6 +72,7 @@ private:
     std::map<std::string, int, std::less<>> session_;  // every value set (or snapshotted) this session
     std::set<std::string, std::less<>> unsaved_;        // keys of session_ not yet on disk
     bool failing_ = false;                              // the failure has been logged
+    std::string failure_;                               // why the last set did not reach the disk
 };
 
 }  // namespace engine

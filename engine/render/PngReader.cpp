@@ -74,6 +74,9 @@ std::optional<PngImage> PngReader::decode(std::span<const std::uint8_t> data, co
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
+    // Without a gamma chunk libpng takes 16-bit samples as linear light and brightens them on the way
+    // to 8 bits; a painting program's 16-bit export means the same sRGB values as its 8-bit one.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     PngImage out;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);

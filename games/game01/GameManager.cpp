@@ -315,14 +315,15 @@ void GameManager::HungryMode() {
 }
 
 engine::Sequence GameManager::Grape_Twinkle() {
-    if (engine::UiImage* meter = Heart_Grape.get()) meter->color = {1, 0.8f, 0.8f, 1};
-    co_await wait(0.2);
-    if (engine::UiImage* meter = Heart_Grape.get()) meter->color = {1, 1, 1, 1};
-    co_await wait(0.2);
-    startSequence("Grape_Twinkle", Grape_Twinkle());
-    if (!GameStart && HeartCount != 0) {
-        StopTwinkle();
+    for (;;) {
+        if (engine::UiImage* meter = Heart_Grape.get()) meter->color = {1, 0.8f, 0.8f, 1};
+        co_await wait(0.2);
         if (engine::UiImage* meter = Heart_Grape.get()) meter->color = {1, 1, 1, 1};
+        co_await wait(0.2);
+        if (!GameStart && HeartCount != 0) {
+            StopTwinkle();
+            co_return;
+        }
     }
 }
 

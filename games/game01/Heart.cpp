@@ -9,11 +9,12 @@ void Heart::onEnable() { startSequence("HeartScale", HeartScale()); }
 void Heart::onDisable() { object().transform().localScale = {0.9f, 0.9f, 1}; }
 
 engine::Sequence Heart::HeartScale() {
-    engine::scaleTo(object(), {1, 1, 1}, 0.3f);
-    co_await wait(0.3);
-    engine::scaleTo(object(), {0.9f, 0.9f, 1}, 0.3f);
-    co_await wait(0.3);
-    startSequence("HeartScale", HeartScale());
+    for (;;) {
+        engine::scaleTo(object(), {1, 1, 1}, 0.3f);
+        co_await wait(0.3);
+        engine::scaleTo(object(), {0.9f, 0.9f, 1}, 0.3f);
+        co_await wait(0.3);
+    }
 }
 
 HANGUL_REGISTER(Heart) { (void)type; }

@@ -120,11 +120,12 @@ engine::Sequence objMove::ActiveEff() {
 }
 
 engine::Sequence objMove::SkillOn() {
-    engine::scaleTo(object(), {1, 1, 1}, 1.5f);
-    co_await wait(1);
-    engine::scaleTo(object(), {1.2f, 1.2f, 1}, 1.5f);
-    co_await wait(1);
-    startSequence("SkillOn", SkillOn());
+    for (;;) {
+        engine::scaleTo(object(), {1, 1, 1}, 1.5f);
+        co_await wait(1);
+        engine::scaleTo(object(), {1.2f, 1.2f, 1}, 1.5f);
+        co_await wait(1);
+    }
 }
 
 engine::Sequence objMove::TouchAni() {

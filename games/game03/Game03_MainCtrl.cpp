@@ -375,39 +375,41 @@ void Game03_MainCtrl::StartWandering() {
 }
 
 engine::Sequence Game03_MainCtrl::BubbleParty() {
-    CorrectNum = 0;
-    if (++QuestionNumber >= kSetLength) {
-        QuestionNumber = 0;
-        QuestionCreate();
-    }
-    QuestionSubmit(QuestionNumber);
-    co_await wait(0.2);
-    for (int i = 0; i < BubbleNumber; ++i) {
-        if (engine::Object* o = at(BubbleBend, i)) {
-            if (auto* bubble = o->get<BubbleMoving>()) {
-                bubble->SideNum = i % 2;
-                bubble->MoveTime = MoveTimeOf(LevelNum);
-            }
-            o->setActive(true);
+    // One wave after another until the sequence is stopped.
+    for (;;) {
+        CorrectNum = 0;
+        if (++QuestionNumber >= kSetLength) {
+            QuestionNumber = 0;
+            QuestionCreate();
         }
-        co_await wait(0.6);
+        QuestionSubmit(QuestionNumber);
+        co_await wait(0.2);
+        for (int i = 0; i < BubbleNumber; ++i) {
+            if (engine::Object* o = at(BubbleBend, i)) {
+                if (auto* bubble = o->get<BubbleMoving>()) {
+                    bubble->SideNum = i % 2;
+                    bubble->MoveTime = MoveTimeOf(LevelNum);
+                }
+                o->setActive(true);
+            }
+            co_await wait(0.6);
+        }
+        co_await wait(WaveRestOf(LevelNum));
     }
-    co_await wait(WaveRestOf(LevelNum));
-    // The next wave is this one's successor: started from here, it replaces this instance by name.
-    startSequence("BubbleParty", BubbleParty());
 }
 
 engine::Sequence Game03_MainCtrl::OctupusMoving() {
-    int x = SimpleMath::SetRandomOtherValue(-65, 65, 0);
-    int y = SimpleMath::SetRandomOtherValue(-55, -5, -40);
-    if (x == SimpleMath::VALUE_NULL) x = 1;
-    if (y == SimpleMath::VALUE_NULL) y = -30;
-    if (engine::Object* o = Octupus.get()) {
-        const engine::Vec3 p = engine::placeOf(*o);
-        moveMonster(*o, {static_cast<float>(x), static_cast<float>(y), p.z}, 2).ease(engine::Ease::InQuart).name(kMonsterMove);
+    for (;;) {
+        int x = SimpleMath::SetRandomOtherValue(-65, 65, 0);
+        int y = SimpleMath::SetRandomOtherValue(-55, -5, -40);
+        if (x == SimpleMath::VALUE_NULL) x = 1;
+        if (y == SimpleMath::VALUE_NULL) y = -30;
+        if (engine::Object* o = Octupus.get()) {
+            const engine::Vec3 p = engine::placeOf(*o);
+            moveMonster(*o, {static_cast<float>(x), static_cast<float>(y), p.z}, 2).ease(engine::Ease::InQuart).name(kMonsterMove);
+        }
+        co_await wait(2.05);
     }
-    co_await wait(2.05);
-    startSequence("OctupusMoving", OctupusMoving());
 }
 
 void Game03_MainCtrl::OctupusPause() {

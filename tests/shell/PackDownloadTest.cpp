@@ -36,8 +36,9 @@ protected:
         }
         auto& packs = rt.system<engine::PackService>();
         packs.cacheFolder = cache.path / "packs";
-        // Short enough for a test, long enough for a loaded machine.
-        packs.timeouts = {3, 2, 1};
+        // Short enough for a test, long enough for a loaded machine; the deadline past every other fault's
+        // end (a stall takes seconds to be seen as one).
+        packs.timeouts = {3, 2, 1, 60};
     }
     void useServer(const std::string& base) { rt.system<engine::PackService>().serverBase = base; }
 
@@ -146,19 +147,43 @@ TEST_F(PackDownload, AFirstLaunchFetchesBothPacksThenThePackScenesNeedNoServer) 
     EXPECT_EQ(rt.findPath("Final_Consonant_00"), nullptr);
 }
 
+// From the server or from the app's own folder alike.
 TEST_F(PackDownload, APackSceneNamingAnotherPackLoadsItButPlacesNothing) {
-    packtest::Nginx nginx(www.path, "0");
-    ASSERT_TRUE(nginx.running());
-    useServer(nginx.base());
-    rt.scenes().registerText("Elsewhere", R"({"objects": [{"id": "l", "components": [{"type": "AssetBundleLoader",
-        "BundleName": "Final_Consonant_00", "BundleobjName": "Final_Consonant_00"}]}]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Elsewhere", &error)) << error;
-    frames(2);
-    ASSERT_TRUE(frameUntil([&] { return !rt.findComponent<AssetBundleLoader>()->isSequenceRunning("LoadAsset"); }));
-    EXPECT_TRUE(logged("No error"));
-    EXPECT_TRUE(logged("AssetBundleLoader :: pack Final_Consonant_00"));
-    EXPECT_EQ(rt.findPath("Final_Consonant_00"), nullptr);
+    for (bool server : {true, false}) {
+        SCOPED_TRACE(server ? "with a server" : "without a server");
+        std::optional<packtest::Nginx> nginx;
+        if (server) {
+            nginx.emplace(www.path, "0");
+            ASSERT_TRUE(nginx->running());
+        }
+        useServer(server ? nginx->base() : "");
+        rt.scenes().registerText("Elsewhere", R"({"objects": [{"id": "l", "components": [{"type": "AssetBundleLoader",
+            "BundleName": "Final_Consonant_00", "BundleobjName": "Final_Consonant_00"}]}]})");
+        std::string error;
+        ASSERT_TRUE(rt.loadSceneNow("Elsewhere", &error)) << error;
+        frames(2);
+        ASSERT_TRUE(frameUntil([&] { return !rt.findComponent<AssetBundleLoader>()->isSequenceRunning("LoadAsset"); }));
+        EXPECT_EQ(logged("No error"), server);
+        EXPECT_TRUE(logged("AssetBundleLoader :: pack Final_Consonant_00 is not this scene's; nothing placed"));
+        EXPECT_EQ(rt.findPath("Final_Consonant_00"), nullptr);
+        log->clear();
+    }
+}
+
+// A server that drips: the bar moves with the deadline, not only with the few bytes that came.
+TEST_F(PackDownload, ADrippingDownloadFillsItsBarTowardsTheDeadline) {
+    const long deadline = 8;
+    rt.system<engine::PackService>().timeouts.totalSeconds = deadline;
+    packtest::FaultServer server(served, Fault::SlowDrip);
+    useServer(server.base());
+    const auto start = std::chrono::steady_clock::now();
+    loadMenu();
+    frameUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::seconds(deadline / 2); });
+    // At least a quarter of the deadline has passed for each request (it starts within a second or two
+    // of the menu); 10 KiB a second has brought a few percent of the bytes.
+    EXPECT_GE(fill(0), 0.25f);
+    EXPECT_GE(fill(1), 0.25f);
+    EXPECT_LT(fill(1), 1.0f);
 }
 
 TEST_F(PackDownload, WithoutAServerTheMenuEnablesBothButtonsAtOnce) {
@@ -255,12 +280,14 @@ struct FaultCase {
     const char* name;
     std::optional<Fault> fault;  // none: nothing listens at all
     const char* logText;         // part of the error that must reach the log
+    long deadline = 60;          // seconds for a whole download
 };
 
 class PackFaults : public PackDownload, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(PackFaults, EndWithThePopupNothingCachedAndARetryNextVisit) {
     const FaultCase& c = GetParam();
+    rt.system<engine::PackService>().timeouts.totalSeconds = c.deadline;
     std::unique_ptr<packtest::FaultServer> server;
     if (c.fault) {
         server = std::make_unique<packtest::FaultServer>(served, *c.fault);
@@ -300,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"TruncatedBody", Fault::Truncated, "bytes remaining"},
                       FaultCase{"WrongBytes", Fault::WrongBytes, "SHA-256 differs"},
                       FaultCase{"StallPastTheTimeOut", Fault::Stall, "too slow"},
-                      FaultCase{"BodyThatNeverEnds", Fault::Endless, "more than the"}),
+                      FaultCase{"BodyThatNeverEnds", Fault::Endless, "more than the"},
+                      FaultCase{"DripPastTheDeadline", Fault::SlowDrip, "did not finish within 4 s", 4}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PackDownload, AnUnwritableCacheShowsTheNetworkPopup) {

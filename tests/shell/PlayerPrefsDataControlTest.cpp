@@ -78,6 +78,26 @@ TEST_F(PrefsData, GoBackSavesThePanelOfTheSceneItLeavesAndAlwaysSwitchesToMain) 
     }
 }
 
+// A store the disk refuses (here a folder where the file should be) keeps the value for the session;
+// the log says so instead of "Saved...".
+TEST_F(PrefsData, ASaveTheStoreRefusesIsLoggedAsNotSaved) {
+    const auto folder = std::filesystem::temp_directory_path() / ("hangul-notsaved-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    rt.setPrefs(engine::PrefsStore::openFile(folder));
+    P::mainMenuType = P::MAIN_MENU_TYPE::Game;
+    P::SavePrefsData("MainButtonType");
+    P::SavePrefsData("SubButtonType", 2);
+    for (const std::string line : {"PlayerPrefsDataControl::SavePrefsData1 - MainButtonType Not saved (",
+                                   "PlayerPrefsDataControl::SavePrefsData2 - SubButtonType Not saved ("}) {
+        bool found = false;
+        for (const auto& r : log->records()) found |= r.text.starts_with(line) && r.text.find("kept for this session") != std::string::npos;
+        EXPECT_TRUE(found) << line;
+    }
+    for (const auto& r : log->records()) EXPECT_EQ(r.text.find("Saved..."), std::string::npos) << r.text;
+    EXPECT_EQ(rt.prefs().getInt("SubButtonType"), 2);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(PrefsData, GoHomeSavesHomeWithoutTouchingTheStaticField) {
     rt.scenes().registerText("Game_02", R"({"objects": [)" + overlay() + "]}");
     ASSERT_TRUE(rt.loadSceneNow("Game_02"));

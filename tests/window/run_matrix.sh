@@ -16,6 +16,6 @@ if [ ${#scenes[@]} -eq 0 ]; then
 fi
 status=0
 for scene in "${scenes[@]}"; do
-    xvfb-run -a -s "-screen 0 2400x2000x24" "$here/../layout/run_matrix.sh" "$hangul" "$content" "$scene" "$shots" || status=1
+    "$here/with_screen.sh" 2400x2000x24 "$here/../layout/run_matrix.sh" "$hangul" "$content" "$scene" "$shots" || status=1
 done
 exit $status

@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/anim/ClipPlayer.hpp"
+#include "engine/anim/EventTrack.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
@@ -111,13 +112,70 @@ TEST(AnimationClipFile, AFaultRefusesTheWholeFileWithItsPathAndReason) {
         {R"({"length": 1, "sprites": [{"keys": [{"time": 0, "sprite": "nowhere"}]}]})",
          "c.json: /sprites/0/keys/0/sprite: missing sprite 'nowhere'"},
         {R"({"length": 1, "curves": [)" + ok + R"(], "blend": true})", "c.json: /blend: unknown key"},
-        {R"({"length": 0})", "c.json: /length: must be more than 0 seconds"},
+        {R"({"length": 0})", "c.json: /length: must be from 0.001 to 3600 s"},
     };
     auto noSprites = [](const std::string&, std::string&) { return std::shared_ptr<engine::Sprite>(); };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(AnimationClip::parse(c.body, "c.json", noSprites, error), nullptr) << c.body;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// A length too short to play (or longer than an hour) is refused when the file is read, for clips and
+// for controller states alike, whatever the clip loops or keys; a short one that is never read from a file (made in code) still
+// plays with every frame's event passes bounded and its time inside the clip.
+TEST(AnimationClipFile, TooShortALengthIsRefusedOnReadAndBoundedWhenMadeInCode) {
+    auto noSprites = [](const std::string&, std::string&) { return std::shared_ptr<engine::Sprite>(); };
+    for (const char* len : {"1e-30", "1e-300", "5e-324", "1e-9", "3600.001", "1e308"})
+        for (bool loop : {false, true})
+            for (bool event : {false, true}) {
+                const std::string body = std::string(R"({"length": )") + len + ", \"loop\": " +
+                                         (loop ? "true" : "false") +
+                                         (event ? R"(, "events": [{"time": 0, "op": "Step", "arg": 1}])" : "");
+                std::string error;
+                EXPECT_EQ(AnimationClip::parse(body + "}", "c.json", noSprites, error), nullptr) << body;
+                EXPECT_EQ(error, "c.json: /length: must be from 0.001 to 3600 s") << body;
+                error.clear();
+                EXPECT_EQ(engine::AnimatorController::parse(R"({"states": [{"name": "A", )" + body.substr(1) + "}]}",
+                                                            "a.json", error),
+                          nullptr)
+                    << body;
+                EXPECT_EQ(error, "a.json: /states/0/length: must be from 0.001 to 3600 s") << body;
+            }
+    std::string error;
+    for (const char* len : {"0.001", "3600"})
+        EXPECT_NE(AnimationClip::parse(std::string(R"({"length": )") + len + "}", "c.json", noSprites, error), nullptr)
+            << error;
+
+    for (double len : {1e-30, 1e-300, 5e-324, 1e-9}) {
+        engine::Runtime rt;
+        auto clip = AnimationClip::parse(
+            R"({"length": 1, "loop": true, "events": [{"time": 0, "op": "Step", "arg": 1}],
+                "curves": [{"property": "localPosition.x", "keys": [{"time": 0, "value": 0, "tangent": "linear"}, {"time": 1, "value": 10}]}]})",
+            "flicker", noSprites, error);
+        ASSERT_TRUE(clip) << error;
+        clip->name = "flicker";
+        clip->length = len;
+        rt.assets().add(clip);
+        auto ctl = engine::AnimatorController::parse(
+            R"({"states": [{"name": "A", "length": 1, "loop": true, "events": [{"time": 0, "op": "Step", "arg": 2}]}]})",
+            "tiny", error);
+        ASSERT_TRUE(ctl) << error;
+        ctl->name = "tiny";
+        ctl->states[0].length = len;
+        rt.assets().add(ctl);
+        rt.scenes().registerText("S", R"({"objects": [
+            {"id": "a", "name": "A", "components": [{"type": "ClipEars"}, {"type": "Animation", "clip": "F", "clips": [{"name": "F", "clip": "flicker"}]}]},
+            {"id": "b", "name": "B", "components": [{"type": "ClipEars"}, {"type": "Animator", "controller": "tiny"}]}]})");
+        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        for (int i = 0; i < 3; ++i) rt.frame(1.0 / 60);
+        for (const char* who : {"A", "B"})
+            EXPECT_LE(rt.findPath(who)->get<ClipEars>()->heard.size(),
+                      3u * (engine::EventTrack::kMaxLoopPasses + 1))
+                << who << " at " << len;
+        const float x = rt.findPath("A")->transform().localPosition.x;
+        EXPECT_TRUE(x >= 0 && x <= 10) << x << " at " << len;
     }
 }
 

@@ -28,7 +28,7 @@ TEST(AnimatorControllerFile, FaultsAreRefusedWithTheirPathAndReason) {
         {"{}", "c: /states: missing"},
         {"{\"states\": []}", "c: /states: expected a list of at least one state"},
         {"{\"states\": [{\"name\": \"A\", \"length\": 1}, {\"name\": \"A\", \"length\": 1}]}", "c: /states/1/name: duplicate state 'A'"},
-        {"{\"states\": [{\"name\": \"A\", \"length\": 0}]}", "c: /states/0/length: must be more than 0 seconds"},
+        {"{\"states\": [{\"name\": \"A\", \"length\": 0}]}", "c: /states/0/length: must be from 0.001 to 3600 s"},
         {"{\"states\": [{\"name\": \"A\"}]}", "c: /states/0/length: missing"},
         {"{\"states\": [{\"name\": \"A\", \"length\": 1}], \"defaultState\": \"B\"}", "c: /defaultState: no state 'B'"},
         {"{\"parameters\": [{\"name\": \"X\", \"type\": \"int\"}, {\"name\": \"X\", \"type\": \"bool\"}], \"states\": [{\"name\": \"A\", \"length\": 1}]}",

@@ -41,6 +41,9 @@ TEST(PackArchive, RefusesEntryNamesThatCouldLeaveThePack) {
         EXPECT_NE(error.find("refused name"), std::string::npos) << error;
     }
     EXPECT_NE(refusal({{"sprites/link.png", "/etc/passwd", false, true}}).find("link"), std::string::npos);
+    // Two entries of one name: which would the game take? Our own words, not the zip library's.
+    EXPECT_EQ(refusal({{"pack.json", "{}"}, {"sprites/a.png", "x"}, {"sprites/a.png", "y"}}),
+              "the pack holds two entries of the same name");
 }
 
 TEST(PackArchive, RefusesTooManyEntriesBombsAndLies) {

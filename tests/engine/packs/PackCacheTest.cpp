@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/packs/PackCache.hpp"
 #include "engine/packs/Sha256.hpp"
@@ -73,6 +74,47 @@ TEST(PackCache, KeepsOneVerifiedFilePerAddressAndVersion) {
     EXPECT_FALSE(cache.read(address, 2, digestOf("new pack"), note));
     EXPECT_NE(note.find("removed a bad cached pack"), std::string::npos);
     EXPECT_FALSE(fs::exists(cache.fileFor(address, 2)));
+}
+
+// What may stand under a cached pack's name instead of the pack: each is cleared (without being read,
+// and without touching what a link points at) so the next download can take its place.
+TEST(PackCache, AnythingButThePackUnderItsNameIsClearedUnread) {
+    TempFolder tmp;
+    const PackCache cache(tmp.path / "packs");
+    const std::string address = "http://127.0.0.1:1/P";
+    std::string error;
+    ASSERT_TRUE(cache.prepare(error)) << error;
+    writeFile(tmp.path / "elsewhere", "new pack");
+    const fs::path file = cache.fileFor(address, 2);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* note;
+    } cases[] = {
+        // Sparse: 2 GiB on paper, nothing on disk; read whole it would take seconds and gigabytes.
+        {"a 2 GiB file", [&] { writeFile(file, ""); fs::resize_file(file, 2ull << 30); },
+         "2147483648 bytes, not the pack's 8"},
+        {"a file one byte short", [&] { writeFile(file, "new pac"); }, "7 bytes, not the pack's 8"},
+        {"a folder", [&] { fs::create_directories(file / "inside"); writeFile(file / "inside" / "x", "x"); },
+         "it was not a pack file"},
+        {"a link", [&] { fs::create_symlink(tmp.path / "elsewhere", file); }, "it was not a pack file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::string note;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(cache.read(address, 2, digestOf("new pack"), note));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_NE(note.find(c.note), std::string::npos) << note;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        const fs::path part = cache.temporaryFile(address, 2, error);
+        writeFile(part, "new pack");
+        ASSERT_TRUE(cache.commit(part, address, 2, error)) << error;
+        EXPECT_TRUE(cache.read(address, 2, digestOf("new pack"), note));
+        fs::remove(file);
+    }
+    EXPECT_TRUE(fs::exists(tmp.path / "elsewhere"));
 }
 
 TEST(PackCache, AnUnwritableFolderIsAnErrorNotACrash) {

@@ -17,6 +17,10 @@ struct Entry {
     bool symlink = false;
     // When set, the headers state this uncompressed size instead of the real one.
     long long statedSize = -1;
+    // When set, the Unix mode bits (type and permissions) instead of a file's or a link's.
+    std::uint32_t mode = 0;
+    // Made on MS-DOS, where the mode bits mean nothing.
+    bool dos = false;
 };
 
 inline void put16(std::string& out, unsigned v) {
@@ -67,7 +71,7 @@ inline std::string write(const std::vector<Entry>& entries) {
         out += body;
 
         put32(central, 0x02014b50);
-        put16(central, (3u << 8) | 20);  // made on Unix, so the mode bits below count
+        put16(central, ((e.dos ? 0u : 3u) << 8) | 20);  // made on Unix, the mode bits below count
         put16(central, 20);
         put16(central, 0);
         put16(central, method);
@@ -81,7 +85,7 @@ inline std::string write(const std::vector<Entry>& entries) {
         put16(central, 0);
         put16(central, 0);
         put16(central, 0);
-        put32(central, (e.symlink ? 0120777u : 0100644u) << 16);
+        put32(central, (e.mode ? e.mode : e.symlink ? 0120777u : 0100644u) << 16);
         put32(central, offset);
         central += e.name;
     }

@@ -40,6 +40,7 @@ int inChild(const std::function<int()>& body) {
 }
 
 std::string key(int i) { return "k" + std::to_string(i); }
+std::string wide(int i) { return key(i) + std::string(400, 'w'); }
 
 }  // namespace
 
@@ -48,7 +49,7 @@ TEST(PrefsDurability, DiskFullKeepsEveryValueAndTheNextSetAfterRoomReturnsSavesT
     const fs::path path = dir / "prefs.sqlite3";
     const int code = inChild([&] {
         // A file-size limit makes the disk "full" for this process alone: writes past it fail with
-        // EFBIG instead of killing it.
+        // EFBIG instead of killing it. 200 wide keys outgrow it even with the log folded in.
         ::signal(SIGXFSZ, SIG_IGN);
         LogCapture log;
         auto store = PrefsStore::openFile(path);
@@ -57,9 +58,9 @@ TEST(PrefsDurability, DiskFullKeepsEveryValueAndTheNextSetAfterRoomReturnsSavesT
         ::getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit full{48 * 1024, limit.rlim_max};
         if (::setrlimit(RLIMIT_FSIZE, &full) != 0) return 4;
-        for (int i = 0; i < 200; ++i) store->setInt(key(i), i);
+        for (int i = 0; i < 200; ++i) store->setInt(wide(i), i);
         for (int i = 0; i < 200; ++i)
-            if (store->getInt(key(i)) != i) return 5;  // lost for the session
+            if (store->getInt(wide(i)) != i) return 5;  // lost for the session
         if (store->durable()) return 6;                // the limit did not bite
         if (countLines(log, "cannot save") != 1) return 7;
         if (countLines(log, path.string()) < 1) return 8;
@@ -73,8 +74,32 @@ TEST(PrefsDurability, DiskFullKeepsEveryValueAndTheNextSetAfterRoomReturnsSavesT
                           "8 path not named, 9 not saved once room returned, 10 recovery not logged";
     auto store = PrefsStore::openFile(path);
     ASSERT_TRUE(store->durable());
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(store->getInt(key(i)), i) << i;
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(store->getInt(wide(i)), i) << i;
     EXPECT_EQ(store->getInt("after"), 1);
+}
+
+// Each set adds a frame to the write-ahead log, folded into the file only every few MiB: on a small
+// disk (here a 256 KiB limit on any one file) the log would fill it after a few dozen saves.
+TEST(PrefsDurability, ASmallDiskTakesEverySaveByFoldingTheLogInWhenFull) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.sqlite3";
+    const int code = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        LogCapture log;
+        auto store = PrefsStore::openFile(path);
+        if (!store->durable()) return 3;
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{256 * 1024, limit.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 4;
+        for (int i = 0; i < 400; ++i)
+            if (!store->setInt(key(i % 25), i)) return 5;
+        if (countLines(log, "cannot save") != 0) return 6;
+        return 0;
+    });
+    ASSERT_EQ(code, 0) << "3 not durable at start, 5 a save refused, 6 a refusal logged";
+    auto store = PrefsStore::openFile(path);
+    for (int i = 375; i < 400; ++i) EXPECT_EQ(store->getInt(key(i % 25)), i);
 }
 
 TEST(PrefsDurability, ReadOnlyFileShowsWhatItHoldsAndKeepsNewValuesForTheSession) {

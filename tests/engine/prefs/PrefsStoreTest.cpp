@@ -135,14 +135,17 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
     EXPECT_EQ(countMovedAside(path.parent_path()), 0);
 }
 
-TEST(PrefsFile, EmptyFileIsAdoptedNotMovedAside) {
+// An empty file is adopted, but not silently: saved progress that was there is gone.
+TEST(PrefsFile, EmptyFileIsAdoptedNotMovedAsideAndSaysSo) {
     TempDir dir;
     const fs::path path = dir / "prefs.sqlite3";
     writeBytes(path, "");
     {
+        LogCapture log;
         auto store = PrefsStore::openFile(path);
         ASSERT_TRUE(store->durable());
         store->setInt("x", 1);
+        EXPECT_EQ(log.all(), "prefs: " + path.string() + " is empty (0 bytes); starting a new store in it\n");
     }
     EXPECT_EQ(countMovedAside(dir.path()), 0);
     EXPECT_EQ(PrefsStore::openFile(path)->getInt("x"), 1);

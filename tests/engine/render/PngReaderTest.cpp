@@ -71,4 +71,17 @@ TEST(PngReader, AGoodFileReadsTopRowFirstAndATextureTurnsItOver) {
                            top->rgba.end() - static_cast<std::ptrdiff_t>(row)));
 }
 
+// Pack pictures may be 16 bits a sample; without a gamma chunk they are sRGB like the 8-bit ones.
+TEST(PngReader, SixteenBitGreyWithoutAGammaChunkReadsAsSrgb) {
+    std::string error;
+    auto png = engine::PngReader::read(HANGUL_TEST_DIR "/engine/render/fixtures/grey16_ramp.png", error);
+    ASSERT_TRUE(png) << error;
+    ASSERT_EQ(png->width, 4);
+    const std::uint8_t want[] = {16, 64, 128, 191};
+    for (int i = 0; i < 4; ++i) {
+        const std::uint8_t* p = &png->rgba[static_cast<size_t>(i) * 4];
+        EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{want[i], want[i], want[i], 255}));
+    }
+}
+
 }  // namespace
