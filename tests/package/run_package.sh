@@ -8,9 +8,9 @@
 #   run_package.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1 source=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian Xvfb; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian Xvfb xauth; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (scripts/install-deps --optional dpkg-dev lintian desktop-file-utils appstream xvfb)"
+    echo "SKIP: $tool is not installed (scripts/install-deps --optional dpkg-dev lintian desktop-file-utils appstream xvfb xauth)"
     exit 77
   fi
 done
@@ -67,20 +67,13 @@ run_sim --content "$source/content" >"$work/sim-override.log" 2>&1 ||
 echo "--content overrides the installed content"
 dpkg-deb -x "$deb" "$work/fresh" && cp "$work/fresh/usr/share/hangul-play/content/scenes/Main.json" "$root/usr/share/hangul-play/content/scenes/"
 
-# The installed window on a virtual screen of the test's own (its display number is Xvfb's choice
-# and its clean-up is ours, so a busy machine's leftovers cannot fail the test).
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-n=0
-while [ ! -s "$work/display" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n + 1)); done
-[ -s "$work/display" ] || { kill $xvfb 2>/dev/null; fail "Xvfb did not start: $(cat "$work/xvfb.log")"; }
-display=:$(cat "$work/display")
-(cd / && env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
-   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-   "$root/usr/games/hangul" --prefs memory --script "$work/installed.script" --screenshot-dir "$work/shots") >"$work/window.log" 2>&1
+# The installed window on a virtual screen of the test's own (tests/window/with_screen.sh), run with
+# a bare environment but for that screen.
+sh "$source/tests/window/with_screen.sh" 1280x720x24 sh -c 'cd / && exec env -i PATH=/usr/bin:/bin HOME="$1" \
+    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 \
+    UBSAN_OPTIONS="$2" "$3" --prefs memory --script "$4" --screenshot-dir "$5"' \
+  window "$work/home" "${UBSAN_OPTIONS:-}" "$root/usr/games/hangul" "$work/installed.script" "$work/shots" >"$work/window.log" 2>&1
 status=$?
-kill $xvfb 2>/dev/null
-wait $xvfb 2>/dev/null
 [ $status -eq 0 ] || { tail -n 20 "$work/window.log"; fail "the installed window exited with $status"; }
 shot=$work/shots/installed-menu.png
 [ -s "$shot" ] && [ "$(wc -c <"$shot")" -gt 20000 ] || fail "the installed window's screenshot is missing or blank"
