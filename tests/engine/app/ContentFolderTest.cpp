@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -9,8 +10,11 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempPrefix {
-    fs::path root = fs::temp_directory_path() /
-                    ("content-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder a case and a process: CTest runs the cases side by side.
+    fs::path root =
+        fs::temp_directory_path() /
+        ("content-folder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     TempPrefix() { fs::remove_all(root); }
     ~TempPrefix() { fs::remove_all(root); }
     void touch(const fs::path& rel) {
