@@ -33,7 +33,6 @@ using engine::log;
 
 namespace {
 
-constexpr float kCanvasUnitsPerUnit = GameCtrl_02::kCanvasUnitsPerUnit;
 constexpr float kDriftUnits = 6;    // toward Zodo while the child may answer
 constexpr float kDriftSeconds = 3;
 constexpr float kRushUnits = 36;    // at Zodo after a miss
