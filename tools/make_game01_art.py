@@ -224,13 +224,9 @@ def icons():
             d.arc(s(30, 30, 90, 90), 40, 330, fill=INK, width=10 * SS)
             d.polygon(s(84, 18, 98, 52, 64, 46), fill=INK)
         save(img, name, n, n)
-    # The bonus heart.
+    # The bonus heart and (below) the result star: the illustration set's.
     img = canvas(n, n)
-    d = ImageDraw.Draw(img)
-    d.ellipse(s(14, 18, 64, 68), fill=(240, 70, 100, 255))
-    d.ellipse(s(56, 18, 106, 68), fill=(240, 70, 100, 255))
-    d.polygon(s(18, 54, 102, 54, 60, 106), fill=(240, 70, 100, 255))
-    d.ellipse(s(30, 30, 46, 44), fill=(255, 200, 210, 255))
+    img.alpha_composite(illustrations.picture("red-heart", (n - 8) * SS), (4 * SS, 4 * SS))
     save(img, "game01_heart", n, n)
     # The pop splash: a ring of droplets.
     m = 160
@@ -242,15 +238,8 @@ def icons():
         x, y = 80 + math.cos(a) * 66, 80 + math.sin(a) * 66
         d.ellipse(s(x - 8, y - 8, x + 8, y + 8), fill=(200, 240, 255, 255))
     save(img, "game01_pop", m, m)
-    # The result star.
     img = canvas(n, n)
-    d = ImageDraw.Draw(img)
-    pts = []
-    for k in range(10):
-        r = 56 if k % 2 == 0 else 24
-        a = math.radians(90 + k * 36)
-        pts.append((60 + math.cos(a) * r, 62 - math.sin(a) * r))
-    d.polygon([(x * SS, y * SS) for x, y in pts], fill=(255, 210, 50, 255), outline=(240, 150, 30, 255))
+    img.alpha_composite(illustrations.picture("star", (n - 4) * SS), (2 * SS, 2 * SS))
     save(img, "game01_star", n, n)
     # A water bubble decoration.
     b = 60

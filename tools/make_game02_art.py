@@ -184,13 +184,9 @@ def panels():
 
 
 def star():
+    # The result star is the illustration set's.
     img, d = canvas(120, 120)
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = 56 if i % 2 == 0 else 24
-        pts.append((60 + r * math.cos(a), 62 + r * math.sin(a)))
-    poly(d, pts, (255, 215, 60, 255), outline=(230, 150, 30, 255), width=4)
+    img.alpha_composite(illustrations.picture("star", 116 * S), (2 * S, 2 * S))
     save(img, "star")
     img, d = canvas(400, 400)
     for i in range(16):

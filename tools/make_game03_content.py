@@ -147,10 +147,9 @@ def draw_mini(n):
 
 
 def draw_heart():
+    # The child's hearts are the illustration set's.
     img, d = canvas(200, 200)
-    d.ellipse((10, 20, 105, 115), fill=(240, 80, 100, 255))
-    d.ellipse((95, 20, 190, 115), fill=(240, 80, 100, 255))
-    d.polygon([(14, 85), (186, 85), (100, 190)], fill=(240, 80, 100, 255))
+    img.alpha_composite(illustrations.picture("red-heart", 192), (4, 4))
     save(img, "game03_heart", (64, 64))
 
 

@@ -23,6 +23,7 @@ import math
 import sys
 from pathlib import Path
 
+import illustrations
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -479,7 +480,10 @@ def draw_art(order):
         d.polygon(pts, fill=fill, outline=INK)
         return img
 
-    save(star(220, (255, 215, 80, 255)), sprites, "paint_star")
+    # The ending star is the illustration set's; its tail stays a soft trail of small stars.
+    big = Image.new("RGBA", (220, 220), (0, 0, 0, 0))
+    big.alpha_composite(illustrations.picture("star", 212), (4, 4))
+    save(big, sprites, "paint_star")
     save(star(36, (255, 235, 140, 230)), sprites, "paint_star_tail")
 
     # The badge: a round brush mark on a disc.

@@ -515,8 +515,9 @@ def draw_art():
         pts = [(cx + (ro if k % 2 == 0 else ri) * math.sin(k * math.pi / 5),
                 cy - (ro if k % 2 == 0 else ri) * math.cos(k * math.pi / 5)) for k in range(10)]
         d.polygon(pts, fill=fill, outline=INK)
+    # The star stamp is the illustration set's.
     img, d = new(200, 200)
-    star(d, 100, 105, 92, 40, (255, 210, 60, 255))
+    img.alpha_composite(illustrations.picture("star", 192), (4, 4))
     save(img, "story_star")
     img, d = new(120, 140)
     d.rounded_rectangle((20, 40, 100, 130), 28, fill=(255, 255, 255, 255), outline=INK, width=5)
