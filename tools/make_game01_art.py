@@ -171,14 +171,11 @@ def grapes(count):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle(s(4, 4, w - 4, h - 4), radius=40 * SS, fill=(255, 255, 255, 200), outline=(150, 90, 170, 255),
                         width=4 * SS)
+    # Each slot a bunch from the illustration set: in its colours once eaten, pale while still to come.
+    pale = illustrations.faded("grapes", 0.75)
     for i in range(3):
-        cx = 50 + i * 60
-        full = i < count
-        d.ellipse(s(cx - 26, 30, cx + 26, 82), fill=(140, 70, 170, 255) if full else (225, 215, 232, 255),
-                  outline=(100, 50, 130, 255) if full else (185, 170, 200, 255), width=3 * SS)
-        if full:
-            d.ellipse(s(cx - 14, 40, cx - 4, 52), fill=(230, 200, 245, 255))
-        d.line(s(cx, 30, cx + 6, 18), fill=(90, 140, 60, 255), width=4 * SS)
+        bunch = illustrations.picture("grapes", 68 * SS, recolour=None if i < count else pale)
+        img.alpha_composite(bunch, ((8 + i * 68) * SS, 21 * SS))
     save(img, f"game01_grape_{count}", w, h)
 
 
