@@ -1,10 +1,9 @@
 #include "common/SceneCover.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiRect.hpp"
 
 namespace {
@@ -42,18 +41,23 @@ void SceneCover::Show() {
     covering_ = false;
 }
 
-void SceneCover::Fit(const engine::Application& app, engine::Object& root) {
+void SceneCover::Fit(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler,
+                     float stageWidth) {
     if (app.screenWidth <= 0 || app.screenHeight <= 0) return;
     const float aspect = static_cast<float>(app.screenWidth) / static_cast<float>(app.screenHeight);
-    const float height = aspect < kBoxWidth / kBoxHeight ? kBoxWidth / aspect : kBoxHeight;
-    if (auto* camera = root.get<engine::Camera>(); camera && camera->orthographic)
-        camera->orthographicSize = height / 2 / kUnitsPerWorld;
-    if (auto* scaler = root.getInChildren<engine::CanvasScaler>(true)) {
+    if (camera && camera->orthographic)
+        camera->orthographicSize = std::max(kBoxHeight / kUnitsPerWorld, stageWidth / aspect) / 2;
+    if (scaler) {
         // A canvas laid out in box units under a scale of its own (the scene kit's) is fitted in its
         // scaled units, so the box still fills the screen's width or height.
         const float units = std::abs(scaler->object().transform().localScale.x);
         const float k = units > 0 ? units : 1;
-        scaler->referenceResolution = {kBoxWidth * k, height * k};
+        scaler->referenceResolution = {kBoxWidth * k, std::max(kBoxHeight, kBoxWidth / aspect) * k};
         scaler->matchWidthOrHeight = 1;
     }
+}
+
+void SceneCover::Fit(const engine::Application& app, engine::Object& root) {
+    Fit(app, root.get<engine::Camera>(), root.getInChildren<engine::CanvasScaler>(true),
+        kBoxWidth / kUnitsPerWorld);
 }

@@ -11,7 +11,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 
 class SceneCover {
   public:
@@ -19,7 +21,13 @@ class SceneCover {
     void Hide(engine::Runtime& runtime, engine::Object& own);
     // Gives them back their alpha and touches.
     void Show();
-    // Fits the camera on `root` and the first canvas scaler under it to the screen.
+    // Fits a stage of its own to the screen: its orthographic camera sees the box's 4.5 world units
+    // of height and at least `stageWidth` units across (a screen narrower than that sees more above
+    // and below), and its canvas shows the whole box in the canvas's own units (its object's scale
+    // is kept). Either may be missing.
+    static void Fit(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler,
+                    float stageWidth);
+    // The same for the camera on `root` and the first canvas scaler under it, at the box's width.
     static void Fit(const engine::Application& app, engine::Object& root);
 
   private:

@@ -94,15 +94,3 @@ void ScreenRatio::FollowBackdrops(const engine::CanvasScaler& fitted) {
     }
 }
 
-void ScreenRatio::FitStage(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler, float stageWidth) {
-    if (app.screenWidth <= 0 || app.screenHeight <= 0) return;
-    constexpr float kBoxWidth = 800, kBoxHeight = 450, kWorldHeight = 4.5f;
-    const float aspect = static_cast<float>(app.screenWidth) / static_cast<float>(app.screenHeight);
-    if (camera && camera->orthographic) camera->orthographicSize = std::max(kWorldHeight, stageWidth / aspect) / 2;
-    if (scaler) {
-        const float units = std::abs(scaler->object().transform().localScale.x);
-        const float k = units > 0 ? units : 1;
-        scaler->referenceResolution = {kBoxWidth * k, std::max(kBoxHeight, kBoxWidth / aspect) * k};
-        scaler->matchWidthOrHeight = 1;
-    }
-}

@@ -45,11 +45,6 @@ public:
                          std::span<engine::CanvasScaler* const> scalers);
     // What a controller with one camera and one canvas does with a rate: logs the class's name and
     // applies the class (or, on a portrait screen, the band above).
-    // A stage of its own over a scene (a letter painting), fitted every frame: its orthographic camera
-    // sees the layout's 4.5 world units of height and at least `stageWidth` units across (a screen
-    // narrower than that sees more above and below), and its canvas shows the whole 16:9 box (in the
-    // canvas's own units: its object's scale is kept).
-    static void FitStage(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler, float stageWidth);
     // Backdrop canvases (ordered below 0) then take the fitted canvas's reference and match.
     static void Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler);
     static void FollowBackdrops(const engine::CanvasScaler& fitted);

@@ -1,7 +1,5 @@
 #include "trace/PaintDirector.hpp"
 
-#include "shell/ScreenRatio.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -73,7 +71,8 @@ void PaintDirector::onDisable() { cover_.Show(); }
 void PaintDirector::onLateFrame() {
     engine::Object* p = painter.get();
     engine::Object* c = canvas.get();
-    ScreenRatio::FitStage(runtime().app(), p ? p->get<engine::Camera>() : nullptr, c ? c->get<engine::CanvasScaler>() : nullptr, stageWidth);
+    SceneCover::Fit(runtime().app(), p ? p->get<engine::Camera>() : nullptr, c ? c->get<engine::CanvasScaler>() : nullptr,
+                    stageWidth);
 }
 
 void PaintDirector::onFirstFrame() {

@@ -7,8 +7,7 @@
 //
 // The painting is an object template placed over a trace scene, so while it is up the scene's other
 // canvases are hidden and take no touches; they come back as they were when it ends. Its camera and
-// canvas keep its picture whole on every screen (ScreenRatio::FitStage), the scene under it hidden by
-// a SceneCover.
+// canvas keep its picture whole on every screen, and the scene under it is hidden (SceneCover).
 
 #include <memory>
 #include <string>

@@ -38,6 +38,16 @@ constexpr const char* kCueNames[TouchUI_MainControl::kCueCount] = {"start", "lif
 constexpr const char* kLanguages[] = {"ko", "en", "vi"};
 constexpr int kLanguageCount = 3;
 
+// The first point swung out and back from rest, `loops` times (-1: for as long as it waits).
+void pulse(engine::Object& point, float scale, float seconds, int loops) {
+    engine::stopTweens(point, kPulseTween);
+    point.transform().localScale = engine::Vec3(1);
+    engine::scaleTo(point, engine::Vec3(scale, scale, 1), seconds)
+        .ease(engine::Ease::InOutSine)
+        .loop(engine::TweenLoop::PingPong, loops)
+        .name(kPulseTween);
+}
+
 bool within(const engine::Object* o, const engine::Object* ancestor) {
     for (; o; o = o->parent())
         if (o == ancestor) return true;
@@ -188,12 +198,7 @@ void TouchUI_MainControl::MarkFirst() {
     engine::Object* first = Point(0);
     if (!first || !first->compareTag(kPointTag)) return;
     if (kFirst < static_cast<int>(imgTouchAni.size())) Light(*first, kFirst);
-    engine::stopTweens(*first, kPulseTween);
-    first->transform().localScale = engine::Vec3(1);
-    engine::scaleTo(*first, engine::Vec3(kGentleScale, kGentleScale, 1), kGentleTime)
-        .ease(engine::Ease::InOutSine)
-        .loop(engine::TweenLoop::PingPong)
-        .name(kPulseTween);
+    pulse(*first, kGentleScale, kGentleTime, -1);
 }
 
 void TouchUI_MainControl::StopPulse() {
@@ -449,12 +454,7 @@ engine::Sequence TouchUI_MainControl::PulseFirst() {
     if (auto* clip = first->get<engine::ClipPlayer>())
         while (first && clip->isPlaying()) co_await nextFrame();
     if (!first) co_return;
-    engine::stopTweens(*first, kPulseTween);
-    first->transform().localScale = engine::Vec3(1);
-    engine::scaleTo(*first, engine::Vec3(kStrongScale, kStrongScale, 1), kStrongTime)
-        .ease(engine::Ease::InOutSine)
-        .loop(engine::TweenLoop::PingPong, kStrongCycles)
-        .name(kPulseTween);
+    pulse(*first, kStrongScale, kStrongTime, kStrongCycles);
     co_await wait(kStrongTime * kStrongCycles);
     if (first && isInputUser && !isMove) MarkFirst();
 }

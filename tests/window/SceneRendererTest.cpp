@@ -111,6 +111,29 @@ protected:
 
 constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
+// A sprite's own pixels, read from its file, to compare with what was drawn.
+class SpritePixels {
+  public:
+    explicit SpritePixels(const char* name) {
+        SDL_Surface* png = IMG_Load((std::string(HANGUL_CONTENT_DIR "/sprites/") + name + ".png").c_str());
+        if (!png) return;
+        rgb_ = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(png);
+    }
+    ~SpritePixels() { SDL_FreeSurface(rgb_); }
+    SpritePixels(const SpritePixels&) = delete;
+    SpritePixels& operator=(const SpritePixels&) = delete;
+    bool loaded() const { return rgb_ != nullptr; }
+    Rgb at(float u, float v) const {  // v from the picture's top
+        const int x = static_cast<int>(u * (rgb_->w - 1)), y = static_cast<int>(v * (rgb_->h - 1));
+        const Uint8* p = static_cast<const Uint8*>(rgb_->pixels) + y * rgb_->pitch + x * 4;
+        return Rgb{p[0], p[1], p[2]};
+    }
+
+  private:
+    SDL_Surface* rgb_ = nullptr;
+};
+
 TEST_F(Draw, CamerasFillTheirViewportsInDepthOrder) {
     load(R"({"objects": [
       {"id": "front", "components": [{"type": "Camera", "depth": 1, "rect": [0, 0, 0.5, 1], "backgroundColor": [1, 0, 0]}]},
@@ -189,21 +212,14 @@ TEST_F(Draw, SpritesAreDrawnTheRightWayUp) {
       {"id": "bg", "parent": "canvas", "components": [{"type": "UiRect", "size": [200, 100]}, {"type": "UiImage", "sprite": "menu_bg_1"}]}
     ]})");
     draw();
-    SDL_Surface* png = IMG_Load(HANGUL_CONTENT_DIR "/sprites/menu_bg_1.png");
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(png);
-    auto source = [&](float u, float v) {  // v from the picture's top
-        const int x = static_cast<int>(u * (rgb->w - 1)), y = static_cast<int>(v * (rgb->h - 1));
-        const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
-        return Rgb{p[0], p[1], p[2]};
-    };
+    const SpritePixels picture("menu_bg_1");
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    auto source = [&](float u, float v) { return picture.at(u, v); };
     for (float u : {0.1f, 0.9f})
         for (float v : {0.05f, 0.5f, 0.95f}) {
             const int x = static_cast<int>(u * W), y = H - 1 - static_cast<int>(v * H);
             EXPECT_PRED3(near, at(x, y), source(u, v), 8) << "u " << u << " v " << v << ": " << str(at(x, y)) << " vs " << str(source(u, v));
         }
-    SDL_FreeSurface(rgb);
 }
 
 // A painted texture (the trace scenes' demonstration page) keeps row 0 at the bottom, as painters
@@ -424,21 +440,15 @@ TEST_F(Draw, APictureThatKeepsItsAspectIsFittedInsideItsRectCentred) {
 TEST_F(Draw, ABleedingBackgroundRunsItsEdgesOnToTheScreensEdges) {
     // menu_bg_1 in the middle half of the screen; beside it, its edge columns and rows; beyond its
     // corners, its corner pixels. The same picture without bleed leaves black around it.
+    const SpritePixels picture("menu_bg_1");
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    auto source = [&](float u, float v) { return picture.at(u, v); };
     for (bool bleed : {true, false}) {
         load(std::string(R"({"objects": [
           {"id": "canvas", "components": [{"type": "Canvas"}, {"type": "UiRect"}]},
           {"id": "bg", "parent": "canvas", "components": [{"type": "UiRect", "size": [100, 50]}, {"type": "UiImage", "sprite": "menu_bg_1", "bleed": )") +
              (bleed ? "true" : "false") + "}]}]}");
         draw();
-        SDL_Surface* png = IMG_Load(HANGUL_CONTENT_DIR "/sprites/menu_bg_1.png");
-        ASSERT_NE(png, nullptr) << IMG_GetError();
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(png);
-        auto source = [&](float u, float v) {  // v from the picture's top
-            const int x = static_cast<int>(u * (rgb->w - 1)), y = static_cast<int>(v * (rgb->h - 1));
-            const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
-            return Rgb{p[0], p[1], p[2]};
-        };
         const struct {
             int x, y;
             float u, v;
@@ -447,7 +457,6 @@ TEST_F(Draw, ABleedingBackgroundRunsItsEdgesOnToTheScreensEdges) {
             const Rgb want = bleed ? source(p.u, p.v) : kBlack;
             EXPECT_PRED3(near, at(p.x, p.y), want, 8) << (bleed ? "bleed " : "") << p.x << ", " << p.y << ": " << str(at(p.x, p.y));
         }
-        SDL_FreeSurface(rgb);
     }
 }
 

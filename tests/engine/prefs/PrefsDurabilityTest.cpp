@@ -42,22 +42,27 @@ int inChild(const std::function<int()>& body) {
 std::string key(int i) { return "k" + std::to_string(i); }
 std::string wide(int i) { return key(i) + std::string(400, 'w'); }
 
+// A file-size limit makes the disk "full" for this process alone: writes past it fail with EFBIG
+// instead of killing it. The limit before is left in `was`.
+bool capFileSize(rlim_t bytes, rlimit& was) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &was);
+    const rlimit cap{bytes, was.rlim_max};
+    return ::setrlimit(RLIMIT_FSIZE, &cap) == 0;
+}
+
 }  // namespace
 
 TEST(PrefsDurability, DiskFullKeepsEveryValueAndTheNextSetAfterRoomReturnsSavesThemAll) {
     TempDir dir;
     const fs::path path = dir / "prefs.sqlite3";
     const int code = inChild([&] {
-        // A file-size limit makes the disk "full" for this process alone: writes past it fail with
-        // EFBIG instead of killing it. 200 wide keys outgrow it even with the log folded in.
-        ::signal(SIGXFSZ, SIG_IGN);
+        // 200 wide keys outgrow a 48 KiB disk even with the log folded in.
         LogCapture log;
         auto store = PrefsStore::openFile(path);
         if (!store->durable()) return 3;
         rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{48 * 1024, limit.rlim_max};
-        if (::setrlimit(RLIMIT_FSIZE, &full) != 0) return 4;
+        if (!capFileSize(48 * 1024, limit)) return 4;
         for (int i = 0; i < 200; ++i) store->setInt(wide(i), i);
         for (int i = 0; i < 200; ++i)
             if (store->getInt(wide(i)) != i) return 5;  // lost for the session
@@ -84,14 +89,11 @@ TEST(PrefsDurability, ASmallDiskTakesEverySaveByFoldingTheLogInWhenFull) {
     TempDir dir;
     const fs::path path = dir / "prefs.sqlite3";
     const int code = inChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
         LogCapture log;
         auto store = PrefsStore::openFile(path);
         if (!store->durable()) return 3;
         rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{256 * 1024, limit.rlim_max};
-        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 4;
+        if (!capFileSize(256 * 1024, limit)) return 4;
         for (int i = 0; i < 400; ++i)
             if (!store->setInt(key(i % 25), i)) return 5;
         if (countLines(log, "cannot save") != 0) return 6;
