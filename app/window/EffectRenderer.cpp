@@ -102,7 +102,7 @@ int EffectRenderer::draw(engine::ParticleSystem& system, const View& view, float
     }
     if (drawn == 0) return 0;
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+    drawGeometry(renderer_, log_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return drawn;
@@ -144,7 +144,7 @@ int EffectRenderer::draw(engine::TrailRenderer& trail, const View& view, float s
     }
     const bool additive = look == engine::MaterialLook::Additive;
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+    drawGeometry(renderer_, log_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return static_cast<int>(points.size() - 1);

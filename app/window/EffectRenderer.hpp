@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/window/DrawLog.hpp"
 #include "engine/math/Math.hpp"
 
 namespace engine {
@@ -40,10 +41,12 @@ class EffectRenderer {
     // Quads drawn (one per particle, one per ribbon piece).
     int draw(engine::ParticleSystem& system, const View& view, float screenHeight);
     int draw(engine::TrailRenderer& trail, const View& view, float screenHeight);
+    void record(DrawLog* log) { log_ = log; }
 
   private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    DrawLog* log_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -56,15 +56,18 @@ void gather(const engine::Object& o, bool inUi, std::vector<const engine::Camera
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
     : renderer_(renderer), textures_(textures), texts_(texts), effects_(renderer, textures) {}
 
+void SceneRenderer::record(DrawLog* log) {
+    log_ = log;
+    effects_.record(log);
+}
+
 void SceneRenderer::draw(engine::Runtime& runtime) {
     quads_ = 0;
     const engine::Application& app = runtime.app();
     screenHeight_ = static_cast<float>(app.screenHeight);
     screenWidth_ = static_cast<float>(app.screenWidth);
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    drawClear(renderer_, log_, {0, 0, 0, 255});
 
     if (runtime.sceneName() != warmedScene_) {
         warmedScene_ = runtime.sceneName();
@@ -91,12 +94,11 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
         const engine::Vec4 px = cam->pixelRect();
         const SDL_FRect r{px.x, screenHeight_ - (px.y + px.w), px.z, px.w};
         const engine::Color& c = cam->backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
-        SDL_RenderFillRectF(renderer_, &r);
+        drawFill(renderer_, log_, r, {channel(c.r), channel(c.g), channel(c.b), 255});
         const SDL_Rect clip{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        drawClip(renderer_, log_, &clip);
         drawWorld(runtime, *cam);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        drawClip(renderer_, log_, nullptr);
     }
 
     drawUi(false);
@@ -179,7 +181,7 @@ void SceneRenderer::drawWorld(engine::Runtime& runtime, const engine::Camera& ca
         if (!visible || indices.empty()) continue;
         SDL_Texture* drawn = texture ? texture : textures_.white();
         if (look == engine::MaterialLook::Additive) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_ADD);
-        SDL_RenderGeometry(renderer_, drawn, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+        drawGeometry(renderer_, log_, drawn, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
         if (look == engine::MaterialLook::Additive) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
         ++quads_;
@@ -283,7 +285,7 @@ void SceneRenderer::drawBleed(SDL_Texture* texture, const engine::Vec2 corners[4
             SDL_Vertex vertices[4];
             for (int i = 0; i < 4; ++i) vertices[i] = {{c[i].x, screenHeight_ - c[i].y}, colour, {u[i], v[i]}};
             static const int indices[6] = {0, 1, 2, 0, 2, 3};
-            SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+            drawGeometry(renderer_, log_, texture, vertices, 4, indices, 6);
             ++quads_;
         }
 }
@@ -296,7 +298,7 @@ void SceneRenderer::drawQuad(SDL_Texture* texture, const engine::Vec2 corners[4]
     for (int i = 0; i < 4; ++i)
         vertices[i] = {{corners[i].x, screenHeight_ - corners[i].y}, colour, {u[i], v[i]}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    drawGeometry(renderer_, log_, texture, vertices, 4, indices, 6);
     ++quads_;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/DrawLog.hpp"
 #include "app/window/EffectRenderer.hpp"
 #include "app/window/TextRenderer.hpp"
 #include "engine/math/Math.hpp"
@@ -35,6 +36,9 @@ public:
 
     // Draws the current frame into the renderer's target (without presenting it).
     void draw(engine::Runtime& runtime);
+
+    // Every later draw also goes into `log` (nullptr: no more), for the frame benchmark's baseline.
+    void record(DrawLog* log);
 
     // Quads drawn by the last draw (images and pieces of text).
     int quadCount() const { return quads_; }
@@ -57,6 +61,7 @@ private:
     float screenHeight_ = 0, screenWidth_ = 0;
     std::string warmedScene_;
     int quads_ = 0;
+    DrawLog* log_ = nullptr;
     std::vector<TextRenderer::Piece> pieces_;
 };
 
