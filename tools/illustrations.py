@@ -79,8 +79,9 @@ def write_credits():
     if info and info["license"]["spdx"] != "MIT":
         raise SystemExit(f"illustrations: the set's licence is now {info['license']['spdx']}; review the credits")
     out = Path(__file__).resolve().parent.parent / "content" / "CREDITS.txt"
-    out.write_text(CREDITS + "\n\n" + LICENCE + "\nFonts: NanumSquareRound (NAVER, SIL Open Font License 1.1) and DejaVu Sans\n"
-                   "(DejaVu fonts licence), from Debian's fonts-nanum and fonts-dejavu-core.\n", encoding="utf-8")
+    out.write_text(CREDITS + "\n\n" + LICENCE + "\nFonts: NanumSquareRound (NAVER, SIL Open Font License 1.1), Quicksand (The Quicksand\n"
+                   "Project Authors, SIL Open Font License 1.1) and DejaVu Sans (DejaVu fonts licence), from\n"
+                   "Debian's fonts-nanum, fonts-quicksand and fonts-dejavu-core.\n", encoding="utf-8")
 
 
 def svg(name):

@@ -209,11 +209,11 @@ def guide_pages():
 # English.
 CREDITS = {
     "ko": ["그림: Fluent Emoji Flat", "© Microsoft Corporation, MIT 라이선스",
-           "글꼴: 나눔스퀘어라운드 (SIL OFL 1.1), DejaVu Sans", "",
+           "글꼴: 나눔스퀘어라운드, Quicksand (SIL OFL 1.1), DejaVu Sans", "",
            "Pictures: Fluent Emoji Flat", "© Microsoft Corporation, MIT licence",
-           "Fonts: NanumSquareRound (SIL OFL 1.1), DejaVu Sans"],
+           "Fonts: NanumSquareRound, Quicksand (SIL OFL 1.1), DejaVu Sans"],
     "vi": ["Hình ảnh: Fluent Emoji Flat", "© Microsoft Corporation, giấy phép MIT", "",
-           "Phông chữ: NanumSquareRound (SIL OFL 1.1),", "DejaVu Sans"],
+           "Phông chữ: NanumSquareRound, Quicksand", "(SIL OFL 1.1), DejaVu Sans"],
 }
 
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/UiText.hpp"
@@ -40,6 +42,23 @@ std::vector<std::string> tokens(const std::string& text) {
     return out;
 }
 
+// The code point starting at s[i], and the index after it; a broken sequence reads as one byte.
+Uint32 nextCodePoint(const std::string& s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    Uint32 cp = extra == 0 ? b : b & (0x3F >> extra);
+    size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j) {
+        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
+            ++i;
+            return b;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+    }
+    i = j;
+    return cp;
+}
+
 int widthOf(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
     if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
@@ -52,6 +71,42 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fallbackFont)
     : renderer_(renderer), fallback_(std::move(fallbackFont)) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) engine::log(std::string("TextRenderer :: no text: ") + TTF_GetError());
+    // The game's fonts stand in for glyphs a text's own font lacks, in the order fallbacks.txt beside
+    // the fallback font lists them (one file name a line), else in name order.
+    const std::filesystem::path folder = std::filesystem::path(fallback_).parent_path();
+    std::ifstream order(folder / "fallbacks.txt");
+    for (std::string name; std::getline(order, name);)
+        if (!name.empty() && name.find('/') == std::string::npos) glyphFonts_.push_back((folder / name).string());
+    if (glyphFonts_.empty()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
+            if (entry.path().extension() == ".ttf") glyphFonts_.push_back(entry.path().string());
+        std::sort(glyphFonts_.begin(), glyphFonts_.end());
+    }
+}
+
+std::vector<std::pair<std::string, TTF_Font*>> TextRenderer::segments(const std::string& word, TTF_Font* own, int pixelSize) {
+    std::vector<std::pair<std::string, TTF_Font*>> out;
+    for (size_t i = 0; i < word.size();) {
+        const size_t start = i;
+        const Uint32 cp = nextCodePoint(word, i);
+        TTF_Font* f = own;
+        // Spaces and marks the font cannot place stay with the font around them.
+        if (cp > 0x20 && !TTF_GlyphIsProvided32(own, cp)) {
+            for (const std::string& file : glyphFonts_) {
+                TTF_Font* other = font(file, pixelSize);
+                if (other && other != own && TTF_GlyphIsProvided32(other, cp)) {
+                    f = other;
+                    break;
+                }
+            }
+        }
+        if (!out.empty() && out.back().second == f)
+            out.back().first.append(word, start, i - start);
+        else
+            out.emplace_back(word.substr(start, i - start), f);
+    }
+    return out;
 }
 
 TextRenderer::~TextRenderer() {
@@ -111,8 +166,12 @@ const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, c
                 continue;
             }
             Line* line = &lines.back();
+            // A word in the run's font, each glyph it lacks from the first other font that has it.
+            const auto parts = segments(tok, f, px);
             const std::string word = tok.substr(0, tok.find_last_not_of(' ') + 1);
-            if (wrapAt > 0 && !line->placed.empty() && line->width + static_cast<float>(widthOf(f, word)) > static_cast<float>(wrapAt)) {
+            int wordWidth = 0;
+            for (const auto& [piece, pf] : segments(word, f, px)) wordWidth += widthOf(pf, piece);
+            if (wrapAt > 0 && !line->placed.empty() && line->width + static_cast<float>(wordWidth) > static_cast<float>(wrapAt)) {
                 // The spaces that ended the line do not push its words off centre.
                 std::string& last = line->placed.back().text;
                 last.erase(last.find_last_not_of(' ') + 1);
@@ -120,16 +179,18 @@ const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, c
                 lines.emplace_back();
                 line = &lines.back();
             }
-            // Words of one run on one line are rendered together, so kerning between them holds.
-            if (!line->placed.empty() && line->placed.back().font == f) {
-                Placed& p = line->placed.back();
-                p.text += tok;
-                line->width = p.x + static_cast<float>(widthOf(f, p.text));
-            } else {
-                line->placed.push_back({tok, f, px, line->width, 0});
-                line->width += static_cast<float>(widthOf(f, tok));
+            for (const auto& [piece, pf] : parts) {
+                // Words of one run and font on one line are rendered together, so kerning between them holds.
+                if (!line->placed.empty() && line->placed.back().font == pf) {
+                    Placed& p = line->placed.back();
+                    p.text += piece;
+                    line->width = p.x + static_cast<float>(widthOf(pf, p.text));
+                } else {
+                    line->placed.push_back({piece, pf, px, line->width, 0});
+                    line->width += static_cast<float>(widthOf(pf, piece));
+                }
+                grow(*line, pf);
             }
-            grow(*line, f);
         }
     }
 

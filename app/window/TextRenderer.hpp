@@ -1,7 +1,8 @@
 #pragma once
 // Lays out and renders UI texts with SDL2_ttf. Each run of a text's size markup is drawn in sequence
 // on a line, words wrapping at the rect's width (and at line breaks), the block aligned in the rect
-// by the text's alignment.
+// by the text's alignment. A glyph the text's font lacks is drawn in the first of the game's other
+// fonts (the folder of the fallback font, in the order of its fallbacks.txt) that has it.
 //
 // Fonts are opened once per file and pixel size; rendered pieces are kept by text, font, size and
 // colour, and dropped when no frame has drawn them for a while, so a text whose colour is tweened
@@ -71,6 +72,9 @@ private:
     };
 
     TTF_Font* font(const std::string& file, int pixelSize);
+    // `word` cut where its glyphs change font: its own, or the first of the game's fonts that has one
+    // it lacks (Vietnamese tone marks in a Hangul font, Hangul in a Latin one).
+    std::vector<std::pair<std::string, TTF_Font*>> segments(const std::string& word, TTF_Font* own, int pixelSize);
     // `fontSize` stands in for the text's own size (the runs' sizes scale with it), for best fit.
     const Layout& layoutOf(const engine::UiText& text, const std::string& file, float canvasScale, float maxWidth, int fontSize);
     // The size a best-fit text is drawn at in a rect of `width` x `height` pixels.
@@ -79,6 +83,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fallback_;
+    std::vector<std::string> glyphFonts_;
     bool ttfReady_ = false;
     long frame_ = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // nullptr for fonts that failed to open

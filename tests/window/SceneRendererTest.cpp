@@ -12,6 +12,7 @@
 
 #include "app/window/SceneRenderer.hpp"
 #include "app/window/TextRenderer.hpp"
+#include "engine/render/Font.hpp"
 #include "app/window/TextureCache.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
@@ -351,6 +352,36 @@ TEST_F(Draw, LongTextWrapsAtTheRectWidth) {
     EXPECT_GT(wrapped.height(), oneLine.height() * 2) << "three words, each on its own line";
     EXPECT_LE(wrapped.width(), 70);
     EXPECT_LT(wrapped.width(), oneLine.width() / 2);
+}
+
+TEST_F(Draw, AGlyphTheFontLacksIsDrawnFromTheGamesOtherFonts) {
+    // The Hangul font has no Vietnamese tone marks and the Latin ones no Hangul: each such glyph must
+    // come out exactly as the first font of fallbacks.txt that has it draws it, not as a box.
+    load(kTextScene);
+    auto fontOf = [](const char* name) {
+        auto f = std::make_shared<engine::Font>();
+        f->file = std::string(HANGUL_CONTENT_DIR) + "/fonts/" + name + ".ttf";
+        return f;
+    };
+    const auto hangulFont = fontOf("NanumSquareRoundB"), roundLatin = fontOf("Quicksand-Bold"),
+               latinFont = fontOf("DejaVuSans-Bold");
+    struct Case {
+        const char* text;
+        std::shared_ptr<engine::Font> lacking, having;
+    };
+    for (const Case& c : {Case{"ự", hangulFont, roundLatin}, Case{"ễ", hangulFont, roundLatin}, Case{"가", latinFont, hangulFont}}) {
+        SCOPED_TRACE(c.text);
+        label(rt).text = c.text;
+        label(rt).font = c.having;
+        draw();
+        const Box want = ink();
+        label(rt).font = c.lacking;
+        draw();
+        const Box got = ink();
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(got.width(), want.width());
+        EXPECT_EQ(got.height(), want.height());
+    }
 }
 
 TEST_F(Draw, TextFadesWithItsGroupsAndTakesItsColour) {
