@@ -47,10 +47,6 @@ T* at(const std::vector<engine::Ref<T>>& list, size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
 
-void show(const engine::Ref<engine::Object>& ref, bool on) {
-    if (engine::Object* o = ref.get()) o->setActive(on);
-}
-
 void setText(const engine::Ref<engine::UiText>& ref, const std::string& text) {
     if (engine::UiText* t = ref.get()) t->text = text;
 }
@@ -65,8 +61,7 @@ void GrownUpCorner::onFirstFrame() {
 }
 
 void GrownUpCorner::Localise() {
-    engine::Object* holder = localize.get();
-    auto* texts = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* texts = localize.component<MainLocalizeControl>();
     if (!texts) {
         log("GrownUpCorner :: no LocalizeControl; the texts stay as the scene wrote them........");
         return;
@@ -74,8 +69,7 @@ void GrownUpCorner::Localise() {
     // The language may have changed since the scene was made (the corner's own setting).
     PlayerPrefsDataControl::LanguageSetting();
     texts->LanguageNumber = runtime().prefs().getInt("Language");
-    texts->TextBend.assign(kRowCount, std::string());
-    texts->TextSetting();
+    texts->ReadTexts(kRowCount);
     texts_ = texts->TextBend;
     for (size_t i = 0; i < labels.size() && i < labelRows.size(); ++i)
         if (engine::UiText* t = labels[i].get()) {
@@ -98,7 +92,7 @@ void GrownUpCorner::Click() {
 
 void GrownUpCorner::Unlock() {
     log("GrownUpCorner :: opened");
-    show(tabs, true);
+    engine::show(tabs, true);
     ShowPage(Progress);
 }
 
@@ -108,7 +102,7 @@ void GrownUpCorner::ShowPage(int index) {
     if (index != Gate && (!bar || !bar->activeSelf())) index = Gate;
     if (index < Gate || index > Settings) return;
     page = index;
-    for (size_t i = 0; i < pages.size(); ++i) show(pages[i], static_cast<int>(i) == page);
+    for (size_t i = 0; i < pages.size(); ++i) engine::show(pages[i], static_cast<int>(i) == page);
     for (size_t i = 0; i < tabButtons.size() && i < 2; ++i)
         if (engine::UiImage* b = tabButtons[i].get()) b->color = static_cast<int>(i) + 1 == page ? kChosen : kIdle;
     if (page == Progress) FillProgress();
@@ -180,9 +174,8 @@ void GrownUpCorner::FillProgress() {
         if (d < dayMinutes.size()) setText(dayMinutes[d], std::to_string(minutes[d]));
     }
     for (size_t d = 0; d < days; ++d)
-        if (engine::Object* b = dayBars[d].get())
-            if (auto* r = b->get<engine::UiRect>())
-                r->size.y = std::max(2.0f, barHeight * static_cast<float>(minutes[d]) / static_cast<float>(most));
+        if (auto* r = dayBars[d].component<engine::UiRect>())
+            r->size.y = std::max(2.0f, barHeight * static_cast<float>(minutes[d]) / static_cast<float>(most));
 }
 
 void GrownUpCorner::FillSettings() {
