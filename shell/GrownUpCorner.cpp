@@ -24,7 +24,7 @@ namespace {
 
 // Rows of content/tables/grownup_corner.csv the page fills in (tools/make_grownup_corner.py).
 constexpr int kRowNoLimit = 14, kRowMinutes = 15, kRowGamePlayed = 19, kRowNotPlayed = 20, kRowTimes = 21,
-              kRowNothingYet = 22, kRowDays = 23, kRowCount = 26;
+              kRowDays = 23, kRowCount = 26;
 constexpr const char* kGames[] = {"Game_01", "Game_02", "Game_03"};
 
 const engine::Color kIdle{0.85f, 0.9f, 1, 1};
@@ -150,8 +150,7 @@ void GrownUpCorner::FillProgress() {
         if (m < missCounts.size())
             setText(missCounts[m], shown ? fill(Row(kRowTimes), std::to_string(misses[m].times)) : "");
     }
-    // With nothing missed yet the first slot says so.
-    if (misses.empty() && !missCounts.empty()) setText(missCounts[0], Row(kRowNothingYet));
+    if (engine::UiText* none = missNone.get()) none->object().setActive(misses.empty());
 
     std::vector<std::string> dayNames;
     for (std::string names = Row(kRowDays); !names.empty();) {
@@ -260,6 +259,7 @@ HANGUL_REGISTER(GrownUpCorner) {
         .field("gameTexts", &C::gameTexts)
         .field("missTexts", &C::missTexts)
         .field("missCounts", &C::missCounts)
+        .field("missNone", &C::missNone)
         .field("dayBars", &C::dayBars)
         .field("dayTexts", &C::dayTexts)
         .field("dayMinutes", &C::dayMinutes)

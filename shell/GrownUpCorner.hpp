@@ -33,6 +33,7 @@ public:
     std::vector<engine::Ref<engine::UiText>> gameTexts;
     std::vector<engine::Ref<engine::UiText>> missTexts;
     std::vector<engine::Ref<engine::UiText>> missCounts;
+    engine::Ref<engine::UiText> missNone;  // "nothing yet", shown while nothing was missed
     std::vector<engine::Ref<engine::Object>> dayBars;
     std::vector<engine::Ref<engine::UiText>> dayTexts;
     std::vector<engine::Ref<engine::UiText>> dayMinutes;

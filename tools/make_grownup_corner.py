@@ -40,7 +40,7 @@ TEXTS = [
     ("기기 설정", "Device", "Theo máy"),                                                          # 10
     ("음악", "Music", "Nhạc"),                                                                    # 11
     ("목소리", "Voice", "Giọng nói"),                                                             # 12
-    ("하루 놀이 시간", "Daily play time", "Thời gian chơi mỗi ngày"),                             # 13
+    ("하루 놀이 시간", "Daily play time", "Giờ chơi mỗi ngày"),                             # 13
     ("제한 없음", "No limit", "Không giới hạn"),                                                  # 14
     ("{0}분", "{0} min", "{0} phút"),                                                             # 15
     ("물고기 밥 주기", "Feed the Fish", "Cho cá ăn"),                                             # 16
@@ -79,7 +79,7 @@ class Scene(scene_kit.Scene):
                                      "NationFont": NATION_FONT}], name="LocalizeControl", tag="LocalizeControl")
         c = self.canvas()
         self.add("fit", None, [{"type": "ScreenFitControl"}], name="ScreenFit")
-        self.image("background", c, "activity_panel", name="Background")
+        self.image("background", c, "menu_bg_5", name="Background")
         return c
 
     def overlay(self, parent):
@@ -151,6 +151,7 @@ def progress(s, c, labels):
         x = 200 + (m - (MISSES - 1) / 2) * 70
         misses.append(s.text(f"Miss{m}", p, "", (x, -54), (66, 26), 20, FONT_HANGUL, INK, name=f"Miss{m}"))
         counts.append(s.text(f"Miss{m}Count", p, "", (x, -78), (66, 18), 13, FONT_HANGUL, INK, name=f"Miss{m}Count"))
+    none = s.label("MissNone", p, 22, (200, -60), (330, 26), 18, labels)
     # A week of play time, bottom.
     s.label("WeekHeading", p, 8, (-200, -180), (330, 26), 16, labels)
     bars, days, minutes = [], [], []
@@ -162,7 +163,7 @@ def progress(s, c, labels):
                           name=f"Bar{d}"))
         minutes.append(s.text(f"Bar{d}Minutes", p, "", (x, -108), (46, 18), 13, FONT_HANGUL, INK, name=f"Bar{d}Minutes"))
         days.append(s.text(f"Day{d}", p, "", (x, -198), (46, 20), 13, FONT_HANGUL, INK, name=f"Day{d}"))
-    return p, {"letterCells": cells, "gameTexts": games, "missTexts": misses, "missCounts": counts,
+    return p, {"letterCells": cells, "gameTexts": games, "missTexts": misses, "missCounts": counts, "missNone": none,
                "dayBars": bars, "dayTexts": days, "dayMinutes": minutes}
 
 
@@ -181,7 +182,7 @@ def settings(s, c, labels):
             s.text(f"Language{i}Text", b, name, (0, 0), (156, 40), 20, font, INK, name=f"Language{i}Text")
     rows = {}
     for key, row, y in [("music", 11, -16), ("voice", 12, -76)]:
-        s.label(f"{key.capitalize()}Label", p, row, (-250, y), (200, 34), 20, labels)
+        s.label(f"{key.capitalize()}Label", p, row, (-258, y), (236, 40), 20, labels)
         s.button(f"{key.capitalize()}Down", p, "corner_minus", (-80, y), (48, 48), f"{key.capitalize()}Down")
         segments = [s.image(f"{key.capitalize()}Step{k}", p, "white", pos=(-20 + k * 46, y), size=(40, 22),
                             color=[0.8, 0.8, 0.85, 1], name=f"{key.capitalize()}Step{k}") for k in range(VOLUME_STEPS)]
@@ -189,7 +190,7 @@ def settings(s, c, labels):
         value = s.text(f"{key.capitalize()}Value", p, "100%", (290, y), (90, 30), 20, FONT_VIETNAMESE, INK,
                        name=f"{key.capitalize()}Value")
         rows[key] = (segments, value)
-    s.label("LimitLabel", p, 13, (-250, -136), (200, 34), 20, labels)
+    s.label("LimitLabel", p, 13, (-258, -136), (236, 40), 20, labels)
     s.button("LimitDown", p, "corner_minus", (-80, -136), (48, 48), "LimitDown")
     limit = s.text("LimitValue", p, "", (60, -136), (220, 34), 20, FONT_HANGUL, INK, name="LimitValue")
     s.button("LimitUp", p, "corner_plus", (200, -136), (48, 48), "LimitUp")
