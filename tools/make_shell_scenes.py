@@ -202,7 +202,7 @@ def main_menu():
         b = button(f"btnMain{i}", home, sprite, (-262 + i * 175, -30), (140, 140), "OnTouch_Main", target)
         label(lbl, b, (0, -92))
     # Links and guide side by side at the top left, each label no wider than its share of the corner.
-    # The grown-ups' corner opens only through the picture check (tools/make_kidslock.py).
+    # The links panel opens only through the picture check (tools/make_kidslock.py).
     b = button("btnLinks", home, "menu_btn_links", (-355, 180), (52, 52), "ActivePopup", 0,
                component="KidsLockPopupCtrl", target="kidsLockPicture")
     label(2, b, (0, -38), 12, (84, 22))
