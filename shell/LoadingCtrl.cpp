@@ -7,8 +7,15 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "shell/BackKey.hpp"
+#include "shell/GrownUpSettings.hpp"
+#include "shell/ProgressRecorder.hpp"
 
-void LoadingCtrl::onCreate() { IsActive(false); }
+void LoadingCtrl::onCreate() {
+    IsActive(false);
+    // Every scene carries the overlay: the settings hold in each, and play time counts from the first.
+    GrownUpSettings::Apply(runtime());
+    ProgressRecorder::current();
+}
 
 void LoadingCtrl::onFrame() {
     engine::Runtime& rt = runtime();
@@ -37,7 +44,7 @@ engine::Sequence LoadingCtrl::MoveToScene() {
     engine::collectMemory();
     rt.app().sleepTimeout = engine::Application::kNeverSleep;
     // Read now, not at the start: a later IsActive(true, name) during the wait wins.
-    rt.requestScene(loadSceneName);
+    rt.requestScene(ProgressRecorder::current().SceneAfter(loadSceneName));
 }
 
 HANGUL_REGISTER(LoadingCtrl) {

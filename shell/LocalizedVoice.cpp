@@ -7,10 +7,11 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "shell/GrownUpSettings.hpp"
 
 void LocalizedVoice::onCreate() {
     auto* source = object().get<engine::AudioSource>();
-    const int language = PlayerPrefsDataControl::LanguageOf(runtime().app().systemLanguage);
+    const int language = PlayerPrefsDataControl::LanguageOf(GrownUpSettings::Language(runtime()));
     if (!source || voices.empty()) {
         engine::log("LocalizedVoice :: " + object().name() + " has no sound source or no voices........");
         return;

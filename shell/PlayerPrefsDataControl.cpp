@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "shell/LoadingCtrl.hpp"
+#include "shell/GrownUpSettings.hpp"
 
 using MAIN_MENU_TYPE = PlayerPrefsDataControl::MAIN_MENU_TYPE;
 using SUB_MENU_TYPE = PlayerPrefsDataControl::SUB_MENU_TYPE;
@@ -90,7 +91,7 @@ int PlayerPrefsDataControl::LanguageOf(const std::string& systemLanguage) {
 }
 
 void PlayerPrefsDataControl::LanguageSetting() {
-    LanguageString = engine::Runtime::current().app().systemLanguage;
+    LanguageString = GrownUpSettings::Language(engine::Runtime::current());
     engine::log("PlayerPrefsDataControl::LanguageSetting - LanguageString=" + LanguageString);
     LanguageNum = LanguageOf(LanguageString);
     SavePrefsData("Language", LanguageNum);

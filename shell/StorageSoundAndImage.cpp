@@ -4,11 +4,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "shell/GrownUpSettings.hpp"
 
 int StorageSoundAndImage::IndexIn(const std::vector<std::shared_ptr<engine::AudioClip>>& soundClip,
                                   const std::string& name) {
     static constexpr const char* kSuffix[] = {"", "_en", "_vi"};
-    const int language = PlayerPrefsDataControl::LanguageOf(engine::Runtime::current().app().systemLanguage);
+    const int language = PlayerPrefsDataControl::LanguageOf(GrownUpSettings::Language(engine::Runtime::current()));
     int plain = -1;
     for (size_t i = 0; i < soundClip.size(); ++i) {
         if (!soundClip[i]) continue;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -28,6 +29,7 @@ void StoryStage::onFrame() {
     if (closing->activeInHierarchy()) {
         isClosing = true;
     } else if (isClosing) {
+        ProgressRecorder::current().StoryFinished(object().name());
         EndStory();
     }
 }

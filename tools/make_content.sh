@@ -17,12 +17,14 @@ run tools/make_coloring_art.py
 run tools/make_menu_art.py
 run tools/make_paint_textures.py
 run tools/make_kidslock_art.py
+run tools/make_corner_art.py
 run tools/make_game01_art.py
 run tools/make_game02_art.py
 run tools/make_pack_art.py
 run tools/make_package_art.py
 # Scenes, templates and tables.
 run tools/make_shell_scenes.py
+run tools/make_grownup_corner.py
 run tools/make_trace_content.py
 run tools/make_story_content.py
 run tools/make_story_line.py

@@ -353,6 +353,7 @@ expect GameManager.isGameOver true
 expect GameManager.Score 0
 expect-log Sound :: SoundManager plays game01_result_0
 expect-no-log Sound :: SoundManager plays game01_right
+expect-progress plays Game_01 1
 call GameManager.Quit 1
 call GameManager.Quit_Yes
 run 2

@@ -3,8 +3,8 @@ words (content/tables/kidslock.csv, written here).
 
 - "KidsLock": the multiplication question in front of every outside link of the links panel. The
   menu puts the chosen link into it and shows it; only a right answer opens the link.
-- "KidsLockPicture": the picture check in front of the grown-ups' corner (the links panel): press
-  and hold the named picture for three seconds; then the corner opens.
+- "KidsLockPicture": the picture check in front of the links panel: press
+  and hold the named picture for three seconds; then the panel opens.
 
 Layout in the canvas units of scene_kit (an 800 x 450 box); the veils cover the whole screen at
 every shape. Pictures come from tools/make_kidslock_art.py.
@@ -124,7 +124,7 @@ def add_picture_check(s, canvas, menu, right, wrong, voice):
     s.objects[-1]["components"][1]["fillAmount"] = 0
     button(s, "kidsLockPictureClose", "kidsLockPictureFrame", "menu_btn_close", (250, 170), (54, 54),
            "kidsLockPicture", "KidsLockPopupCtrl", "OnClose")
-    # Never shown: what a passed check presses, the grown-ups' corner.
+    # Never shown: what a passed check presses, the links panel.
     opens = s.add("kidsLockPicturePassed", holder,
                   [{"type": "Button", "onClick": [{"target": menu, "component": "MainTouchControl",
                                                    "op": "OnTouch_Main", "arg": 4}]}],

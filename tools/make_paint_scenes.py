@@ -409,7 +409,7 @@ def script(number, scene, place, letter):
         lines += ["expect-log PaintDirector :: letter painted", f"expect {painter}.paintable false",
                   "expect-log PaintDirector :: ending"]
     lines += ["run 3.5", f"expect-log PaintDirector :: {name} ends",
-              "expect-log Sound :: Active_00 plays"]
+              "expect-log Sound :: Active_00 plays", f"expect-progress painting {name} 1"]
     return "\n".join(lines) + "\n"
 
 

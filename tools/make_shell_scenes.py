@@ -28,7 +28,7 @@ ACTIVITIES = {
 # tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py, Game 2 by
 # tools/make_game02_content.py, Game 3 by tools/make_game03_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
-               "ColoringExercise", "Final_Consonant_00"]
+               "ColoringExercise", "Final_Consonant_00", "GrownUpCorner", "PlayTimeOver"]
 
 
 class Scene(scene_kit.Scene):
@@ -202,13 +202,16 @@ def main_menu():
         b = button(f"btnMain{i}", home, sprite, (-262 + i * 175, -30), (140, 140), "OnTouch_Main", target)
         label(lbl, b, (0, -92))
     # Links and guide side by side at the top left, each label no wider than its share of the corner.
-    # The grown-ups' corner opens only through the picture check (tools/make_kidslock.py).
+    # The links panel opens only through the picture check (tools/make_kidslock.py).
     b = button("btnLinks", home, "menu_btn_links", (-355, 180), (52, 52), "ActivePopup", 0,
                component="KidsLockPopupCtrl", target="kidsLockPicture")
     label(2, b, (0, -38), 12, (84, 22))
     b = button("btnGuide", home, "menu_btn_guide", (-265, 180), (52, 52), "OnTouch_Main", 5)
     label(3, b, (0, -38), 12, (84, 22))
     button("btnQuit", home, "menu_btn_quit", (350, 180), (54, 54), "OnQuit")
+    # The grown-ups' corner (tools/make_grownup_corner.py), behind its own check.
+    s.image("btnGrownUps", home, "menu_btn_grownups", pos=(265, 180), size=(52, 52), touch=True, name="btnGrownUps",
+            components=[{"type": "Button", "onClick": [{"component": "GrownUpSettings", "op": "OpenCorner"}]}])
 
     # 1: letter tracing.
     trace = panel("panelTrace", "Panel_Trace")

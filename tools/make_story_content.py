@@ -451,7 +451,7 @@ def story_script(name, info, lang, idle):
                   "expect-log ActiveDialog type=GameEnd", f"expect {controller}.sceneType TheEnd"]
         closing = "10"
     lines += [f"run {t(closing) + 0.2:.2f}", f"expect-log StoryStage :: {name} ends",
-              f"expect-no-log StoryStage :: {name} begins"]
+              f"expect-no-log StoryStage :: {name} begins", f"expect-progress story {name} 1"]
     return "\n".join(lines) + "\n"
 
 

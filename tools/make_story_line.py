@@ -437,7 +437,7 @@ def story_script(name, show, cards, right, language, idle):
                   f"expect-log Sound :: Answer_{cards[right]} plays letter_{cards[right]}",
                   "expect-log EffHandTouch Disable", "run 0.7"]
     lines += ["expect-log ActiveDialog type=Success01", "run 20", "expect-log ActiveDialog type=GameEnd",
-              f"expect-log StoryStage :: {name} ends"]
+              f"expect-log StoryStage :: {name} ends", f"expect-progress story {name} 1"]
     if not idle:
         lines.append("expect-no-log LineMoveCue :: AutoHint")
     return "\n".join(lines) + "\n"

@@ -594,6 +594,8 @@ def trace_all_script(scene, scene_index, letters):
         out.append(run(REWARD + open_time(letters[following]) - SLACK))
         out.append(f"expect-prefs {key} {following}")
         out.append(f"expect TraceButtonControl.btnNowIndex {following}")
+    # Each letter traced once, counted under its own name.
+    out += [f"expect-progress traced {letter['letter']} 1" for letter in letters]
     return "\n".join(out) + "\n"
 
 

@@ -205,6 +205,12 @@ def kidslock_lines():
     return out
 
 
+def corner_lines():
+    """The goodbye at the end of the day's play time."""
+    import make_grownup_corner
+    return trilingual("corner_goodbye", make_grownup_corner.GOODBYE)
+
+
 def story_lines():
     import make_paint_scenes
     import make_story_content
@@ -244,7 +250,7 @@ def syllable_lines():
 
 
 def all_lines():
-    return (letter_lines() + menu_lines() + scene_prompts() + kidslock_lines() + story_lines() + game_lines()
+    return (letter_lines() + menu_lines() + scene_prompts() + kidslock_lines() + corner_lines() + story_lines() + game_lines()
             + syllable_lines())
 
 

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -145,6 +146,7 @@ engine::Sequence PaintDirector::Play() {
     Say(sndEnding);
     log("PaintDirector :: ending coverage=" + std::to_string(static_cast<int>(coverage * 100)) + "%");
     co_await wait(endingTime);
+    ProgressRecorder::current().PaintingFinished(object().name());
     EndPainting();
 }
 

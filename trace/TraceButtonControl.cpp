@@ -17,6 +17,7 @@
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "trace/TouchUI_MainControl.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 using P = PlayerPrefsDataControl;
@@ -143,6 +144,7 @@ void TraceButtonControl::CompleteTrace() {
     const int soundState = engine::Random::shared().range(0, static_cast<int>(sndsResult.size()));
     log("CompleteTrace :: btnNowIndex=" + std::to_string(btnNowIndex) + " rndAniValue=" + std::to_string(danceState) +
         " rndSoundValue=" + std::to_string(soundState));
+    ProgressRecorder::current().LetterTraced(sceneIndex, btnNowIndex);
     if (engine::Animator* animator = aniResult.get()) animator->object().setActive(true);
     startSequence("ActiveResult", ActiveResult(danceState, soundState));
 }

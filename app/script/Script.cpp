@@ -107,6 +107,7 @@ const std::vector<Shape>& shapes() {
         {"expect-scene", {Arg::Text}, {}, false, "expect-scene NAME"},
         {"expect", {Arg::Target, Arg::Text}, {}, false, "expect Type.field VALUE"},
         {"expect-prefs", {Arg::Text, Arg::PrefValue}, {}, false, "expect-prefs KEY VALUE | expect-prefs KEY absent"},
+        {"expect-progress", {Arg::Text, Arg::Text, Arg::Int}, {}, false, "expect-progress KIND SUBJECT VALUE"},
         {"screenshot", {Arg::Text}, {}, false, "screenshot NAME"},
         {"expect-on-screen", {Arg::Text}, {}, false, "expect-on-screen path/to/object"},
         {"expect-layout", {}, {}, false, "expect-layout"},

@@ -253,6 +253,10 @@ Result ScriptRunner::execute(const Command& cmd) {
             if (rt_.prefs().getInt(a[0]) != cmd.integer(1))
                 return fail(cmd, a[0] + " holds " + std::to_string(rt_.prefs().getInt(a[0])));
         }
+    } else if (name == "expect-progress") {
+        if (!prefsChosen_) openPrefs(options_.prefs);
+        const long long held = rt_.prefs().getProgress(a[0], a[1]);
+        if (held != cmd.integer(2)) return fail(cmd, a[0] + " " + a[1] + " holds " + std::to_string(held));
     } else if (name == "expect-on-screen") {
         engine::Object* o = rt_.findPath(a[0]);
         if (!o) return error(cmd, "no object at '" + a[0] + "'");

@@ -20,6 +20,9 @@ public:
     // The device language by its English name ("Korean", "English", "Vietnamese", "French", ...).
     std::string systemLanguage = "Korean";
     int sleepTimeout = kSystemSetting;
+    // What the grown-ups set: looping sources (music) and every other sound, each from 0 to 1.
+    float musicVolume = 1;
+    float voiceVolume = 1;
 
     // Outside links (http and https only; see LinkOpener).
     LinkOpener links;

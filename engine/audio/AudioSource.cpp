@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -19,7 +20,10 @@ double AudioSource::now() const { return Runtime::current().time().unscaledTime;
 void AudioSource::record(Request r, const std::shared_ptr<AudioClip>& c, float volumeScale) {
     // A mixer given a volume outside 0..1 (or not a number) would clip or go silent unpredictably.
     auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
-    history_.push_back(Record{r, c ? c->name : std::string(), now(), unit(volume) * unit(volumeScale)});
+    // A looping source is music; every other sound (voices, effects) follows the voice volume.
+    const Application& app = Runtime::current().app();
+    const float level = unit(loop ? app.musicVolume : app.voiceVolume);
+    history_.push_back(Record{r, c ? c->name : std::string(), now(), unit(volume) * unit(volumeScale) * level});
     if (r == Request::Play || r == Request::PlayOneShot) ++plays_;
     // Sounds are half of what a child gets from a scene; a headless run shows them in its log.
     if ((r == Request::Play || r == Request::PlayOneShot) && c) log("Sound :: " + object().name() + " plays " + c->name);

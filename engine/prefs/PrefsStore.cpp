@@ -25,7 +25,15 @@ namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+constexpr const char* kCreateProgress =
+    "CREATE TABLE IF NOT EXISTS progress(kind TEXT NOT NULL, subject TEXT NOT NULL, value INTEGER NOT NULL, "
+    "PRIMARY KEY(kind, subject))";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kProgressSelect = "SELECT value FROM progress WHERE kind = ?1 AND subject = ?2";
+constexpr const char* kProgressKind = "SELECT subject, value FROM progress WHERE kind = ?1";
+constexpr const char* kProgressUpsert =
+    "INSERT INTO progress(kind, subject, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(kind, subject) DO UPDATE SET value = excluded.value";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
@@ -113,13 +121,15 @@ Opened inspect(sqlite3* db) {
     Rows schema = query(db, "SELECT type, name FROM sqlite_master");
     if (schema.rc != SQLITE_OK) return {db, classify(schema.rc), describe(db, schema.rc)};
 
-    bool hasPrefs = false;
+    bool hasPrefs = false, hasProgress = false;
     std::vector<std::string> foreign;
     for (const auto& row : schema.rows) {
         const std::string& name = row.at(1);
         if (name.rfind("sqlite_", 0) == 0) continue;  // SQLite's own bookkeeping (autoindex, stats)
         if (row.at(0) == "table" && name == "prefs") {
             hasPrefs = true;
+        } else if (row.at(0) == "table" && name == "progress") {
+            hasProgress = true;
         } else {
             foreign.push_back(row.at(0) + " " + name);
         }
@@ -140,6 +150,15 @@ Opened inspect(sqlite3* db) {
                             equalsNoCase(columns.rows[1].at(2), "INTEGER");
         if (!shaped) return {db, Verdict::NotAStore, "its prefs table has different columns"};
     }
+    if (hasProgress) {
+        Rows columns = query(db, "PRAGMA table_info(progress)");
+        if (columns.rc != SQLITE_OK) return {db, classify(columns.rc), describe(db, columns.rc)};
+        const char* expected[][2] = {{"kind", "TEXT"}, {"subject", "TEXT"}, {"value", "INTEGER"}};
+        bool shaped = columns.rows.size() == 3;
+        for (size_t i = 0; shaped && i < 3; ++i)
+            shaped = columns.rows[i].at(1) == expected[i][0] && equalsNoCase(columns.rows[i].at(2), expected[i][1]);
+        if (!shaped) return {db, Verdict::NotAStore, "its progress table has different columns"};
+    }
 
     Rows check = query(db, "PRAGMA quick_check");
     if (check.rc != SQLITE_OK) return {db, classify(check.rc), describe(db, check.rc)};
@@ -149,6 +168,31 @@ Opened inspect(sqlite3* db) {
                     (check.rows.empty() ? std::string("no answer") : check.rows[0].at(0))};
     }
     return {db, Verdict::Usable, {}};
+}
+
+// Brings a file up to kSchemaVersion in one transaction, so a kill half-way leaves the old layout
+// whole. A file of a newer build keeps its version: the tables this build knows are all it touches.
+int migrate(sqlite3* db, const std::string& where) {
+    Rows version = query(db, "PRAGMA user_version");
+    if (version.rc != SQLITE_OK) return version.rc;
+    const int found = version.rows.empty() ? 0 : std::atoi(version.rows[0].at(0).c_str());
+    const bool fresh = query(db, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").rows.empty();
+    if (found >= PrefsStore::kSchemaVersion) {
+        if (found > PrefsStore::kSchemaVersion)
+            logf("prefs: {} was written by a newer version of the game (layout {}); using what this one knows",
+                 where, found);
+        const std::string sql = fmt::format("{}; {}", kCreateTable, kCreateProgress);
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    const std::string sql = fmt::format("BEGIN IMMEDIATE; {}; {}; PRAGMA user_version = {}; COMMIT", kCreateTable,
+                                        kCreateProgress, PrefsStore::kSchemaVersion);
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+    if (!fresh) logf("prefs: {} brought from layout {} to layout {}", where, found, PrefsStore::kSchemaVersion);
+    return SQLITE_OK;
 }
 
 Opened openAndInspect(const fs::path& path) {
@@ -178,10 +222,10 @@ Opened openAndInspect(const fs::path& path) {
         logf("prefs: {} stays in journal mode '{}' (WAL not available here)", path.string(),
              mode.rows.empty() ? std::string("?") : mode.rows[0].at(0));
     }
-    for (const char* sql : {"PRAGMA synchronous=FULL", kCreateTable}) {
-        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return {db, Verdict::Unreachable, describe(db, rc)};
-    }
+    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return {db, Verdict::Unreachable, describe(db, rc)};
+    rc = migrate(db, path.string());
+    if (rc != SQLITE_OK) return {db, Verdict::Unreachable, describe(db, rc)};
     return opened;
 }
 
@@ -303,16 +347,20 @@ PrefsStore::PrefsStore(sqlite3* db, fs::path path) : db_(db), path_(std::move(pa
 
 void PrefsStore::prepare() {
     if (!db_) return;
-    for (auto [sql, stmt] : {std::pair{kSelect, &selectStmt_}, std::pair{kUpsert, &upsertStmt_}}) {
+    for (auto [sql, stmt] : {std::pair{kSelect, &selectStmt_}, std::pair{kUpsert, &upsertStmt_},
+                             std::pair{kProgressSelect, &progressSelectStmt_}, std::pair{kProgressKind, &progressKindStmt_},
+                             std::pair{kProgressUpsert, &progressUpsertStmt_}}) {
         int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
         if (rc != SQLITE_OK) logf("prefs: cannot prepare '{}' on {}: {}", sql, where(), describe(db_, rc));
     }
 }
 
 void PrefsStore::closeDb() {
-    sqlite3_finalize(selectStmt_);
-    sqlite3_finalize(upsertStmt_);
-    selectStmt_ = upsertStmt_ = nullptr;
+    for (sqlite3_stmt** stmt :
+         {&selectStmt_, &upsertStmt_, &progressSelectStmt_, &progressKindStmt_, &progressUpsertStmt_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -326,7 +374,7 @@ std::string PrefsStore::where() const {
 std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = migrate(db, "memory");
     if (rc != SQLITE_OK) {
         // The game keeps running on the session's values alone.
         logf("prefs: cannot start an in-memory store: {}", describe(db, rc));
@@ -374,8 +422,12 @@ void PrefsStore::readAll(const fs::path& path) {
         Rows rows;
         rows.rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rows.rc == SQLITE_OK) rows = query(db, "SELECT key, value FROM prefs");
+        // A file of the old layout has no progress to show.
+        Rows progress = rows.rc == SQLITE_OK ? query(db, "SELECT kind, subject, value FROM progress") : Rows{};
         sqlite3_close_v2(db);
         if (rows.rc != SQLITE_OK) continue;
+        for (const auto& row : progress.rows)
+            progressSession_[{row.at(0), row.at(1)}] = std::strtoll(row.at(2).c_str(), nullptr, 10);
         for (const auto& row : rows.rows) {
             const long long v = std::strtoll(row.at(1).c_str(), nullptr, 10);
             session_[row.at(0)] = static_cast<int>(
@@ -397,7 +449,7 @@ bool PrefsStore::reopen(std::string& why) {
 
 bool PrefsStore::flush(std::string& why) {
     if (!db_ && !reopen(why)) return false;
-    if (!upsertStmt_) {
+    if (!upsertStmt_ || !progressUpsertStmt_) {
         why = "the store's statements could not be prepared";
         return false;
     }
@@ -418,7 +470,7 @@ bool PrefsStore::flush(std::string& why) {
 
 int PrefsStore::write(std::string& why) {
     // One value is one autocommit statement; several (a retry) go in together or not at all.
-    const bool batch = unsaved_.size() > 1;
+    const bool batch = unsaved_.size() + unsavedProgress_.size() > 1;
     if (batch) {
         int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -439,6 +491,19 @@ int PrefsStore::write(std::string& why) {
             return rc;
         }
     }
+    for (const ProgressKey& key : unsavedProgress_) {
+        sqlite3_bind_text(progressUpsertStmt_, 1, key.first.data(), static_cast<int>(key.first.size()), SQLITE_STATIC);
+        sqlite3_bind_text(progressUpsertStmt_, 2, key.second.data(), static_cast<int>(key.second.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(progressUpsertStmt_, 3, progressSession_.find(key)->second);
+        const int rc = sqlite3_step(progressUpsertStmt_);
+        sqlite3_reset(progressUpsertStmt_);
+        sqlite3_clear_bindings(progressUpsertStmt_);
+        if (rc != SQLITE_DONE) {
+            why = describe(db_, rc);
+            if (batch) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return rc;
+        }
+    }
     if (batch) {
         int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
@@ -448,6 +513,7 @@ int PrefsStore::write(std::string& why) {
         }
     }
     unsaved_.clear();
+    unsavedProgress_.clear();
     return SQLITE_OK;
 }
 
@@ -506,6 +572,10 @@ bool PrefsStore::setInt(std::string_view key, int value) {
         it->second = value;
     }
     unsaved_.insert(it->first);
+    return settle(fmt::format("'{}' = {}", key, value));
+}
+
+bool PrefsStore::settle(std::string_view what) {
     std::string why;
     if (flush(why)) {
         if (failing_) logf("prefs: {} takes saves again; every value of this session is on disk", where());
@@ -515,11 +585,62 @@ bool PrefsStore::setInt(std::string_view key, int value) {
     }
     failure_ = why;
     if (!failing_)
-        logf("prefs: cannot save '{}' = {} to {}: {}; keeping this and later values in memory for this session "
+        logf("prefs: cannot save {} to {}: {}; keeping this and later values in memory for this session "
              "and saving them again at the next set",
-             key, value, where(), why);
+             what, where(), why);
     failing_ = true;
     return false;
+}
+
+bool PrefsStore::setProgress(const std::vector<ProgressCell>& cells) {
+    if (cells.empty()) return durable();
+    for (const ProgressCell& cell : cells) {
+        ProgressKey key{cell.kind, cell.subject};
+        progressSession_[key] = cell.value;
+        unsavedProgress_.insert(std::move(key));
+    }
+    return settle(fmt::format("progress {} '{}' = {}", cells[0].kind, cells[0].subject, cells[0].value));
+}
+
+long long PrefsStore::getProgress(std::string_view kind, std::string_view subject) const {
+    if (auto it = progressSession_.find({std::string(kind), std::string(subject)}); it != progressSession_.end())
+        return it->second;
+    if (!progressSelectStmt_) return 0;
+    sqlite3_bind_text(progressSelectStmt_, 1, kind.data() ? kind.data() : "", static_cast<int>(kind.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_text(progressSelectStmt_, 2, subject.data() ? subject.data() : "", static_cast<int>(subject.size()),
+                      SQLITE_STATIC);
+    long long value = 0;
+    const int rc = sqlite3_step(progressSelectStmt_);
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_int64(progressSelectStmt_, 0);
+    } else if (rc != SQLITE_DONE) {
+        logf("prefs: cannot read progress {} '{}' from {}: {}", kind, subject, where(), describe(db_, rc));
+    }
+    sqlite3_reset(progressSelectStmt_);
+    sqlite3_clear_bindings(progressSelectStmt_);
+    return value;
+}
+
+std::map<std::string, long long, std::less<>> PrefsStore::progress(std::string_view kind) const {
+    std::map<std::string, long long, std::less<>> out;
+    if (progressKindStmt_) {
+        sqlite3_bind_text(progressKindStmt_, 1, kind.data() ? kind.data() : "", static_cast<int>(kind.size()),
+                          SQLITE_STATIC);
+        int rc;
+        while ((rc = sqlite3_step(progressKindStmt_)) == SQLITE_ROW) {
+            const unsigned char* subject = sqlite3_column_text(progressKindStmt_, 0);
+            out[subject ? reinterpret_cast<const char*>(subject) : ""] = sqlite3_column_int64(progressKindStmt_, 1);
+        }
+        if (rc != SQLITE_DONE) logf("prefs: cannot read progress {} from {}: {}", kind, where(), describe(db_, rc));
+        sqlite3_reset(progressKindStmt_);
+        sqlite3_clear_bindings(progressKindStmt_);
+    }
+    // The session's values are the newest, and the only ones when the file could not be used.
+    for (auto it = progressSession_.lower_bound({std::string(kind), std::string()});
+         it != progressSession_.end() && it->first.first == kind; ++it)
+        out[it->first.second] = it->second;
+    return out;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
-// The saved-preferences store: integers by string key, kept in one SQLite file. Every set is its own
-// durable transaction, so a crash or a killed process never loses a value whose set had returned.
+// The saved-preferences store: integers by string key, kept in one SQLite file, and beside them the
+// child's progress: numbers by kind and subject ("traced", "ㄱ") in a table of their own. Every set is
+// its own durable transaction, so a crash or a killed process never loses a value whose set had
+// returned. The file carries a schema version; a file of an older version is brought up to date
+// when it is opened.
 //
 // The disk may refuse a write (full, a read-only file, another copy of the game holding the lock, a
 // folder that cannot be written). A child's progress must not vanish for that: every value set in
@@ -14,6 +17,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +41,9 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
+    // The file layout this build writes: 0 was the preferences table alone, 1 added the progress table.
+    static constexpr int kSchemaVersion = 1;
+
     bool hasKey(std::string_view key) const;
     int getInt(std::string_view key) const;  // 0 when the key is absent
     // True when the value (and every one before it) is on disk; else it is kept for the session and
@@ -43,10 +51,25 @@ public:
     bool setInt(std::string_view key, int value);
     const std::string& failure() const { return failure_; }
 
+    // Progress: one number per kind and subject, 0 when absent.
+    struct ProgressCell {
+        std::string kind;
+        std::string subject;
+        long long value = 0;
+    };
+    long long getProgress(std::string_view kind, std::string_view subject) const;
+    // Every subject of a kind with its number, from the file and this session.
+    std::map<std::string, long long, std::less<>> progress(std::string_view kind) const;
+    // The cells go to disk together (one transaction) or stay in memory together, as setInt does.
+    bool setProgress(const std::vector<ProgressCell>& cells);
+    bool setProgress(std::string_view kind, std::string_view subject, long long value) {
+        return setProgress({{std::string(kind), std::string(subject), value}});
+    }
+
     bool inMemory() const { return path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
     // Everything set so far is on disk (a memory store always is: it promised nothing more).
-    bool durable() const { return unsaved_.empty() && (db_ || inMemory()); }
+    bool durable() const { return unsaved_.empty() && unsavedProgress_.empty() && (db_ || inMemory()); }
 
 private:
     PrefsStore(sqlite3* db, std::filesystem::path path);
@@ -54,6 +77,8 @@ private:
     void closeDb();
     // Opens the file again after it could not be used; false with the reason.
     bool reopen(std::string& why);
+    // Keeps the outcome of a flush: logs the first failure and the recovery.
+    bool settle(std::string_view what);
     // Writes every unsaved value in one transaction, making room once when the disk is full; false
     // with the reason.
     bool flush(std::string& why);
@@ -69,8 +94,14 @@ private:
     std::filesystem::path path_;
     sqlite3_stmt* selectStmt_ = nullptr;
     sqlite3_stmt* upsertStmt_ = nullptr;
+    sqlite3_stmt* progressSelectStmt_ = nullptr;
+    sqlite3_stmt* progressKindStmt_ = nullptr;
+    sqlite3_stmt* progressUpsertStmt_ = nullptr;
+    using ProgressKey = std::pair<std::string, std::string>;  // kind, subject
     std::map<std::string, int, std::less<>> session_;  // every value set (or snapshotted) this session
     std::set<std::string, std::less<>> unsaved_;        // keys of session_ not yet on disk
+    std::map<ProgressKey, long long> progressSession_;
+    std::set<ProgressKey> unsavedProgress_;
     bool failing_ = false;                              // the failure has been logged
     std::string failure_;                               // why the last set did not reach the disk
 };

@@ -17,6 +17,7 @@
 #include "shell/CSVParser.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -118,6 +119,13 @@ int GameManager::LetterCount() const {
         case 2: return static_cast<int>(consonant_vowel.size());
         default: return 0;
     }
+}
+
+std::string GameManager::AskedLetter() const {
+    const std::vector<std::string>* lists[] = {&consonant, &vowel, &consonant_vowel};
+    if (EntireStageNum >= 0 && EntireStageNum < 3)
+        if (const auto* s = at(*lists[EntireStageNum], AnswerNum)) return *s;
+    return {};
 }
 
 std::shared_ptr<engine::Sprite> GameManager::LetterSprite(int letter) const {
@@ -377,6 +385,7 @@ engine::Sequence GameManager::GameOver() {
     co_await wait(1);
 
     isGameOver = true;
+    ProgressRecorder::current().GamePlayed("Game_01", EntireStageNum, Score);
     show(Result_Window, true);
     SoundManager* sound = Sound_Manager.get();
     engine::AudioSource* main = sound ? sound->Sound.get() : nullptr;

@@ -124,6 +124,8 @@ public:
     int LetterCount() const;
     // Sprite `letter` of the current stage kind, or nullptr (logged) when the list has none.
     std::shared_ptr<engine::Sprite> LetterSprite(int letter) const;
+    // The letter the fish asks for now ("" before a question).
+    std::string AskedLetter() const;
     objMove* Tile(int slot) const;
     bool AnyTileHeld() const;
     void RefreshGrapes();

@@ -13,6 +13,7 @@
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
 #include "games/game01/objMove.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -192,6 +193,7 @@ engine::Sequence TouchObj_Drop::NotAnswer(int k) {
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
     if (sound) sound->PlaySound(21);
+    ProgressRecorder::current().AnswerMissed("Game_01", game->AskedLetter());
     if (game->HeartCount > 0) game->HeartCount -= 1;
     Combo = 0;
     game->GameStart = false;

@@ -28,6 +28,7 @@
 #include "shell/MainTouchControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "shell/StorageSoundAndImage.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -474,6 +475,7 @@ void GameCtrl_02::CorrectUmpire(int i) {
         startSequence("CorrectDelay", CorrectDelay());
     } else {
         log("Oh no.....");
+        ProgressRecorder::current().AnswerMissed("Game_02", CurrentAnswer);
         Notclear = true;
         CurrentNum += 1;
         AllFireActiveFalse();
@@ -631,6 +633,7 @@ engine::Sequence GameCtrl_02::ResultAnimation(int incorrectNum) {
 }
 
 void GameCtrl_02::GameFinish() {
+    ProgressRecorder::current().GamePlayed("Game_02", TotalStageNum, CurScore);
     Show(ResultPlane, true);
     Show(ResultBackGround, true);
     startSequence("ScoreEvent", ScoreEvent(CurScore));

@@ -22,6 +22,7 @@
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
+#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -511,6 +512,7 @@ void Game03_MainCtrl::onFrame() {
 // --------------------------------------------------------------- misses
 
 void Game03_MainCtrl::HitFail() {
+    ProgressRecorder::current().AnswerMissed("Game_03", CurrentQuestion);
     Play(0, "event_sillysound");
     MonsterSays(2, "_Smile01");
     MonsterTrigger("Smile", true);
@@ -678,6 +680,7 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
         IsMenuTouch = false;
         Play(0, "B-68");
     }
+    ProgressRecorder::current().GamePlayed("Game_03", LevelNum, score);
     if (score > BestScore) {
         // Saved before it is shown: a best score the child saw is never lost.
         runtime().prefs().setInt(BestScoreKey(LevelNum), score);

@@ -57,7 +57,8 @@ std::optional<int> readInt(int fd, int timeoutMs) {
     return v;
 }
 
-// The child: sets k<i> = i and rewrites "last" = i, acknowledging each i only once both returned.
+// The child: sets k<i> = i, rewrites "last" = i and two progress cells = i, acknowledging each i only
+// once all returned.
 // Also the long kill loop: HANGUL_KILLS=1000 runs that many rounds (HANGUL_KILL_SEED picks them).
 [[noreturn]] void setForever(const fs::path& path, int first, int ackFd) {
     LogCapture log;
@@ -69,6 +70,8 @@ std::optional<int> readInt(int fd, int timeoutMs) {
     for (int i = first; i < first + 1'000'000; ++i) {
         store->setInt(indexKey(i), i);
         store->setInt("last", i);
+        // Progress (its own table, two cells in one transaction) takes the same path.
+        store->setProgress({{"traced", "ㄱ", i}, {"last_traced", "ㄱ", i}});
         // Acknowledged means on disk, not only kept for the session.
         if (!store->durable() || !log.sink().records().empty()) {
             writeInt(ackFd, kChildStoreLogged);
@@ -88,6 +91,7 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
     std::mt19937 rng(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20240611u);  // a failing round can be replayed
     std::map<int, int> expected;  // index -> value of k<index>, across all rounds
     std::optional<int> lastSeen;  // the value "last" must hold
+    std::optional<int> lastAcked;  // the highest index the child acknowledged
     int next = 0;
     const char* kills = std::getenv("HANGUL_KILLS");
     const int kRounds = kills ? std::max(1, std::atoi(kills)) : 40;
@@ -129,7 +133,7 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "child ended on its own, status " << status << " after " << acks.size() << " sets";
         for (int i : acks) expected[i] = i;
-        if (!acks.empty()) lastSeen = acks.back();
+        if (!acks.empty()) lastSeen = lastAcked = acks.back();
         const int inFlight = next + static_cast<int>(acks.size());
 
         LogCapture log;
@@ -157,6 +161,13 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
             EXPECT_EQ(last, lastSeen) << "in flight: " << inFlight;
         }
         if (landed) expected[inFlight] = inFlight;
+        // The progress cells went in together, after "last": at least the last acknowledged index.
+        const long long traced = store->getProgress("traced", "ㄱ");
+        EXPECT_EQ(traced, store->getProgress("last_traced", "ㄱ"));
+        if (lastAcked) {
+            EXPECT_GE(traced, *lastAcked);
+        }
+        EXPECT_LE(traced, inFlight);
         EXPECT_TRUE(log.sink().records().empty()) << log.all();
         next = inFlight + 1;
     }
