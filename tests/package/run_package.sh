@@ -29,7 +29,7 @@ echo "built $(basename "$deb")"
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb could not unpack the package"
 # What apt would bring with the package's dependencies.
-for dir in nanum dejavu; do
+for dir in nanum dejavu quicksand; do
   [ -d "/usr/share/fonts/truetype/$dir" ] || fail "the system lacks /usr/share/fonts/truetype/$dir (scripts/install-deps installs it)"
   mkdir -p "$root/usr/share/fonts/truetype"
   ln -s "/usr/share/fonts/truetype/$dir" "$root/usr/share/fonts/truetype/$dir"
@@ -83,3 +83,5 @@ desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 lintian --fail-on error "$deb" || fail "lintian found errors"
 echo "desktop entry, metainfo and package pass their validators"
+# The unpacked copies hold the whole debug build; only the logs and the screenshot are worth keeping.
+rm -rf "$root" "$work/fresh" "$work/out"
