@@ -9,6 +9,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "pictures/KeptPicture.hpp"
+#include "pictures/PictureNote.hpp"
+#include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
@@ -160,16 +163,66 @@ void ColoringTouchControl::OnTouch_Redo() { AskFirst(1); }
 
 void ColoringTouchControl::OnTouch_Back() { AskFirst(2); }
 
-void ColoringTouchControl::ActiveHome() { P::GoHome(); }
+void ColoringTouchControl::ActiveHome() { LeaveKeeping(&P::GoHome); }
 
 void ColoringTouchControl::ActiveRedo() {
     ColoringPainter* p = painter.get();
     if (!p) return;
+    KeepPicture();
     p->CreatePaintPanel(p->panelIndex);
     p->paintable = true;
 }
 
-void ColoringTouchControl::ActiveBack() { P::GoBack(); }
+void ColoringTouchControl::ActiveBack() { LeaveKeeping(&P::GoBack); }
+
+void ColoringTouchControl::OnTouch_Pictures() {
+    if (isSequenceRunning("LeaveLater")) return;
+    if (ColoringPainter* p = painter.get()) p->IsActivePen(false);
+    play(sndButtonTouch);
+    // Nothing is asked: the picture is kept, so nothing is lost on the way to the gallery.
+    LeaveKeeping([] {
+        engine::Runtime& rt = engine::Runtime::current();
+        if (auto* self = rt.findComponent<ColoringTouchControl>()) self->OpenPictures();
+    });
+}
+
+void ColoringTouchControl::OpenPictures() {
+    engine::Object* loading = runtime().findWithTag("Loading");
+    LoadingCtrl* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
+    if (!overlay) {
+        log("ColoringTouchControl :: OnTouch_Pictures - LoadingCtrl is null........");
+        return;
+    }
+    overlay->IsActive(true, picturesScene);
+}
+
+void ColoringTouchControl::LeaveKeeping(void (*go)()) {
+    if (KeepPicture()) {
+        go();
+        return;
+    }
+    const PictureNote* note = pictureNote.get();
+    startSequence("LeaveLater", LeaveLater(go, note ? note->showTime : 0));
+}
+
+engine::Sequence ColoringTouchControl::LeaveLater(void (*go)(), float delay) {
+    co_await wait(delay);
+    go();
+}
+
+bool ColoringTouchControl::KeepPicture() {
+    ColoringPainter* p = painter.get();
+    const std::shared_ptr<engine::Texture> painted = p ? p->baseTexture_Tex_Used : nullptr;
+    if (!painted || p->PaintedPixels() == 0) return true;
+    if (painted == keptTexture_.lock() && painted->applyCount() == keptApplies_) return true;
+    engine::PngImage picture = KeptPicture::OnPaper(*painted);
+    if (engine::UiImage* outline = imgOutLine.get())
+        if (outline->sprite) KeptPicture::Lay(picture, KeptPicture::PixelsOf(*outline->sprite));
+    if (!KeptPicture::Keep(picture, pictureNote.get())) return false;
+    keptTexture_ = painted;
+    keptApplies_ = painted->applyCount();
+    return true;
+}
 
 // ---------------------------------------------------------------- model button
 
@@ -249,6 +302,8 @@ HANGUL_REGISTER(ColoringTouchControl) {
         .field("MCam", &T::MCam)
         .field("CanvasObj", &T::CanvasObj)
         .field("CanvasScale", &T::CanvasScale)
+        .field("pictureNote", &T::pictureNote)
+        .field("picturesScene", &T::picturesScene)
         .op("OnTouch_Home", &T::OnTouch_Home)
         .op("OnTouch_Redo", &T::OnTouch_Redo)
         .op("OnTouch_Back", &T::OnTouch_Back)
@@ -256,6 +311,8 @@ HANGUL_REGISTER(ColoringTouchControl) {
         .op("OnTouch_Direction", &T::OnTouch_Direction)
         .op("OnSelect_Color", &T::OnSelect_Color)
         .op("OnSelect_PenSize", &T::OnSelect_PenSize)
+        .op("OnTouch_Pictures", &T::OnTouch_Pictures)
+        .op("KeepPicture", &T::KeepPicture)
         .op("ActiveHome", &T::ActiveHome)
         .op("ActiveRedo", &T::ActiveRedo)
         .op("ActiveBack", &T::ActiveBack)

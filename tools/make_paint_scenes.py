@@ -24,6 +24,7 @@ import sys
 from pathlib import Path
 
 import illustrations
+import make_pictures_content
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -275,6 +276,7 @@ def painting_template(number, letter):
     s.image("done", c, "button_back", pos=(-260, 190), size=(56, 56), touch=True, name="DoneButton",
             components=[{"type": "Button", "onClick": [{"target": "paint", "component": "PaintDirector",
                                                          "op": "EndPainting"}]}])
+    pictureNote = make_pictures_content.note(s, c, id="paintNote")
     intro = [s.add(f"sndIntro_{l}", root, [{"type": "AudioSource", "clip": f"paint_{number:03}_title_{l}"}],
                    name=f"Intro_{l}") for l in LANGS]
     outro = [s.add(f"sndEnding_{l}", root, [{"type": "AudioSource", "clip": f"paint_{number:03}_ending_{l}"}],
@@ -282,7 +284,7 @@ def painting_template(number, letter):
     director.update({"steps": steps_of(number, strokes), "letterMask": f"paint_letter_{number:03}",
                      "txtTitle": "title", "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
                      "titles": list(title), "endings": list(ending), "sndIntro": intro, "sndEnding": outro,
-                     "objEnding": "star", "canvas": "canvas", "speaker": "paint"})
+                     "objEnding": "star", "canvas": "canvas", "speaker": "paint", "pictureNote": pictureNote})
     s.objects[0]["components"].append(director)
     return s.objects
 
