@@ -402,14 +402,15 @@ def script(number, scene, place, letter):
     if painter == "SanPainter_009":
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}",
                   "expect-log BrushInit :: brushTexture width=", "expect-log PaintDirector :: ending",
-                  "expect-no-log coverage=0%"]
+                  "expect-no-log coverage=0%", "expect-no-log KeptPicture ::"]
     else:
         # Guide and hint: the pen's travel plus the pauses, with room to spare.
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", f"expect {painter}.paintable true", f"expect {painter}.GuideStart false",
                   f"expect {painter}.HintStart false", "expect-no-log PaintDirector :: letter painted", f"expect PaintDirector.stepIndex {len(steps_of(number, letter['strokes'])) - 2}"]
         lines += finger(tips)
+        # The child's painting is kept among the child's pictures.
         lines += ["expect-log PaintDirector :: letter painted", f"expect {painter}.paintable false",
-                  "expect-log PaintDirector :: ending"]
+                  "expect-log PaintDirector :: ending", "expect-log KeptPicture :: kept "]
     lines += ["run 3.5", f"expect-log PaintDirector :: {name} ends",
               "expect-log Sound :: Active_00 plays"]
     return "\n".join(lines) + "\n"
