@@ -4,6 +4,7 @@
 
 #include "coloring/ColoringPainter.hpp"
 #include "coloring/SubPanelControl.hpp"
+#include "common/Language.hpp"
 #include "common/ListEntry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -13,7 +14,6 @@
 #include "pictures/PictureNote.hpp"
 #include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
@@ -21,8 +21,6 @@ using engine::log;
 using P = PlayerPrefsDataControl;
 
 namespace {
-
-constexpr int kKorean = 0;
 
 void play(const engine::Ref<engine::AudioSource>& source) {
     if (engine::AudioSource* s = source.get()) s->PlayOneShot();
@@ -65,11 +63,7 @@ void ColoringTouchControl::onCreate() {
                 if (auto* image = button->get<engine::UiImage>()) image->color = p->paintColor[i + 1];
 }
 
-void ColoringTouchControl::FitToScreen() {
-    // The menu normally measured the screen already; the scene opened on its own measures it here.
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
-}
+void ColoringTouchControl::FitToScreen() { ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get()); }
 
 int ColoringTouchControl::PictureIndex() const {
     const int index = P::coloringImageIndex;
@@ -256,7 +250,7 @@ void ColoringTouchControl::LocalTextSetting() {
     const size_t names = nameImages.size();
     localize->TextBend.assign(names + PopupTextObj.size(), std::string());
     localize->TextSetting();
-    const bool korean = localize->LanguageNumber == kKorean;
+    const bool korean = localize->language() == Language::Korean;
     for (size_t k = 0; k < names; ++k) nameImages[k] = localize->TextBend[k];
     if (engine::UiText* name = textPro_ImageName.get()) {
         if (auto* shown = ListEntry(nameImages, PictureIndex())) name->text = *shown;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/Language.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -11,23 +12,14 @@
 #include "engine/render/TextureFile.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "shell/LoadingCtrl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
 using engine::log;
 
-namespace {
-
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (engine::Object* p = o.get()) p->setActive(on);
-}
-
-}  // namespace
+using engine::show;
 
 void PictureGallery::onCreate() {
-    // The menu normally measured the screen already; the scene opened on its own measures it here.
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
+    ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get());
     show(objAsk, false);
 }
 
@@ -37,9 +29,8 @@ void PictureGallery::onFirstFrame() {
 }
 
 void PictureGallery::Localize() {
-    // The language the logo saved from the device's (0 Korean, 1 English, 2 Vietnamese).
-    const int saved = runtime().prefs().getInt("Language");
-    const size_t language = saved >= 0 && saved <= 2 ? static_cast<size_t>(saved) : 1;
+    // The language the logo saved from the device's.
+    const auto language = static_cast<size_t>(numberOf(languageOf(runtime().prefs().getInt("Language"))));
     auto put = [&](const engine::Ref<engine::UiText>& text, const std::vector<std::string>& lines) {
         engine::UiText* t = text.get();
         if (!t) return;

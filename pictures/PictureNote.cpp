@@ -1,18 +1,13 @@
 #include "pictures/PictureNote.hpp"
 
+#include "common/Language.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 
-namespace {
-
-void show(const engine::Ref<engine::Object>& o, bool on) {
-    if (engine::Object* p = o.get()) p->setActive(on);
-}
-
-}  // namespace
+using engine::show;
 
 void PictureNote::onCreate() { show(objNote, false); }
 
@@ -22,9 +17,8 @@ void PictureNote::Say() {
         engine::log("PictureNote :: Say - txtNote is null........");
         return;
     }
-    // The language the logo saved from the device's (0 Korean, 1 English, 2 Vietnamese).
-    const int saved = runtime().prefs().getInt("Language");
-    const size_t language = saved >= 0 && saved <= 2 ? static_cast<size_t>(saved) : 1;
+    // The language the logo saved from the device's.
+    const auto language = static_cast<size_t>(numberOf(languageOf(runtime().prefs().getInt("Language"))));
     if (language < lines.size()) text->text = lines[language];
     if (language < fonts.size() && fonts[language]) text->font = fonts[language];
     show(objNote, true);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Language.hpp"
 #include "common/TouchControl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -84,9 +85,8 @@ void PaintDirector::onFirstFrame() {
 }
 
 int PaintDirector::Language() const {
-    // The language the logo saved from the device's (0 Korean, 1 English, 2 Vietnamese).
-    const int n = runtime().prefs().getInt("Language");
-    return n >= 0 && n <= 2 ? n : 1;
+    // The language the logo saved from the device's.
+    return numberOf(languageOf(runtime().prefs().getInt("Language")));
 }
 
 void PaintDirector::ShowText(const std::vector<std::string>& texts) {
