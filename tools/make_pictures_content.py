@@ -26,15 +26,16 @@ FONT_VIETNAMESE = "DejaVuSans-Bold"
 FONTS = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
 GENERATED = "Written by tools/make_pictures_content.py; do not edit."
 
-# Korean, English, Vietnamese. The child's page speaks to the child, the grown-ups' page to the parent.
-TITLE = ("내 그림", "My pictures", "Tranh của em")
+# Korean, English, Vietnamese. The child's page speaks to the child (in Vietnamese as "con", as the game
+# does everywhere), the grown-ups' page to the parent.
+TITLE = ("내 그림", "My pictures", "Tranh của con")
 EMPTY = ("아직 그림이 없어요.\n색칠을 마치면 여기에 모여요!", "No pictures yet.\nYour finished pictures will wait here!",
-         "Chưa có tranh nào.\nTranh em tô xong sẽ ở đây nhé!")
+         "Chưa có tranh nào.\nTranh con tô xong sẽ ở đây nhé!")
 MANAGE_TITLE = ("아이의 그림", "Your child's pictures", "Tranh của bé")
 MANAGE_EMPTY = ("저장된 그림이 없습니다.", "No pictures are kept yet.", "Chưa có bức tranh nào được lưu.")
 ASK = ("이 그림을 지울까요?", "Delete this picture?", "Xoá bức tranh này?")
-NOTE = ("이번 그림은 저장하지 못했어요.\n그래도 계속 놀 수 있어요!", "This picture could not be kept.\nYou can keep playing!",
-        "Chưa lưu được bức tranh này.\nEm cứ chơi tiếp nhé!")
+NOTE = ("이번 그림은 저장하지 못했어요.\n그래도 계속 놀 수 있어요!", "We couldn't keep this picture,\nbut you can keep playing!",
+        "Chưa lưu được bức tranh này.\nCon cứ chơi tiếp nhé!")
 
 # Layout on the 800 x 450 box (scene_kit), origin at its centre.
 SLOTS = [(-215, 0), (0, 0), (215, 0)]

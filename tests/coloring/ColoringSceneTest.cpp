@@ -407,7 +407,7 @@ TEST_F(ColoringScene, APictureTheDiskRefusesIsSaidOnScreenAndLosesNoEarlierOne) 
         auto* note = rt.findComponent<PictureNote>();
         ASSERT_TRUE(note);
         EXPECT_TRUE(note->IsShown());
-        EXPECT_EQ(note->txtNote.get()->text, "This picture could not be kept.\nYou can keep playing!");
+        EXPECT_EQ(note->txtNote.get()->text, "We couldn't keep this picture,\nbut you can keep playing!");
         // The way home waits until the note has been read, then goes.
         run(2);
         EXPECT_EQ(rt.sceneName(), "ColoringExercise");
