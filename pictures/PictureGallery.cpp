@@ -71,6 +71,7 @@ void PictureGallery::ShowPage(int number) {
             // still clears it away.
             image->object().setActive(filled);
         }
+        if (k < objFrames.size()) show(objFrames[k], filled);
         if (k < objDeletes.size()) show(objDeletes[k], filled);
     }
     show(objPrev, page > 0);
@@ -149,6 +150,7 @@ void PictureGallery::OnAsk_No() {
 HANGUL_REGISTER(PictureGallery) {
     using T = PictureGallery;
     type.field("slots", &T::slots)
+        .field("objFrames", &T::objFrames)
         .field("objDeletes", &T::objDeletes)
         .field("objNext", &T::objNext)
         .field("objPrev", &T::objPrev)

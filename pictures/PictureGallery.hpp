@@ -18,8 +18,10 @@
 
 class PictureGallery : public engine::Component {
 public:
-    // The places on a page, in reading order; each slot's object is hidden when it has no picture.
+    // The places on a page, in reading order, and the frame each sits on; both are hidden when the
+    // place has no picture.
     std::vector<engine::Ref<engine::UiImage>> slots;
+    std::vector<engine::Ref<engine::Object>> objFrames;
     // One delete button per slot on the grown-ups' page; none on the child's.
     std::vector<engine::Ref<engine::Object>> objDeletes;
     engine::Ref<engine::Object> objNext;

@@ -88,9 +88,10 @@ def gallery(manage):
     s.text("title", c, title[0], TITLE_POS, TITLE_SIZE, 32, FONT_HANGUL, name="Title")
     scene_kit.to_screen_edge(s.objects[-1]["components"][0], "top")
     s.text("empty", c, empty[0], (0, 0), (520, 120), 28, FONT_HANGUL, name="Empty", active=False)
-    slots, deletes = [], []
+    slots, frames, deletes = [], [], []
     for k, pos in enumerate(SLOTS):
-        s.image(f"frame{k}", c, "pictures_frame", pos=pos, size=(FRAME, FRAME), name=f"Frame_{k}")
+        frames.append(s.image(f"frame{k}", c, "pictures_frame", pos=pos, size=(FRAME, FRAME), name=f"Frame_{k}",
+                              active=False))
         slots.append(s.image(f"slot{k}", f"frame{k}", "white", size=(THUMB, THUMB), name="Picture", active=False))
         if manage:
             deletes.append(button(s, f"delete{k}", c, "pictures_btn_delete", (pos[0], DELETE_Y), DELETE_SIZE,
@@ -99,7 +100,7 @@ def gallery(manage):
     button(s, "next", c, "menu_btn_right", NEXT_POS, ARROW_SIZE, "OnTouch_Next", name="NextButton", active=False)
     button(s, "back", c, "button_back", BACK_POS, BACK_SIZE, "OnTouch_Back", name="BackButton")
 
-    fields = {"type": "PictureGallery", "slots": slots, "objDeletes": deletes, "objNext": "next", "objPrev": "prev",
+    fields = {"type": "PictureGallery", "slots": slots, "objFrames": frames, "objDeletes": deletes, "objNext": "next", "objPrev": "prev",
               "objEmpty": "empty", "txtTitle": "title", "txtEmpty": "empty", "titles": list(title),
               "empties": list(empty), "fonts": FONTS, "backScene": "GrownUpCorner" if manage else "ColoringExercise",
               "sndButtonTouch": click, "MCam": "camera", "CanvasScale": "canvas"}
