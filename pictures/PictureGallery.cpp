@@ -2,16 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "common/Language.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/prefs/PictureStore.hpp"
-#include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/render/TextureFile.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "shell/LoadingCtrl.hpp"
+#include "shell/MainLocalizeControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
 using engine::log;
@@ -19,6 +18,7 @@ using engine::log;
 using engine::show;
 
 void PictureGallery::onCreate() {
+    if (engine::Object* localize = runtime().findWithTag("LocalizeControl")) LocalizeCtrl = localize->ref();
     ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get());
     show(objAsk, false);
 }
@@ -29,17 +29,10 @@ void PictureGallery::onFirstFrame() {
 }
 
 void PictureGallery::Localize() {
-    // The language the logo saved from the device's.
-    const auto language = static_cast<size_t>(numberOf(languageOf(runtime().prefs().getInt("Language"))));
-    auto put = [&](const engine::Ref<engine::UiText>& text, const std::vector<std::string>& lines) {
-        engine::UiText* t = text.get();
-        if (!t) return;
-        if (language < lines.size()) t->text = lines[language];
-        if (language < fonts.size() && fonts[language]) t->font = fonts[language];
-    };
-    put(txtTitle, titles);
-    put(txtEmpty, empties);
-    put(txtAsk, asks);
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>())
+        localize->FillTexts(labels);
+    else
+        log("PictureGallery :: Localize - LocalizeCtrl is null........");
 }
 
 int PictureGallery::PageCount() const {
@@ -157,13 +150,8 @@ HANGUL_REGISTER(PictureGallery) {
         .field("objEmpty", &T::objEmpty)
         .field("objAsk", &T::objAsk)
         .field("imgAskPicture", &T::imgAskPicture)
-        .field("txtTitle", &T::txtTitle)
-        .field("txtEmpty", &T::txtEmpty)
-        .field("txtAsk", &T::txtAsk)
-        .field("titles", &T::titles)
-        .field("empties", &T::empties)
-        .field("asks", &T::asks)
-        .field("fonts", &T::fonts)
+        .field("labels", &T::labels)
+        .field("LocalizeCtrl", &T::LocalizeCtrl)
         .field("backScene", &T::backScene)
         .field("sndButtonTouch", &T::sndButtonTouch)
         .field("MCam", &T::MCam)

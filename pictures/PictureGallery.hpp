@@ -11,7 +11,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Font.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
@@ -31,14 +30,10 @@ public:
     // The question before a delete (a veil over everything, the picture, yes and no).
     engine::Ref<engine::Object> objAsk;
     engine::Ref<engine::UiImage> imgAskPicture;
-    // Texts, one per language (Korean, English, Vietnamese), with the language's font.
-    engine::Ref<engine::UiText> txtTitle;
-    engine::Ref<engine::UiText> txtEmpty;
-    engine::Ref<engine::UiText> txtAsk;
-    std::vector<std::string> titles;
-    std::vector<std::string> empties;
-    std::vector<std::string> asks;
-    std::vector<std::shared_ptr<engine::Font>> fonts;
+    // The page's texts in the order of its rows in the scene's text table (title, the line when
+    // there is no picture, the question before a delete), through the scene's MainLocalizeControl.
+    std::vector<engine::Ref<engine::UiText>> labels;
+    engine::Ref<engine::Object> LocalizeCtrl;
     std::string backScene = "ColoringExercise";
     engine::Ref<engine::AudioSource> sndButtonTouch;
     engine::Ref<engine::Camera> MCam;

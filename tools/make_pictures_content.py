@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Writes the child's pictures pages into content/scenes: "MyPictures", the gallery a child opens from
-the colouring scene's pictures button (big thumbnails of the kept pictures, newest first, next and
+"""Writes the child's pictures pages into content/scenes, with their text tables (content/tables/
+pictures.csv and pictures_manage.csv): "MyPictures", the gallery a child opens from the colouring
+scene's pictures button (big thumbnails of the kept pictures, newest first, next and
 previous, back to the colouring), and "MyPicturesManage", the same gallery for the grown-ups' corner
 with a delete button under each picture that asks once more (its back button opens "GrownUpCorner").
 Also the layout scripts tests/layout/MyPictures.script and MyPicturesManage.script, and the runner
@@ -29,8 +30,8 @@ GENERATED = "Written by tools/make_pictures_content.py; do not edit."
 # Korean, English, Vietnamese. The child's page speaks to the child (in Vietnamese as "con", as the game
 # does everywhere), the grown-ups' page to the parent.
 TITLE = ("내 그림", "My pictures", "Tranh của con")
-EMPTY = ("아직 그림이 없어요.\n색칠을 마치면 여기에 모여요!", "No pictures yet.\nYour finished pictures will wait here!",
-         "Chưa có tranh nào.\nTranh con tô xong sẽ ở đây nhé!")
+EMPTY = ("아직 그림이 없어요. 색칠을 마치면 여기에 모여요!", "No pictures yet. Your finished pictures will wait here!",
+         "Chưa có tranh nào. Tranh con tô xong sẽ ở đây nhé!")
 MANAGE_TITLE = ("아이의 그림", "Your child's pictures", "Tranh của bé")
 MANAGE_EMPTY = ("저장된 그림이 없습니다.", "No pictures are kept yet.", "Chưa có bức tranh nào được lưu.")
 ASK = ("이 그림을 지울까요?", "Delete this picture?", "Xoá bức tranh này?")
@@ -73,9 +74,21 @@ def note(s, parent, pos=(0, 0), id="pictureNote"):
     return id
 
 
+def table_of(manage):
+    """The page's text table (content/tables/NAME.csv): its rows in the order of the gallery's labels."""
+    name = "pictures_manage" if manage else "pictures"
+    rows = [MANAGE_TITLE, MANAGE_EMPTY, ASK] if manage else [TITLE, EMPTY]
+    cell = lambda text: f'"{text}"' if "," in text else text
+    lines = [f"{name}_korean,{name}_english,{name}_vitnam"] + [",".join(cell(t) for t in row) for row in rows]
+    return name, "\n".join(lines) + "\n"
+
+
 def gallery(manage):
     s = scene_kit.Scene()
     s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
+    table, _ = table_of(manage)
+    s.add("localize", None, [{"type": "MainLocalizeControl", "filename": table, "SceneName": table,
+                              "NationFont": FONTS}], name="LocalizeControl", tag="LocalizeControl")
     s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4,
                             "backgroundColor": [0.99, 0.95, 0.88, 1]}],
           name="Main Camera", tag="MainCamera", position=[0, 0, -10])
@@ -87,7 +100,7 @@ def gallery(manage):
     title, empty = (MANAGE_TITLE, MANAGE_EMPTY) if manage else (TITLE, EMPTY)
     s.text("title", c, title[0], TITLE_POS, TITLE_SIZE, 32, FONT_HANGUL, name="Title")
     scene_kit.to_screen_edge(s.objects[-1]["components"][0], "top")
-    s.text("empty", c, empty[0], (0, 0), (520, 120), 28, FONT_HANGUL, name="Empty", active=False)
+    s.text("empty", c, empty[0], (0, 0), (440, 120), 28, FONT_HANGUL, name="Empty", active=False)
     slots, frames, deletes = [], [], []
     for k, pos in enumerate(SLOTS):
         frames.append(s.image(f"frame{k}", c, "pictures_frame", pos=pos, size=(FRAME, FRAME), name=f"Frame_{k}",
@@ -101,8 +114,8 @@ def gallery(manage):
     button(s, "back", c, "button_back", BACK_POS, BACK_SIZE, "OnTouch_Back", name="BackButton")
 
     fields = {"type": "PictureGallery", "slots": slots, "objFrames": frames, "objDeletes": deletes, "objNext": "next", "objPrev": "prev",
-              "objEmpty": "empty", "txtTitle": "title", "txtEmpty": "empty", "titles": list(title),
-              "empties": list(empty), "fonts": FONTS, "backScene": "GrownUpCorner" if manage else "ColoringExercise",
+              "objEmpty": "empty", "labels": ["title", "empty"],
+              "backScene": "GrownUpCorner" if manage else "ColoringExercise",
               "sndButtonTouch": click, "MCam": "camera", "CanvasScale": "canvas"}
     if manage:
         # Asked once more: the veil takes every touch behind it; the picture is shown in the question.
@@ -114,7 +127,8 @@ def gallery(manage):
         s.image("askPicture", "askPanel", "white", pos=(0, 15), size=(130, 130), name="Picture")
         button(s, "yes", "askPanel", "menu_btn_yes", YES_POS, 70.8, "OnAsk_Yes", name="Yes")
         button(s, "no", "askPanel", "menu_btn_no", NO_POS, 70.8, "OnAsk_No", name="No")
-        fields.update({"objAsk": "ask", "imgAskPicture": "askPicture", "txtAsk": "askText", "asks": list(ASK)})
+        fields.update({"objAsk": "ask", "imgAskPicture": "askPicture"})
+        fields["labels"].append("askText")
 
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
@@ -254,6 +268,9 @@ run 1.5
 def main():
     scene_kit.write_json(CONTENT / "scenes" / "MyPictures.json", gallery(False), GENERATED)
     scene_kit.write_json(CONTENT / "scenes" / "MyPicturesManage.json", gallery(True), GENERATED)
+    for manage in (False, True):
+        name, text = table_of(manage)
+        scene_kit.write_text(CONTENT / "tables" / f"{name}.csv", text)
     scene_kit.write_text(LAYOUT / "MyPictures.script", layout_script(False))
     scene_kit.write_text(LAYOUT / "MyPicturesManage.script", layout_script(True))
     scene_kit.write_text(SCRIPTS / "pictures_gallery.script", gallery_script())
