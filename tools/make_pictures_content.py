@@ -69,8 +69,8 @@ def note(s, parent, pos=(0, 0), id="pictureNote"):
     s.add(id, parent, [rect(pos, (10, 10)), {"type": "PictureNote", "objNote": f"{id}Card", "txtNote": f"{id}Text",
                                              "lines": list(NOTE), "fonts": FONTS, "showTime": 4}],
           name="PictureNote")
-    s.image(f"{id}Card", id, "menu_popup", size=(400, 130), name="Card", active=False)
-    s.text(f"{id}Text", f"{id}Card", NOTE[0], (0, 0), (360, 100), 24, FONT_HANGUL, name="Text")
+    s.image(f"{id}Card", id, "menu_popup", size=(450, 130), name="Card", active=False)
+    s.text(f"{id}Text", f"{id}Card", NOTE[0], (0, 0), (420, 100), 24, FONT_HANGUL, name="Text")
     return id
 
 
