@@ -170,7 +170,6 @@ void ColoringTouchControl::ActiveRedo() {
 void ColoringTouchControl::ActiveBack() { LeaveKeeping(&P::GoBack); }
 
 void ColoringTouchControl::OnTouch_Pictures() {
-    if (isSequenceRunning("LeaveLater")) return;
     if (ColoringPainter* p = painter.get()) p->IsActivePen(false);
     play(sndButtonTouch);
     // Nothing is asked: the picture is kept, so nothing is lost on the way to the gallery.
@@ -191,6 +190,8 @@ void ColoringTouchControl::OpenPictures() {
 }
 
 void ColoringTouchControl::LeaveKeeping(void (*go)()) {
+    // The way out chosen first stands while its note is read.
+    if (isSequenceRunning("LeaveLater")) return;
     if (KeepPicture()) {
         go();
         return;
