@@ -4,13 +4,16 @@
 
 #include "coloring/ColoringPainter.hpp"
 #include "coloring/SubPanelControl.hpp"
+#include "common/Language.hpp"
 #include "common/ListEntry.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/Registration.hpp"
+#include "pictures/KeptPicture.hpp"
+#include "pictures/PictureNote.hpp"
+#include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
@@ -18,8 +21,6 @@ using engine::log;
 using P = PlayerPrefsDataControl;
 
 namespace {
-
-constexpr int kKorean = 0;
 
 void play(const engine::Ref<engine::AudioSource>& source) {
     if (engine::AudioSource* s = source.get()) s->PlayOneShot();
@@ -62,11 +63,7 @@ void ColoringTouchControl::onCreate() {
                 if (auto* image = button->get<engine::UiImage>()) image->color = p->paintColor[i + 1];
 }
 
-void ColoringTouchControl::FitToScreen() {
-    // The menu normally measured the screen already; the scene opened on its own measures it here.
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
-}
+void ColoringTouchControl::FitToScreen() { ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get()); }
 
 int ColoringTouchControl::PictureIndex() const {
     const int index = P::coloringImageIndex;
@@ -160,16 +157,67 @@ void ColoringTouchControl::OnTouch_Redo() { AskFirst(1); }
 
 void ColoringTouchControl::OnTouch_Back() { AskFirst(2); }
 
-void ColoringTouchControl::ActiveHome() { P::GoHome(); }
+void ColoringTouchControl::ActiveHome() { LeaveKeeping(&P::GoHome); }
 
 void ColoringTouchControl::ActiveRedo() {
     ColoringPainter* p = painter.get();
     if (!p) return;
+    KeepPicture();
     p->CreatePaintPanel(p->panelIndex);
     p->paintable = true;
 }
 
-void ColoringTouchControl::ActiveBack() { P::GoBack(); }
+void ColoringTouchControl::ActiveBack() { LeaveKeeping(&P::GoBack); }
+
+void ColoringTouchControl::OnTouch_Pictures() {
+    if (ColoringPainter* p = painter.get()) p->IsActivePen(false);
+    play(sndButtonTouch);
+    // Nothing is asked: the picture is kept, so nothing is lost on the way to the gallery.
+    LeaveKeeping([] {
+        engine::Runtime& rt = engine::Runtime::current();
+        if (auto* self = rt.findComponent<ColoringTouchControl>()) self->OpenPictures();
+    });
+}
+
+void ColoringTouchControl::OpenPictures() {
+    engine::Object* loading = runtime().findWithTag("Loading");
+    LoadingCtrl* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
+    if (!overlay) {
+        log("ColoringTouchControl :: OnTouch_Pictures - LoadingCtrl is null........");
+        return;
+    }
+    overlay->IsActive(true, picturesScene);
+}
+
+void ColoringTouchControl::LeaveKeeping(void (*go)()) {
+    // The way out chosen first stands while its note is read.
+    if (isSequenceRunning("LeaveLater")) return;
+    if (KeepPicture()) {
+        go();
+        return;
+    }
+    const PictureNote* note = pictureNote.get();
+    startSequence("LeaveLater", LeaveLater(go, note ? note->showTime : 0));
+}
+
+engine::Sequence ColoringTouchControl::LeaveLater(void (*go)(), float delay) {
+    co_await wait(delay);
+    go();
+}
+
+bool ColoringTouchControl::KeepPicture() {
+    ColoringPainter* p = painter.get();
+    const std::shared_ptr<engine::Texture> painted = p ? p->baseTexture_Tex_Used : nullptr;
+    if (!painted || p->PaintedPixels() == 0) return true;
+    if (painted == keptTexture_.lock() && painted->applyCount() == keptApplies_) return true;
+    engine::PngImage picture = KeptPicture::OnPaper(*painted);
+    if (engine::UiImage* outline = imgOutLine.get())
+        if (outline->sprite) KeptPicture::Lay(picture, KeptPicture::PixelsOf(*outline->sprite));
+    if (!KeptPicture::Keep(picture, pictureNote.get())) return false;
+    keptTexture_ = painted;
+    keptApplies_ = painted->applyCount();
+    return true;
+}
 
 // ---------------------------------------------------------------- model button
 
@@ -203,7 +251,7 @@ void ColoringTouchControl::LocalTextSetting() {
     const size_t names = nameImages.size();
     localize->TextBend.assign(names + PopupTextObj.size(), std::string());
     localize->TextSetting();
-    const bool korean = localize->LanguageNumber == kKorean;
+    const bool korean = localize->language() == Language::Korean;
     for (size_t k = 0; k < names; ++k) nameImages[k] = localize->TextBend[k];
     if (engine::UiText* name = textPro_ImageName.get()) {
         if (auto* shown = ListEntry(nameImages, PictureIndex())) name->text = *shown;
@@ -249,6 +297,8 @@ HANGUL_REGISTER(ColoringTouchControl) {
         .field("MCam", &T::MCam)
         .field("CanvasObj", &T::CanvasObj)
         .field("CanvasScale", &T::CanvasScale)
+        .field("pictureNote", &T::pictureNote)
+        .field("picturesScene", &T::picturesScene)
         .op("OnTouch_Home", &T::OnTouch_Home)
         .op("OnTouch_Redo", &T::OnTouch_Redo)
         .op("OnTouch_Back", &T::OnTouch_Back)
@@ -256,6 +306,8 @@ HANGUL_REGISTER(ColoringTouchControl) {
         .op("OnTouch_Direction", &T::OnTouch_Direction)
         .op("OnSelect_Color", &T::OnSelect_Color)
         .op("OnSelect_PenSize", &T::OnSelect_PenSize)
+        .op("OnTouch_Pictures", &T::OnTouch_Pictures)
+        .op("KeepPicture", &T::KeepPicture)
         .op("ActiveHome", &T::ActiveHome)
         .op("ActiveRedo", &T::ActiveRedo)
         .op("ActiveBack", &T::ActiveBack)

@@ -3,7 +3,8 @@
 // surface, its coloured model while the model button is held), and runs the palette, the eraser, the
 // pen sizes, the pen direction (mirrored for left hands), and the home, redo and back buttons, each
 // asked first in the confirm dialog. Painting is off while the dialog is open and while the model
-// is shown.
+// is shown. A picture the child leaves (home, back, redo, or the pictures button to the gallery)
+// with something painted on it is kept among the child's pictures, its outline over the colours.
 
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/ui/UiText.hpp"
 
 class ColoringPainter;
+class PictureNote;
 class SubPanelControl;
 
 class ColoringTouchControl : public engine::Component {
@@ -48,6 +50,10 @@ public:
     engine::Ref<engine::Camera> MCam;
     engine::Ref<engine::Object> CanvasObj;
     engine::Ref<engine::CanvasScaler> CanvasScale;
+    // Says on screen when a picture could not be kept; a way out waits while it is up.
+    engine::Ref<PictureNote> pictureNote;
+    // The gallery the pictures button opens.
+    std::string picturesScene = "MyPictures";
 
     void onCreate() override;
     void onEnable() override;
@@ -61,6 +67,7 @@ public:
     void OnTouch_Direction();
     void OnSelect_Color(int index);
     void OnSelect_PenSize(int index);
+    void OnTouch_Pictures();
 
     // --- the dialog's answers ---
     void ActiveHome();
@@ -76,8 +83,18 @@ public:
 
     // The picture chosen in the menu; a saved number with no picture shows the first one.
     int PictureIndex() const;
+    // Keeps the picture as the child sees it, unless nothing is painted or it is kept already; false
+    // only when the disk refused it (the note then says so).
+    bool KeepPicture();
 
 private:
     void FitToScreen();
     void AskFirst(int panel);
+    void OpenPictures();
+    // Leaves by `go` now, or once the note has been read when the picture could not be kept.
+    void LeaveKeeping(void (*go)());
+    engine::Sequence LeaveLater(void (*go)(), float delay);
+    // The working texture and its upload count when last kept, so a picture is kept once.
+    std::weak_ptr<engine::Texture> keptTexture_;
+    long keptApplies_ = -1;
 };

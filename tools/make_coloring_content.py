@@ -15,6 +15,7 @@ import random
 from pathlib import Path
 
 import make_animations
+import make_pictures_content
 import scene_kit
 from scene_kit import rect
 
@@ -61,6 +62,8 @@ DIRECTION_POS = (275, -91.7)
 MODEL_POS = (341.7, -125)
 BACK_POS, HOME_POS, REDO_POS = (-350, 183.3), (350, 183.3), (275, 183.3)
 YES_POS, NO_POS = (-75, -70.8), (75, -70.8)
+# Under the model button, out of reach of the soak's strokes (at most 237.5 from the picture's centre).
+PICTURES_POS, PICTURES_SIZE = (295, -190), (54.2, 54.2)
 # The scripts play on a 1920 x 1080 screen: 2.4 pixels to a canvas unit.
 PIXELS = 1080 / REFERENCE[1]
 # The world: an orthographic camera sees 10.8 units from bottom to top (41.7 canvas units to one at
@@ -159,6 +162,8 @@ def coloring_scene():
     button(s, "back", c, "button_back", BACK_POS, (62.5, 62.5), "OnTouch_Back", name="BackButton")
     button(s, "home", c, "button_home", HOME_POS, (62.5, 62.5), "OnTouch_Home", name="HomeButton")
     button(s, "redo", c, "coloring_btn_redo", REDO_POS, (58.3, 58.3), "OnTouch_Redo", name="RedoButton")
+    button(s, "pictures", c, "pictures_btn_gallery", PICTURES_POS, PICTURES_SIZE, "OnTouch_Pictures",
+           name="PicturesButton")
 
     # The confirm dialog: the dim catches every touch behind it.
     panels = [f"panel{k}" for k in range(len(QUESTIONS))]
@@ -179,6 +184,9 @@ def coloring_scene():
     button(s, "no", "basePanel", "menu_btn_no", NO_POS, (70.8, 70.8), "OnNo", target="subPanel",
            component="SubPanelControl", name="No")
 
+    # Over the dialog: a way out waits while the note about a picture that could not be kept is read.
+    pictureNote = make_pictures_content.note(s, c)
+
     # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
     s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
           name="Loading", tag="Loading")
@@ -192,7 +200,8 @@ def coloring_scene():
         "aniColorPreview": "modelButton", "objPalettes": palettes, "objPenSizes": penSizes,
         "spritePenSizes": [f"coloring_size_{j}{look}" for j in range(3) for look in ("", "_on")],
         "textPro_ImageName": "imageName", "sndButtonTouch": click, "sndColorTouch": pick,
-        "sndColorPreview": preview, "sndBrushesTouch": sizes, "PopupTextObj": texts, "MCam": "camera"}],
+        "sndColorPreview": preview, "sndBrushesTouch": sizes, "PopupTextObj": texts, "MCam": "camera",
+        "pictureNote": pictureNote}],
           name="ColoringTouchControl", tag="TouchUIControl")
     return s.objects
 

@@ -14,6 +14,7 @@ run tools/make_animations.py
 run tools/illustrations.py
 run tools/make_shell_art.py
 run tools/make_coloring_art.py
+run tools/make_pictures_art.py
 run tools/make_menu_art.py
 run tools/make_paint_textures.py
 run tools/make_kidslock_art.py
@@ -30,6 +31,7 @@ run tools/make_story_content.py
 run tools/make_story_line.py
 run tools/make_paint_scenes.py
 run tools/make_coloring_content.py
+run tools/make_pictures_content.py
 run tools/make_final_consonant_content.py
 run tools/make_game01_content.py
 run tools/make_game02_content.py

@@ -24,6 +24,7 @@ import sys
 from pathlib import Path
 
 import illustrations
+import make_pictures_content
 import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -275,6 +276,7 @@ def painting_template(number, letter):
     s.image("done", c, "button_back", pos=(-260, 190), size=(56, 56), touch=True, name="DoneButton",
             components=[{"type": "Button", "onClick": [{"target": "paint", "component": "PaintDirector",
                                                          "op": "EndPainting"}]}])
+    pictureNote = make_pictures_content.note(s, c, id="paintNote")
     intro = [s.add(f"sndIntro_{l}", root, [{"type": "AudioSource", "clip": f"paint_{number:03}_title_{l}"}],
                    name=f"Intro_{l}") for l in LANGS]
     outro = [s.add(f"sndEnding_{l}", root, [{"type": "AudioSource", "clip": f"paint_{number:03}_ending_{l}"}],
@@ -282,7 +284,7 @@ def painting_template(number, letter):
     director.update({"steps": steps_of(number, strokes), "letterMask": f"paint_letter_{number:03}",
                      "txtTitle": "title", "fonts": [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE],
                      "titles": list(title), "endings": list(ending), "sndIntro": intro, "sndEnding": outro,
-                     "objEnding": "star", "canvas": "canvas", "speaker": "paint"})
+                     "objEnding": "star", "canvas": "canvas", "speaker": "paint", "pictureNote": pictureNote})
     s.objects[0]["components"].append(director)
     return s.objects
 
@@ -400,14 +402,15 @@ def script(number, scene, place, letter):
     if painter == "SanPainter_009":
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}",
                   "expect-log BrushInit :: brushTexture width=", "expect-log PaintDirector :: ending",
-                  "expect-no-log coverage=0%"]
+                  "expect-no-log coverage=0%", "expect-no-log KeptPicture ::"]
     else:
         # Guide and hint: the pen's travel plus the pauses, with room to spare.
         lines += [f"run {math.ceil(script_time(steps_of(number, letter['strokes']), tips)) + 1}", f"expect {painter}.paintable true", f"expect {painter}.GuideStart false",
                   f"expect {painter}.HintStart false", "expect-no-log PaintDirector :: letter painted", f"expect PaintDirector.stepIndex {len(steps_of(number, letter['strokes'])) - 2}"]
         lines += finger(tips)
+        # The child's painting is kept among the child's pictures.
         lines += ["expect-log PaintDirector :: letter painted", f"expect {painter}.paintable false",
-                  "expect-log PaintDirector :: ending"]
+                  "expect-log PaintDirector :: ending", "expect-log KeptPicture :: kept "]
     lines += ["run 3.5", f"expect-log PaintDirector :: {name} ends",
               "expect-log Sound :: Active_00 plays", f"expect-progress painting {name} 1"]
     return "\n".join(lines) + "\n"

@@ -28,7 +28,8 @@ ACTIVITIES = {
 # tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py, Game 2 by
 # tools/make_game02_content.py, Game 3 by tools/make_game03_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
-               "ColoringExercise", "Final_Consonant_00", "GrownUpCorner", "PlayTimeOver"]
+               "ColoringExercise", "Final_Consonant_00", "GrownUpCorner", "PlayTimeOver", "MyPictures",
+               "MyPicturesManage"]
 
 
 class Scene(scene_kit.Scene):

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Language.hpp"
 #include "common/TouchControl.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -16,6 +17,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "shell/ProgressRecorder.hpp"
+#include "pictures/KeptPicture.hpp"
+#include "pictures/PictureNote.hpp"
 
 using engine::log;
 
@@ -83,9 +86,8 @@ void PaintDirector::onFirstFrame() {
 }
 
 int PaintDirector::Language() const {
-    // The language the logo saved from the device's (0 Korean, 1 English, 2 Vietnamese).
-    const int n = runtime().prefs().getInt("Language");
-    return n >= 0 && n <= 2 ? n : 1;
+    // The language the logo saved from the device's.
+    return numberOf(languageOf(runtime().prefs().getInt("Language")));
 }
 
 void PaintDirector::ShowText(const std::vector<std::string>& texts) {
@@ -145,7 +147,10 @@ engine::Sequence PaintDirector::Play() {
     if (engine::Object* ending = objEnding.get()) ending->setActive(true);
     Say(sndEnding);
     log("PaintDirector :: ending coverage=" + std::to_string(static_cast<int>(coverage * 100)) + "%");
-    co_await wait(endingTime);
+    const bool kept = KeepPainting();
+    // The note about a picture that could not be kept is read before the painting goes.
+    const PictureNote* note = pictureNote.get();
+    co_await wait(kept || !note ? endingTime : std::max(endingTime, note->showTime));
     ProgressRecorder::current().PaintingFinished(object().name());
     EndPainting();
 }
@@ -225,6 +230,15 @@ float PaintDirector::CountCoverage() {
     return letter > 0 ? static_cast<float>(painted) / static_cast<float>(letter) : 0;
 }
 
+bool PaintDirector::KeepPainting() {
+    if (std::none_of(steps.begin(), steps.end(), [](const PaintStep& step) { return step.paint; })) return true;
+    engine::Object* holder = painter.get();
+    LetterPainter* painting = holder ? holder->get<LetterPainter>() : nullptr;
+    const engine::Texture* painted = painting ? painting->baseTexture_Tex_Used.get() : nullptr;
+    if (!painted || !painted->hasPixels()) return true;
+    return KeptPicture::Keep(KeptPicture::OnPaper(*painted), pictureNote.get());
+}
+
 void PaintDirector::EndPainting() {
     if (isFinished) return;
     isFinished = true;
@@ -253,6 +267,7 @@ HANGUL_REGISTER(PaintDirector) {
         .field("speaker", &T::speaker)
         .field("objEnding", &T::objEnding)
         .field("endingTime", &T::endingTime)
+        .field("pictureNote", &T::pictureNote)
         .field("canvas", &T::canvas)
         .field("stageWidth", &T::stageWidth)
         .field("stepIndex", &T::stepIndex)

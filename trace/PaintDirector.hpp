@@ -24,6 +24,8 @@
 #include "trace/LetterPainter.hpp"
 #include "trace/PaintStep.hpp"
 
+class PictureNote;
+
 class PaintDirector : public engine::Component {
   public:
     // The object carrying the painter (and its camera); steps without a target go to it.
@@ -57,6 +59,8 @@ class PaintDirector : public engine::Component {
     // The width of the world the painter's camera keeps in sight on any screen (the board and a
     // margin), world units.
     float stageWidth = 4.2f;
+    // Says on screen when the finished painting could not be kept among the child's pictures.
+    engine::Ref<PictureNote> pictureNote;
 
     // Set by code.
     int stepIndex = -1;
@@ -73,6 +77,9 @@ class PaintDirector : public engine::Component {
     float CountCoverage();
     // Ends the painting now and removes it.
     void EndPainting();
+    // Keeps the painted letter among the child's pictures when the child painted it (a painting that
+    // only demonstrates keeps nothing); false only when the disk refused it.
+    bool KeepPainting();
 
     // "Op(true, 2, 0.5)" into its name and arguments; false when it is not of that shape.
     static bool ParseCall(const std::string& call, std::string& name, std::vector<engine::Value>& args);

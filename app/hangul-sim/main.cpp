@@ -1,6 +1,6 @@
 // hangul-sim: plays a script against the game without a window and prints the log.
 //
-//   hangul-sim [--content DIR] [--prefs PATH|memory] [--seed N] [--log FILE]
+//   hangul-sim [--content DIR] [--prefs PATH|memory] [--pictures DIR|memory] [--seed N] [--log FILE]
 //              [--content-server URL] [--pack-cache DIR] SCRIPT   (SCRIPT may be -)
 //
 // Exit status: 0 every expectation held, 1 one failed, 2 a script or content error.
@@ -18,6 +18,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/prefs/PictureStore.hpp"
 #include "engine/packs/PackService.hpp"
 
 #ifndef HANGUL_CONTENT_DIR
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays a script against the game without a window and prints the log."};
     std::string content = engine::ContentFolder::find(HANGUL_CONTENT_DIR).string();
     std::string prefs = "memory";
+    std::string pictures = "memory";
     std::uint64_t seed = 1;
     std::string scriptPath;
     std::string logFile;
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     std::string packCache = engine::PackCache::defaultFolder().string();
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds; default: the installed one, else the source tree's)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory'");
+    cli.add_option("--pictures", pictures, "folder of the child's kept pictures, or 'memory'");
     cli.add_option("--seed", seed, "seed of the shared random generator");
     cli.add_option("--log", logFile, "also write the log to this file");
     cli.add_option("--content-server", contentServer, "base address of the content server (packs come through the cache)");
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     {
         engine::Runtime runtime;
         runtime.setContentRoot(content);
+        if (pictures != "memory") runtime.setPictures(engine::PictureStore::openFolder(pictures));
         auto& packs = runtime.system<engine::PackService>();
         packs.serverBase = contentServer;
         packs.cacheFolder = packCache;

@@ -1,6 +1,6 @@
 // hangul: the game in a desktop window.
 //
-//   hangul [--content DIR] [--prefs PATH|memory] [--seed N] [--size WxH] [--frame-stats]
+//   hangul [--content DIR] [--prefs PATH|memory] [--pictures DIR|memory] [--seed N] [--size WxH] [--frame-stats]
 //          [--script FILE --screenshot-dir DIR] [--scene NAME] [--content-server URL] [--pack-cache DIR]
 //
 // Without a script it starts the build's first scene (or the scene NAME: the developers' test
@@ -41,6 +41,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/packs/PackService.hpp"
+#include "engine/prefs/PictureStore.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"The game in a desktop window."};
     std::string content = engine::ContentFolder::find(HANGUL_CONTENT_DIR).string();
     std::string prefs = engine::PrefsStore::defaultPath().string();
+    std::string pictures;
     std::uint64_t seed = window::LaunchSeed::kScriptDefault;
     std::string size = "1280x720";
     std::string scriptPath;
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     std::string startScene;
     cli.add_option("--content", content, "content folder (scenes, templates, sprites, sounds; default: the installed one, else the source tree's)");
     cli.add_option("--prefs", prefs, "saved-preferences file, or 'memory' (default: the user's data folder)");
+    cli.add_option("--pictures", pictures, "folder of the child's kept pictures, or 'memory' (default: the user's data folder; memory with --script)");
     cli.add_option("--seed", seed, "seed of the shared random generator (default: a new one every launch; 1 with --script)");
     cli.add_option("--size", size, "window size in pixels, WxH");
     cli.add_option("--script", scriptPath, "play this runner script instead of the game");
@@ -187,6 +190,9 @@ int main(int argc, char** argv) {
         screenFollowsWindow(runtime, *sdl, input);
         std::pair<int, int> shown{app.screenWidth, app.screenHeight};
 
+        // A script keeps no pictures on the disk unless told where.
+        if (pictures.empty()) pictures = scripted ? "memory" : engine::PictureStore::defaultFolder().string();
+        if (pictures != "memory") runtime.setPictures(engine::PictureStore::openFolder(pictures));
         if (scripted) {
             Clock::time_point mark = Clock::now();
             script::RunnerOptions options;

@@ -5,6 +5,7 @@
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/prefs/PictureStore.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/scene/AssetStore.hpp"
@@ -30,7 +31,8 @@ Runtime::Runtime()
       app_(std::make_unique<Application>()),
       assets_(std::make_unique<AssetStore>()),
       scenes_(std::make_unique<SceneRegistry>()),
-      prefs_(PrefsStore::openMemory()) {
+      prefs_(PrefsStore::openMemory()),
+      pictures_(PictureStore::openMemory()) {
     previous_ = g_current;
     g_current = this;
     Log::instance().attachClock(&stampOf, this);
@@ -54,6 +56,10 @@ Runtime* Runtime::currentOrNull() { return g_current; }
 
 void Runtime::setPrefs(std::unique_ptr<PrefsStore> prefs) {
     if (prefs) prefs_ = std::move(prefs);
+}
+
+void Runtime::setPictures(std::unique_ptr<PictureStore> pictures) {
+    if (pictures) pictures_ = std::move(pictures);
 }
 
 void Runtime::setContentRoot(const std::string& root) {

@@ -25,6 +25,7 @@ class Application;
 class AssetStore;
 class Input;
 class PrefsStore;
+class PictureStore;
 class SceneRegistry;
 struct SceneDesc;
 struct Prefab;
@@ -47,6 +48,9 @@ public:
     SceneRegistry& scenes() { return *scenes_; }
     PrefsStore& prefs() { return *prefs_; }
     void setPrefs(std::unique_ptr<PrefsStore> prefs);
+    // The child's kept pictures; in memory until the program chooses a folder.
+    PictureStore& pictures() { return *pictures_; }
+    void setPictures(std::unique_ptr<PictureStore> pictures);
     // Where scenes, templates and assets are read from (the project's content/ folder).
     void setContentRoot(const std::string& root);
 
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<PictureStore> pictures_;
 
     std::vector<std::unique_ptr<Object>> objects_;
     HookList frameList_{&ComponentHooks::frame, &Component::onFrame};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PngReader.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace engine {
@@ -15,6 +16,9 @@ class TextureFile {
 public:
     // nullptr with "FILE: not a readable PNG (reason)" when it is missing, damaged or too large.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file, std::string& error);
+    // A decoded picture as a texture, and a texture back as a picture (rows turned over both ways).
+    static std::shared_ptr<Texture> fromImage(const PngImage& image);
+    static PngImage toImage(const Texture& texture);
 };
 
 }  // namespace engine

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -20,6 +24,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/RaycastHit.hpp"
+#include "engine/prefs/PictureStore.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -29,6 +34,7 @@
 #include "engine/ui/UiText.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "pictures/PictureNote.hpp"
 #include "trace/LetterPainter.hpp"
 
 using engine::Object;
@@ -337,6 +343,86 @@ TEST_F(ColoringScene, ALongRandomSessionNeverCorruptsThePainting) {
         ASSERT_EQ(rt.sceneName(), "ColoringExercise");
     }
     EXPECT_GT(replaced.size(), 1u) << "the session redid the picture at least once";
+}
+
+TEST_F(ColoringScene, APaintedPictureIsKeptOnceAsTheChildSawIt) {
+    load();
+    tap(crayon(1));
+    control->ActiveRedo();
+    EXPECT_TRUE(rt.pictures().list().empty()) << "a blank page is not a picture";
+    stroke();
+    tap("Canvas/RedoButton");
+    tap("Canvas/SubPanel/BasePanel/Yes");
+    const std::vector<std::string> kept = rt.pictures().list();
+    ASSERT_EQ(kept.size(), 1u);
+    // Left again without another stroke: nothing more to keep.
+    EXPECT_TRUE(control->KeepPicture());
+    control->ActiveRedo();
+    EXPECT_EQ(rt.pictures().list(), kept);
+
+    std::string error;
+    std::optional<engine::PngImage> picture = rt.pictures().load(kept[0], error);
+    ASSERT_TRUE(picture) << error;
+    ASSERT_EQ(picture->width, painter->baseTexture_Tex_Used->width());
+    // The stroke's red is there, and so is the outline's dark ink, which the painted texture never has.
+    int red = 0, ink = 0;
+    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+        const std::uint8_t* px = &picture->rgba[i];
+        EXPECT_EQ(px[3], 255) << "a picture on paper";
+        if (px[0] > 200 && px[1] < 90 && px[2] < 90) ++red;
+        if (px[0] < 110 && px[1] < 110 && px[2] < 130) ++ink;
+    }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(ink, 500);
+}
+
+TEST_F(ColoringScene, APictureTheDiskRefusesIsSaidOnScreenAndLosesNoEarlierOne) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("hangul-coloring-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "plain") << "a file where the folder would be";
+    struct Case {
+        const char* what;
+        fs::path folder;
+        bool fullDisk;
+    } cases[] = {{"full disk", dir / "pictures", true}, {"no folder", dir / "plain" / "pictures", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt.setPictures(engine::PictureStore::openFolder(c.folder));
+        engine::PngImage earlier{2, 2, std::vector<std::uint8_t>(16, 200)};
+        const auto before = rt.pictures().save(earlier);
+        EXPECT_EQ(before.saved, c.fullDisk) << before.failure;
+        if (c.fullDisk)
+            rt.pictures().setWriter([](int, std::span<const std::uint8_t>, std::string& why) {
+                why = "No space left on device";
+                return false;
+            });
+        rt.prefs().setInt("Language", 1);
+        load("English");
+        stroke();
+        tap("Canvas/HomeButton");
+        tap("Canvas/SubPanel/BasePanel/Yes");
+        EXPECT_TRUE(logged("KeptPicture :: not kept"));
+        auto* note = rt.findComponent<PictureNote>();
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->IsShown());
+        EXPECT_EQ(note->txtNote.get()->text, "We couldn't keep this picture,\nbut you can keep playing!");
+        // The way home waits until the note has been read, then goes.
+        run(2);
+        EXPECT_EQ(rt.sceneName(), "ColoringExercise");
+        run(note->showTime);
+        EXPECT_EQ(rt.sceneName(), "Main");
+        const std::vector<std::string> left = rt.pictures().list();
+        EXPECT_EQ(left.size(), c.fullDisk ? 1u : 0u);
+        if (c.fullDisk) {
+            std::string error;
+            auto back = rt.pictures().load(left[0], error);
+            ASSERT_TRUE(back) << error;
+            EXPECT_EQ(back->rgba, earlier.rgba);
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

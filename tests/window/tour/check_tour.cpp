@@ -370,6 +370,17 @@ int main(int argc, char** argv) {
 
     // The grown-up checks, laid out in units of an 800 x 450 screen (tools/make_kidslock.py).
     constexpr float kU = 1080.0f / 450;
+    // The gallery (tools/make_pictures_content.py): thumbnails 180 units wide, 215 apart; the
+    // colouring's picture at 180 / 350 of its size there.
+    if (c.open("pictures")) {
+        c.size(1280, 720);
+        constexpr float kThumb = 180.0f / 350;
+        c.colour(-215 * kU, 20 * kThumb, {255, 217, 38}, 45, "the newest picture, painted yellow, first");
+        for (float x : {-100.0f, 0.0f, 100.0f})
+            c.colour(x * kThumb, -20 * kThumb, {235, 56, 54}, 60, "the red stroke in the earlier picture");
+        c.colour(0, 20 * kThumb, {255, 255, 255}, 16, "the unpainted apple of the earlier picture");
+        c.shows({"coloring_backdrop", 0, 0, 1920, 1080}, 215 * kU, 0, "the backdrop where no third picture is");
+    }
     if (c.open("kidslock_picture")) {
         c.size(1280, 720);
         // Held for half of the three seconds: the bar is green on its left half only.
