@@ -10,7 +10,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/ui/UiText.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/PopupHost.hpp"
 
 using engine::log;
 
@@ -101,7 +101,7 @@ engine::Sequence KidsLockControl::ConnectLink() {
 engine::Sequence KidsLockControl::ActiveClose(float delay) {
     co_await wait(delay);
     engine::Object* controller = objGameController.get();
-    if (auto* menu = controller ? controller->get<MainTouchControl>() : nullptr) menu->isActivePopup = false;
+    if (auto* host = controller ? controller->get<PopupHost>() : nullptr) host->SetPopupShown(false);
     object().setActive(false);
 }
 

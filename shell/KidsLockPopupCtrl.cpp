@@ -10,7 +10,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "shell/StorageSoundAndImage.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/PopupHost.hpp"
 
 using engine::log;
 
@@ -40,7 +40,7 @@ std::vector<std::string> KidsLockPopupCtrl::DefaultNames() {
 
 void KidsLockPopupCtrl::SetPopupFlag(bool open) {
     engine::Object* controller = objGameController.get();
-    if (auto* menu = controller ? controller->get<MainTouchControl>() : nullptr) menu->isActivePopup = open;
+    if (auto* host = controller ? controller->get<PopupHost>() : nullptr) host->SetPopupShown(open);
 }
 
 void KidsLockPopupCtrl::SetBar(float fill) {

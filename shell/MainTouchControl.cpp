@@ -78,7 +78,8 @@ void MainTouchControl::FitToScreen() {
 void MainTouchControl::onEnable() {
     isActiveMain = true;
     startSequence("ShiningRoot", ShiningRoot());
-    Game3PackCheck();
+    for (const AssetBundleLoader::Pack& pack : AssetBundleLoader::Packs())
+        if (!pack.askedAtFirstFrame) PackCheck(pack);
 }
 
 void MainTouchControl::onFirstFrame() {
@@ -96,6 +97,14 @@ void MainTouchControl::onFirstFrame() {
     }
     LocalTextSetting();
     LocalTitleSetting();
+    for (const AssetBundleLoader::Pack& pack : AssetBundleLoader::Packs())
+        if (pack.askedAtFirstFrame) PackCheck(pack);
+    // A pack scene that could not place its pack came back here to say why.
+    if (!AssetBundleLoader::packRefusal.empty()) {
+        log(AssetBundleLoader::packRefusal);
+        ShowNetworkError(AssetBundleLoader::packRefusal);
+        AssetBundleLoader::packRefusal.clear();
+    }
 }
 
 void MainTouchControl::onFrame() {
@@ -341,68 +350,67 @@ void setOpaqueWhite(const engine::Ref<engine::Object>& o) {
 
 }  // namespace
 
-void MainTouchControl::StartPackDownload(const std::string& bundlename) {
-    AssetBundleLoader* loader = AssetCtrl.get();
-    if (!loader) {
+void MainTouchControl::PackCheck(const AssetBundleLoader::Pack& pack) {
+    if (PackOnDevice(pack)) {
+        OpenPackButton(pack);
+        return;
+    }
+    if (!runtime().prefs().hasKey(std::string(pack.downCheckKey))) log("Not DownCheck");
+    if (pack.unlocks == AssetBundleLoader::Pack::Unlocks::Game3Button) setInteractable(GameTestLock, false);
+    if (!AssetCtrl) {
         log("MainTouchControl :: AssetCtrl is null........");
         return;
     }
     // The menu owns the download, so leaving the menu ends it.
-    startSequence("DownLoadAssetBundle", loader->DownLoadAssetBundle(bundlename, bundlename));
+    startSequence("DownLoadAssetBundle", DownLoadAssetBundle(&pack));
 }
 
-bool MainTouchControl::PackOnDevice(const std::string& key, const std::string& bundlename) {
-    if (runtime().prefs().getInt(key) != 1) return false;
+bool MainTouchControl::PackOnDevice(const AssetBundleLoader::Pack& pack) {
+    if (runtime().prefs().getInt(std::string(pack.downCheckKey)) != 1) return false;
     // The key says the pack arrived once; caches get cleaned and files damaged, so the pack itself
     // is asked, and one that is gone is fetched again.
     AssetBundleLoader* loader = AssetCtrl.get();
-    if (!loader || loader->CanOpen(bundlename)) return true;
-    log("MainTouchControl :: " + bundlename + " is no longer on the device; asking again");
+    const std::string name(pack.name);
+    if (!loader || loader->CanOpen(name)) return true;
+    log("MainTouchControl :: " + name + " is no longer on the device; asking again");
     return false;
 }
 
-void MainTouchControl::Game3PackCheck() {
-    engine::PrefsStore& prefs = runtime().prefs();
-    if (PackOnDevice("Game3DownCheck", "Game_03")) {
-        setInteractable(LockGame, true);
-        setOpaqueWhite(LockGame);
-        setActive(GameTestLock, false);
-        return;
-    }
-    if (!prefs.hasKey("Game3DownCheck")) log("Not DownCheck");
-    setInteractable(GameTestLock, false);
-    StartPackDownload("Game_03");
+engine::Sequence MainTouchControl::DownLoadAssetBundle(const AssetBundleLoader::Pack* pack) {
+    if (AssetBundleLoader* loader = AssetCtrl.get()) loader->Fetch(*pack);
+    while (AssetCtrl && AssetCtrl->Poll(*pack)) co_await nextFrame();
+    AssetBundleLoader* loader = AssetCtrl.get();
+    if (!loader) co_return;
+    const AssetBundleLoader::State& state = loader->StateOf(*pack);
+    if (state.phase == AssetBundleLoader::Phase::Failed) ShowNetworkError(state.reason);
+    if (state.phase != AssetBundleLoader::Phase::Ready) co_return;
+    OpenPackButton(*pack);
+    P::SavePrefsData(std::string(pack->downCheckKey), 1);
 }
 
-void MainTouchControl::FreePackageCheck(std::string packagename, std::string bundlename, int i) {
-    engine::PrefsStore& prefs = runtime().prefs();
-    const std::string key = packagename + "DownCheck";
-    if (PackOnDevice(key, bundlename)) {
-        if (i >= 0 && i < static_cast<int>(LockContent.size())) {
-            setInteractable(LockContent[i], true);
-            setOpaqueWhite(LockContent[i]);
-        }
-        return;
+void MainTouchControl::OpenPackButton(const AssetBundleLoader::Pack& pack) {
+    switch (pack.unlocks) {
+        case AssetBundleLoader::Pack::Unlocks::Game3Button:
+            setInteractable(LockGame, true);
+            setOpaqueWhite(LockGame);
+            setActive(GameTestLock, false);
+            break;
+        case AssetBundleLoader::Pack::Unlocks::FinalConsonantButton:
+            if (!LockContent.empty()) {
+                setInteractable(LockContent[0], true);
+                setOpaqueWhite(LockContent[0]);
+            }
+            break;
     }
-    if (!prefs.hasKey(key)) log("Not DownCheck");
-    StartPackDownload(bundlename);
 }
 
-void MainTouchControl::GameUnLock(int GameNum) {
-    if (GameNum != 3) return;
-    setInteractable(LockGame, true);
-    setOpaqueWhite(LockGame);
-    setActive(GameTestLock, false);
-    P::SavePrefsData("Game3DownCheck", 1);
-}
-
-void MainTouchControl::ContentUnLock(int ContentNum) {
-    if (ContentNum != 1) return;
-    if (!LockContent.empty()) {
-        setInteractable(LockContent[0], true);
-        setOpaqueWhite(LockContent[0]);
-    }
-    P::SavePrefsData("FinalConSonantDownCheck", 1);
+void MainTouchControl::ShowNetworkError(const std::string& reason) {
+    setActive(NetWorkPanel, true);
+    isActivePopup = true;
+    // The grown-up who helps gets the network's own words in small print under the message.
+    engine::Object* panel = NetWorkPanel.get();
+    engine::Object* detail = panel ? panel->findChild("NetWorkFrame/NetWorkError") : nullptr;
+    if (auto* text = detail ? detail->get<engine::UiText>() : nullptr) text->text = reason;
 }
 
 // ---------------------------------------------------------------- stars
@@ -519,9 +527,6 @@ HANGUL_REGISTER(MainTouchControl) {
         .op("OnTouch_SubFinal", &M::OnTouch_SubFinal)
         .op("OnTouch_SubTown", &M::OnTouch_SubTown)
         .op("PopUpBtn_Click", &M::PopUpBtn_Click)
-        .op("FreePackageCheck", &M::FreePackageCheck)
-        .op("GameUnLock", &M::GameUnLock)
-        .op("ContentUnLock", &M::ContentUnLock)
         .op("SetPanel", &M::SetPanel)
         .op("ActivePanel", &M::ActivePanel)
         .op("ShiningRoot", &M::ShiningRoot)
