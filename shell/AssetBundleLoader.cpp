@@ -16,10 +16,6 @@ using engine::log;
 
 namespace {
 
-void setActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* p = o.get()) p->setActive(active);
-}
-
 std::string packLine(const engine::PackContent& pack) {
     return "AssetBundleLoader :: pack " + pack.name() + " (" + std::to_string(pack.entryCount()) + " entries)";
 }
@@ -128,7 +124,7 @@ void AssetBundleLoader::Fail(const Pack& pack, const std::string& reason) {
     slot.content.reset();
     slot.state.phase = Phase::Failed;
     slot.state.reason = reason;
-    setActive(DownLoadPanel, false);
+    engine::show(DownLoadPanel, false);
     log(reason);
 }
 
@@ -145,7 +141,7 @@ void AssetBundleLoader::Open(const Pack& pack, const std::string& bytes) {
     // The menu only needs to know the pack is whole; its assets stay for the scene that places it.
     if (!slot.place) slot.content.reset();
     slot.state.phase = Phase::Ready;
-    setActive(DownLoadPanel, false);
+    engine::show(DownLoadPanel, false);
 }
 
 void AssetBundleLoader::Fetch(const Pack& pack, bool place) {
@@ -167,7 +163,7 @@ void AssetBundleLoader::Fetch(const Pack& pack, bool place) {
             Open(pack, *bytes);
         } else {
             slot.state.phase = Phase::Ready;
-            setActive(DownLoadPanel, false);
+            engine::show(DownLoadPanel, false);
         }
         return;
     }
@@ -176,7 +172,7 @@ void AssetBundleLoader::Fetch(const Pack& pack, bool place) {
     urladdress = path + name;
     Fill(pack, 0);
     log(urladdress);
-    setActive(DownLoadPanel, true);
+    engine::show(DownLoadPanel, true);
     // The request lives in this loader: leaving the scene ends it and with it the transfer.
     slot.request = packs().request(name, urladdress, VersionCode);
     if (!slot.request->note().empty()) log(slot.request->note());

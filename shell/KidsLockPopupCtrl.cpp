@@ -39,8 +39,7 @@ std::vector<std::string> KidsLockPopupCtrl::DefaultNames() {
 }
 
 void KidsLockPopupCtrl::SetPopupFlag(bool open) {
-    engine::Object* controller = objGameController.get();
-    if (auto* host = controller ? controller->get<PopupHost>() : nullptr) host->SetPopupShown(open);
+    if (auto* host = objGameController.component<PopupHost>()) host->SetPopupShown(open);
 }
 
 void KidsLockPopupCtrl::SetBar(float fill) {

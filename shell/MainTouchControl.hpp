@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::EventSystem> eventSystem;
     float dragThresholdCM = 0.5f;
 
-    static float screenRate;
+    static float& screenRate;
     static bool FirstStart;
     static constexpr float inchToCm = 2.54f;
 
