@@ -15,8 +15,7 @@ void AppearUIObject::onCreate() {
 
 void AppearUIObject::onEnable() {
     isMove = false;
-    engine::Object* target = targetObject.get();
-    engine::UiRect* rect = target ? target->get<engine::UiRect>() : nullptr;
+    engine::UiRect* rect = targetObject.component<engine::UiRect>();
     const engine::Vec3 start = rect ? rect->anchoredPosition : engine::Vec3(0);
     posOriginal = posMove = posNow = start;
     // Two legs a recoil, counted wide: a scene may ask for any int, and the legs left must not wrap.
@@ -27,13 +26,11 @@ void AppearUIObject::onEnable() {
 }
 
 void AppearUIObject::setTouchable(bool touchable) {
-    if (engine::Object* target = targetObject.get())
-        if (auto* image = target->get<engine::UiImage>()) image->raycastTarget = touchable;
+    if (auto* image = targetObject.component<engine::UiImage>()) image->raycastTarget = touchable;
 }
 
 void AppearUIObject::placeTarget(const engine::Vec3& anchored) {
-    if (engine::Object* target = targetObject.get())
-        if (auto* rect = target->get<engine::UiRect>()) rect->anchoredPosition = anchored;
+    if (auto* rect = targetObject.component<engine::UiRect>()) rect->anchoredPosition = anchored;
 }
 
 void AppearUIObject::MoveObject() {

@@ -5,26 +5,16 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/packs/PackCache.hpp"
-#include "engine/packs/PackContent.hpp"
 #include "engine/packs/PackService.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneDesc.hpp"
-#include "engine/ui/UiText.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
 using engine::log;
 
 namespace {
-
-constexpr const char* kGame3 = "Game_03";
-constexpr const char* kFinal = "Final_Consonant_00";
-
-void setActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* p = o.get()) p->setActive(active);
-}
 
 std::string packLine(const engine::PackContent& pack) {
     return "AssetBundleLoader :: pack " + pack.name() + " (" + std::to_string(pack.entryCount()) + " entries)";
@@ -32,9 +22,36 @@ std::string packLine(const engine::PackContent& pack) {
 
 }  // namespace
 
+const std::array<AssetBundleLoader::Pack, 2>& AssetBundleLoader::Packs() {
+    using U = Pack::Unlocks;
+    static const std::array<Pack, 2> packs = {{
+        {"Game_03", "Game_03Version", "Game3DownCheck", 0, U::Game3Button, false, &AssetBundleLoader::Game3VersionCode},
+        {"Final_Consonant_00", "Final_Consonant_00Version", "FinalConSonantDownCheck", 1, U::FinalConsonantButton, true,
+         &AssetBundleLoader::Final_ConsontVersionCode},
+    }};
+    return packs;
+}
+
+const AssetBundleLoader::Pack* AssetBundleLoader::FindPack(std::string_view name) {
+    for (const Pack& pack : Packs())
+        if (pack.name == name) return &pack;
+    return nullptr;
+}
+
 std::string AssetBundleLoader::packRefusal;
 
 engine::PackService& AssetBundleLoader::packs() { return runtime().system<engine::PackService>(); }
+
+AssetBundleLoader::Slot& AssetBundleLoader::SlotOf(const Pack& pack) { return slots_[&pack - Packs().data()]; }
+
+const AssetBundleLoader::State& AssetBundleLoader::StateOf(const Pack& pack) const {
+    return slots_[&pack - Packs().data()].state;
+}
+
+engine::PackContent* AssetBundleLoader::ContentOf(const Pack& pack) {
+    Slot& slot = SlotOf(pack);
+    return slot.content ? &*slot.content : nullptr;
+}
 
 void AssetBundleLoader::PathSetting() {
     std::string base = packs().serverBase;
@@ -58,17 +75,9 @@ void AssetBundleLoader::onFirstFrame() {
         return;
     }
     engine::PrefsStore& prefs = runtime().prefs();
-    if (!prefs.hasKey("Game_03Version")) PlayerPrefsDataControl::SavePrefsData("Game_03Version", Game3VersionCode);
-    if (!prefs.hasKey("Final_Consonant_00Version"))
-        PlayerPrefsDataControl::SavePrefsData("Final_Consonant_00Version", Final_ConsontVersionCode);
-    if (MainTouchControl* menu = MainCtrl.get())
-        menu->FreePackageCheck("FinalConSonant", kFinal, 0);
-    else
-        log("AssetBundleLoader :: MainCtrl is null........");
-    if (!packRefusal.empty()) {
-        DownloadFailed(packRefusal);
-        packRefusal.clear();
-    }
+    for (const Pack& pack : Packs())
+        if (!prefs.hasKey(std::string(pack.versionKey)))
+            PlayerPrefsDataControl::SavePrefsData(std::string(pack.versionKey), this->*pack.versionCode);
 }
 
 void AssetBundleLoader::onFrame() {
@@ -76,6 +85,8 @@ void AssetBundleLoader::onFrame() {
     // key leaves it while it waits.
     if (!runtime().input().backKeyDown() || !isSequenceRunning("LoadAsset")) return;
     stopSequence("LoadAsset");
+    // The transfer ends with the wait: nothing half-downloaded stays in the cache.
+    if (const Pack* pack = FindPack(BundleName)) SlotOf(*pack) = Slot{};
     log("AssetBundleLoader :: back before " + BundleName + " was placed");
     PlayerPrefsDataControl::GoBack();
 }
@@ -87,7 +98,8 @@ bool AssetBundleLoader::CanOpen(const std::string& name) {
     if (!url) {
         ok = packs().readShipped(name, why).has_value();
     } else {
-        const int version = name == kGame3 ? Game3VersionCode : name == kFinal ? Final_ConsontVersionCode : -1;
+        const Pack* pack = FindPack(name);
+        const int version = pack ? this->*pack->versionCode : -1;
         const engine::PackManifest* shipped = packs().manifest(why);
         const engine::PackDigest* expected = shipped ? shipped->find(name, version) : nullptr;
         if (shipped && !expected) why = "this app ships no digest for it";
@@ -100,143 +112,121 @@ bool AssetBundleLoader::CanOpen(const std::string& name) {
     return ok;
 }
 
-bool AssetBundleLoader::ChooseByName(const std::string& name, bool withBar) {
-    int slot = -1;
-    if (name == kGame3) {
-        VersionCode = Game3VersionCode;
-        slot = 0;
-    } else if (name == kFinal) {
-        VersionCode = Final_ConsontVersionCode;
-        slot = 1;
-    } else {
-        return false;
-    }
-    PlayerPrefsDataControl::SavePrefsData(name + "Version", VersionCode);
-    if (withBar)
-        progressValue = slot < static_cast<int>(DownLoadProgress.size()) ? DownLoadProgress[slot] : engine::Ref<engine::UiImage>();
-    return true;
+void AssetBundleLoader::Fill(const Pack& pack, float progress) {
+    SlotOf(pack).state.progress = progress;
+    if (pack.bar < DownLoadProgress.size())
+        if (auto* bar = DownLoadProgress[pack.bar].get()) bar->fillAmount = progress;
 }
 
-void AssetBundleLoader::ReportReady(const std::string& name) {
-    MainTouchControl* menu = MainCtrl.get();
-    if (!menu) {
-        log("AssetBundleLoader :: MainCtrl is null........");
+void AssetBundleLoader::Fail(const Pack& pack, const std::string& reason) {
+    Slot& slot = SlotOf(pack);
+    slot.request.reset();
+    slot.content.reset();
+    slot.state.phase = Phase::Failed;
+    slot.state.reason = reason;
+    engine::show(DownLoadPanel, false);
+    log(reason);
+}
+
+void AssetBundleLoader::Open(const Pack& pack, const std::string& bytes) {
+    Slot& slot = SlotOf(pack);
+    std::string error;
+    slot.content = engine::PackContent::open(bytes, runtime(), error);
+    slot.request.reset();
+    if (!slot.content) {
+        Fail(pack, error);
         return;
     }
-    if (name == kGame3) menu->GameUnLock(3);
-    if (name == kFinal) menu->ContentUnLock(1);
+    if (url) log(packLine(*slot.content));
+    // The menu only needs to know the pack is whole; its assets stay for the scene that places it.
+    if (!slot.place) slot.content.reset();
+    slot.state.phase = Phase::Ready;
+    engine::show(DownLoadPanel, false);
 }
 
-void AssetBundleLoader::DownloadFailed(const std::string& error) {
-    setActive(DownLoadPanel, false);
-    if (MainTouchControl* menu = MainCtrl.get()) {
-        setActive(menu->NetWorkPanel, true);
-        menu->isActivePopup = true;
-        // The grown-up who helps gets the network's own words in small print under the message.
-        engine::Object* panel = menu->NetWorkPanel.get();
-        engine::Object* detail = panel ? panel->findChild("NetWorkFrame/NetWorkError") : nullptr;
-        if (auto* text = detail ? detail->get<engine::UiText>() : nullptr) text->text = error;
-    }
-    log(error);
-}
-
-engine::Sequence AssetBundleLoader::DownLoadAssetBundle(std::string assetBundleName, std::string) {
+void AssetBundleLoader::Fetch(const Pack& pack, bool place) {
     // The menu's own check may run before this loader's creation step.
     ApplyConfiguration();
+    Slot& slot = SlotOf(pack);
+    slot = Slot{};
+    slot.place = place;
+    const std::string name(pack.name);
     if (!url) {
         // The app's own copy is offered only as it shipped: a damaged file is refused like a failed
         // download, and its button stays locked.
+        if (place) log((runtime().assets().contentRoot() / "AssetBundles" / name).string());
         std::string error;
-        if (!packs().readShipped(assetBundleName, error)) {
-            DownloadFailed(error);
-            co_return;
+        std::optional<std::string> bytes = packs().readShipped(name, error);
+        if (!bytes) {
+            Fail(pack, error);
+        } else if (place) {
+            Open(pack, *bytes);
+        } else {
+            slot.state.phase = Phase::Ready;
+            engine::show(DownLoadPanel, false);
         }
-        setActive(DownLoadPanel, false);
-        ReportReady(assetBundleName);
-        co_return;
+        return;
     }
-    // Any other name goes again to the last address, version and bar.
-    if (ChooseByName(assetBundleName, true)) urladdress = path + assetBundleName;
-    // This download's own bar: the loader's progressValue is shared by both downloads.
-    const engine::Ref<engine::UiImage> bar = progressValue;
-    if (auto* b = bar.get()) b->fillAmount = 0;
+    VersionCode = this->*pack.versionCode;
+    PlayerPrefsDataControl::SavePrefsData(std::string(pack.versionKey), VersionCode);
+    urladdress = path + name;
+    Fill(pack, 0);
     log(urladdress);
-    setActive(DownLoadPanel, true);
+    engine::show(DownLoadPanel, true);
+    // The request lives in this loader: leaving the scene ends it and with it the transfer.
+    slot.request = packs().request(name, urladdress, VersionCode);
+    if (!slot.request->note().empty()) log(slot.request->note());
+    slot.state.phase = Phase::Downloading;
+    Poll(pack);
+}
 
-    // The request lives in this sequence: leaving the menu ends the sequence and with it the transfer.
-    std::shared_ptr<engine::PackRequest> request = packs().request(assetBundleName, urladdress, VersionCode);
-    if (!request->note().empty()) log(request->note());
-    while (!request->isDone()) {
-        if (auto* b = bar.get()) b->fillAmount = request->progress();
-        co_await nextFrame();
-    }
-    if (auto* b = bar.get()) b->fillAmount = request->progress();
+bool AssetBundleLoader::Poll(const Pack& pack) {
+    Slot& slot = SlotOf(pack);
+    if (slot.state.phase != Phase::Downloading) return false;
+    const std::shared_ptr<engine::PackRequest> request = slot.request;
+    Fill(pack, request->progress());
+    if (!request->isDone()) return true;
     if (!request->error().empty()) {
-        DownloadFailed(request->error());
-        co_return;
+        Fail(pack, request->error());
+        return false;
     }
     log("No error");
-    std::string error;
-    {
-        auto pack = engine::PackContent::open(request->bytes(), runtime(), error);
-        request.reset();
-        if (!pack) {
-            DownloadFailed(error);
-            co_return;
-        }
-        log(packLine(*pack));
-    }
-    setActive(DownLoadPanel, false);
-    ReportReady(assetBundleName);
+    Open(pack, request->bytes());
+    return false;
 }
 
 void AssetBundleLoader::BackWithoutPack(const std::string& error) {
-    log(error);
     log("AssetBundleLoader :: " + BundleName + " could not be placed; back to the menu");
     packRefusal = error.empty() ? BundleName : error;
     PlayerPrefsDataControl::GoBack();
 }
 
 engine::Sequence AssetBundleLoader::LoadAsset(std::string assetBundleName, std::string objectNameToLoad) {
-    std::string error;
-    std::optional<engine::PackContent> pack;
-    if (url) {
-        ChooseByName(assetBundleName, false);
-        urlload = path + assetBundleName;
-        log(urlload);
-        std::shared_ptr<engine::PackRequest> request = packs().request(assetBundleName, urlload, VersionCode);
-        if (!request->note().empty()) log(request->note());
-        while (!request->isDone()) co_await nextFrame();
-        if (!request->error().empty()) {
-            BackWithoutPack(request->error());
-            co_return;
-        }
-        log("No error");
-        pack = engine::PackContent::open(request->bytes(), runtime(), error);
-        if (!pack) {
-            BackWithoutPack(error);
-            co_return;
-        }
-        log(packLine(*pack));
-    } else {
-        const std::string file = (runtime().assets().contentRoot() / "AssetBundles" / assetBundleName).string();
-        log(file);
-        std::optional<std::string> bytes = packs().readShipped(assetBundleName, error);
-        if (bytes) pack = engine::PackContent::open(*bytes, runtime(), error);
-        if (!pack) {
-            BackWithoutPack(error);
-            co_return;
-        }
-        // Loading the pack and taking the object out of it are two steps, each in its own frame.
-        co_await nextFrame();
-    }
-    // A loader that names another pack than its scene's own places nothing, with a server or without.
-    if (pack->name() != runtime().sceneName()) {
-        log("AssetBundleLoader :: pack " + pack->name() + " is not this scene's; nothing placed");
+    const Pack* pack = FindPack(assetBundleName);
+    if (!pack) {
+        log("AssetBundleLoader :: " + assetBundleName + " is not a pack of this build");
+        BackWithoutPack("");
         co_return;
     }
-    std::shared_ptr<const engine::SceneDesc> root = pack->objectTemplate(objectNameToLoad, runtime(), error);
+    Fetch(*pack, true);
+    while (Poll(*pack)) co_await nextFrame();
+    if (StateOf(*pack).phase != Phase::Ready) {
+        BackWithoutPack(StateOf(*pack).reason);
+        co_return;
+    }
+    // From the app's own folder, loading the pack and taking the object out of it are two steps, each
+    // in its own frame.
+    if (!url) co_await nextFrame();
+    engine::PackContent& content = *ContentOf(*pack);
+    // A loader that names another pack than its scene's own places nothing, with a server or without.
+    if (content.name() != runtime().sceneName()) {
+        log("AssetBundleLoader :: pack " + content.name() + " is not this scene's; nothing placed");
+        co_return;
+    }
+    std::string error;
+    std::shared_ptr<const engine::SceneDesc> root = content.objectTemplate(objectNameToLoad, runtime(), error);
     if (!root) {
+        log(error);
         BackWithoutPack(error);
         co_return;
     }
@@ -248,7 +238,6 @@ HANGUL_REGISTER(AssetBundleLoader) {
     using A = AssetBundleLoader;
     type.field("url", &A::url)
         .field("path", &A::path)
-        .field("progressValue", &A::progressValue)
         .field("DownLoadProgress", &A::DownLoadProgress)
         .field("DownLoadPanel", &A::DownLoadPanel)
         .field("BundleName", &A::BundleName)
@@ -256,10 +245,7 @@ HANGUL_REGISTER(AssetBundleLoader) {
         .field("VersionCode", &A::VersionCode)
         .field("Game3VersionCode", &A::Game3VersionCode)
         .field("Final_ConsontVersionCode", &A::Final_ConsontVersionCode)
-        .field("MainCtrl", &A::MainCtrl)
-        .field("urlload", &A::urlload)
         .field("urladdress", &A::urladdress)
-        .op("DownLoadAssetBundle", &A::DownLoadAssetBundle)
         .op("LoadAsset", &A::LoadAsset)
         .op("PathSetting", &A::PathSetting);
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/ScreenCheck.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/BackKeyOwner.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool reachable(engine::Runtime& rt, const engine::Object& o) {
 }  // namespace
 
 bool BackKey::Answer(engine::Runtime& rt) {
-    if (rt.findComponent<MainTouchControl>()) return false;
+    if (rt.findComponent<BackKeyOwner>()) return false;
     const std::vector<engine::Object*> targets = rt.system<engine::PointerEventSystem>().targets();
     for (engine::Object* o : targets | std::views::reverse) {
         if (!isBackButton(*o) || !reachable(rt, *o)) continue;

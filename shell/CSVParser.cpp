@@ -39,13 +39,16 @@ std::string_view stripBlanks(std::string_view s) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool readInt(std::string_view s, int& out) {
+// Strips the blanks and a leading sign; true when the sign is a minus.
+bool takeSign(std::string_view& s) {
     s = stripBlanks(s);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    return negative;
+}
+
+bool readInt(std::string_view s, int& out) {
+    const bool negative = takeSign(s);
     if (s.empty()) return false;
     const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
                                         : std::numeric_limits<int>::max();
@@ -60,12 +63,7 @@ bool readInt(std::string_view s, int& out) {
 }
 
 bool readDouble(std::string_view s, double& out) {
-    s = stripBlanks(s);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = takeSign(s);
     // Check the shape ourselves: from_chars would also take "inf", "nan" and "nan(...)".
     size_t i = 0;
     size_t digits = 0;

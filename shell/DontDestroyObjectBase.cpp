@@ -7,26 +7,28 @@
 
 using engine::log;
 
+namespace {
+
+// The live object of that name, said in the log either way.
+engine::Object* findSaying(engine::Runtime& rt, const std::string& who, const std::string& name) {
+    engine::Object* found = rt.find(name);
+    log(who + " :: " + name + (found ? " Finded...." : " not Finded...."));
+    return found;
+}
+
+}  // namespace
+
 bool DontDestroyObjectBase::FindDonDestroyObject() {
     if (DonDestroyObject) return true;
-    engine::Object* found = runtime().find(DontDestroyObjectName);
-    if (!found) {
-        log("CheckObject_DontDestroy :: " + DontDestroyObjectName + " not Finded....");
-        return false;
-    }
-    DonDestroyObject = found->ref();
-    log("CheckObject_DontDestroy :: " + DontDestroyObjectName + " Finded....");
-    return true;
+    engine::Object* found = findSaying(runtime(), "CheckObject_DontDestroy", DontDestroyObjectName);
+    if (found) DonDestroyObject = found->ref();
+    return found != nullptr;
 }
 
 bool DontDestroyObjectBase::SetMovePoint(std::string pointName) {
-    engine::Object* point = runtime().find(pointName);
-    if (!point) {
-        log("SetMovePoint :: " + pointName + " not Finded....");
-        return false;
-    }
+    engine::Object* point = findSaying(runtime(), "SetMovePoint", pointName);
+    if (!point) return false;
     MovePoint = point->ref();
-    log("SetMovePoint :: " + pointName + " Finded....");
     engine::Object* kept = DonDestroyObject.get();
     if (!kept) {
         log("SetMovePoint :: " + DontDestroyObjectName + " is NullPoint Object....");

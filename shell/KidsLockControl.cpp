@@ -10,7 +10,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/ui/UiText.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/PopupHost.hpp"
 
 using engine::log;
 
@@ -25,8 +25,7 @@ void KidsLockControl::SetInit() {
 }
 
 void KidsLockControl::ShowQuestion(const std::string& answer) {
-    engine::Object* o = objQuestion.get();
-    if (auto* text = o ? o->get<engine::UiText>() : nullptr)
+    if (auto* text = objQuestion.component<engine::UiText>())
         text->text = fmt::format("{} X {} = {}", aryNumQuestion[0], aryNumQuestion[1], answer);
 }
 
@@ -58,8 +57,8 @@ void KidsLockControl::SetMultiplyValues() {
     for (int i = 0; i < buttons; ++i) {
         if (aryNumAnswer[i] == rightAnswer) rightAnswerIndex = i;
         engine::Object* button = objesAnswerButton[i].get();
-        engine::Object* label = button ? button->findChild("Txt_Name") : nullptr;
-        if (auto* text = label ? label->get<engine::UiText>() : nullptr)
+        const engine::Ref<engine::Object> label = button ? button->findChild("Txt_Name") : nullptr;
+        if (auto* text = label.component<engine::UiText>())
             text->text = std::to_string(aryNumAnswer[i]);
     }
     isActiveTouch = true;
@@ -100,8 +99,7 @@ engine::Sequence KidsLockControl::ConnectLink() {
 
 engine::Sequence KidsLockControl::ActiveClose(float delay) {
     co_await wait(delay);
-    engine::Object* controller = objGameController.get();
-    if (auto* menu = controller ? controller->get<MainTouchControl>() : nullptr) menu->isActivePopup = false;
+    if (auto* host = objGameController.component<PopupHost>()) host->SetPopupShown(false);
     object().setActive(false);
 }
 

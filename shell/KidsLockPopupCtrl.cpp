@@ -10,7 +10,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "shell/StorageSoundAndImage.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/PopupHost.hpp"
 
 using engine::log;
 
@@ -39,8 +39,7 @@ std::vector<std::string> KidsLockPopupCtrl::DefaultNames() {
 }
 
 void KidsLockPopupCtrl::SetPopupFlag(bool open) {
-    engine::Object* controller = objGameController.get();
-    if (auto* menu = controller ? controller->get<MainTouchControl>() : nullptr) menu->isActivePopup = open;
+    if (auto* host = objGameController.component<PopupHost>()) host->SetPopupShown(open);
 }
 
 void KidsLockPopupCtrl::SetBar(float fill) {

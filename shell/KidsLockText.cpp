@@ -33,11 +33,10 @@ void KidsLockText::onCreate() {
     const std::shared_ptr<engine::Font> font =
         language >= 0 && language < static_cast<int>(fonts.size()) ? fonts[language] : nullptr;
     for (const auto& ref : texts) {
-        engine::Object* o = ref.get();
-        auto* text = o ? o->get<engine::UiText>() : nullptr;
+        auto* text = ref.component<engine::UiText>();
         if (!text) continue;
         if (font) text->font = font;
-        if (auto it = words.find(o->name()); it != words.end()) text->text = it->second;
+        if (auto it = words.find(text->object().name()); it != words.end()) text->text = it->second;
     }
     KidsLockPopupCtrl* popup = popupCtrl.get();
     if (!popup) return;

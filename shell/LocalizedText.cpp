@@ -8,8 +8,7 @@
 #include "shell/MainLocalizeControl.hpp"
 
 void LocalizedText::onFirstFrame() {
-    engine::Object* holder = runtime().findWithTag("LocalizeControl");
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = engine::Ref<engine::Object>(runtime().findWithTag("LocalizeControl")).component<MainLocalizeControl>();
     auto* text = object().get<engine::UiText>();
     if (!localize || !text || row < 0) {
         engine::log("LocalizedText :: " + object().name() + " has no text, no row or no LocalizeControl........");

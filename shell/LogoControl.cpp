@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/Language.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
@@ -20,11 +21,11 @@ void LogoControl::onCreate() {
 
 void LogoControl::ChangeLanguagePictures() {
     // Vietnamese keeps the scene's own pictures; only Korean and English have their own.
-    if (LanguageNumber != 0 && LanguageNumber != 1) return;
-    const auto& sprites = LanguageNumber == 0 ? KorSprite : EngSprite;
+    const Language language = languageOf(LanguageNumber);
+    if (language == Language::Vietnamese) return;
+    const auto& sprites = language == Language::Korean ? KorSprite : EngSprite;
     for (size_t i = 0; i < ChangeObj.size(); ++i) {
-        engine::Object* o = ChangeObj[i].get();
-        auto* image = o ? o->get<engine::UiImage>() : nullptr;
+        auto* image = ChangeObj[i].component<engine::UiImage>();
         if (!image || i >= sprites.size()) {
             engine::log("LogoControl :: ChangeObj[" + std::to_string(i) + "] has no picture to change........");
             continue;
@@ -42,8 +43,7 @@ engine::Sequence LogoControl::AcitveLogo() {
     if (auto* snd = sndZumzumHangul.get()) snd->PlayOneShot();
     ActiveScaleTitle(scaleTitle);
     co_await wait(delayTime_Train);
-    engine::Object* train = objTrain.get();
-    auto* appear = train ? train->get<AppearUIObject>() : nullptr;
+    auto* appear = objTrain.component<AppearUIObject>();
     if (!appear) {
         engine::log("LogoControl :: AcitveLogo - objTrain has no AppearUIObject........");
         co_return;
@@ -71,8 +71,7 @@ void LogoControl::ActiveFadeOut() { isFadeOut = true; }
 
 void LogoControl::onFrame() {
     if (isCheck) {
-        engine::Object* train = objTrain.get();
-        auto* appear = train ? train->get<AppearUIObject>() : nullptr;
+        auto* appear = objTrain.component<AppearUIObject>();
         if (appear && appear->isAbleToTouch) {
             isCheck = false;
             isFadeOut = true;
@@ -81,8 +80,7 @@ void LogoControl::onFrame() {
     if (!isFadeOut) return;
     colorFadeOut.a += gapColorAlpha;
     if (colorFadeOut.a <= 0.4f) {
-        engine::Object* fade = objFadeOut.get();
-        if (auto* image = fade ? fade->get<engine::UiImage>() : nullptr) image->color = colorFadeOut;
+        if (auto* image = objFadeOut.component<engine::UiImage>()) image->color = colorFadeOut;
         return;
     }
     isFadeOut = false;

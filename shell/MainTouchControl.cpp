@@ -25,20 +25,17 @@
 using engine::log;
 using P = PlayerPrefsDataControl;
 
-float MainTouchControl::screenRate = 0;
+// The menu measures the rate again at each visit; the activities measure it only if nobody has.
+float& MainTouchControl::screenRate = ScreenRatio::measuredRate;
 bool MainTouchControl::FirstStart = false;
 
 namespace {
 
 enum Panel { kHome = 0, kTrace = 1, kGame = 2, kColoring = 3, kLinks = 4, kGuide = 5, kQuit = 6, kShop = 7, kFinal = 8 };
 
-void setActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* p = o.get()) p->setActive(active);
-}
-
 // Vietnamese labels need their own sizes to fit; English only the four long button labels.
-int labelSize(int index, int languageNumber, int current) {
-    if (languageNumber == 1) return index >= 9 && index <= 12 ? 35 : current;
+int labelSize(size_t index, Language language, int current) {
+    if (language == Language::English) return index >= 9 && index <= 12 ? 35 : current;
     switch (index) {
         case 2: case 3: case 16: return 27;
         case 6: case 7: case 8: return 45;
@@ -78,7 +75,8 @@ void MainTouchControl::FitToScreen() {
 void MainTouchControl::onEnable() {
     isActiveMain = true;
     startSequence("ShiningRoot", ShiningRoot());
-    Game3PackCheck();
+    for (const AssetBundleLoader::Pack& pack : AssetBundleLoader::Packs())
+        if (!pack.askedAtFirstFrame) PackCheck(pack);
 }
 
 void MainTouchControl::onFirstFrame() {
@@ -96,6 +94,14 @@ void MainTouchControl::onFirstFrame() {
     }
     LocalTextSetting();
     LocalTitleSetting();
+    for (const AssetBundleLoader::Pack& pack : AssetBundleLoader::Packs())
+        if (pack.askedAtFirstFrame) PackCheck(pack);
+    // A pack scene that could not place its pack came back here to say why.
+    if (!AssetBundleLoader::packRefusal.empty()) {
+        log(AssetBundleLoader::packRefusal);
+        ShowNetworkError(AssetBundleLoader::packRefusal);
+        AssetBundleLoader::packRefusal.clear();
+    }
 }
 
 void MainTouchControl::onFrame() {
@@ -126,9 +132,9 @@ void MainTouchControl::SetPanel(int index) {
         // The quit dialog opens over whatever is showing; everything else replaces it.
         if (auto* img = imgPanel.get(); img && index < static_cast<int>(spritesPanel_Bk.size()))
             img->sprite = spritesPanel_Bk[index];
-        for (auto& p : panel) setActive(p, false);
+        for (auto& p : panel) engine::show(p, false);
     }
-    setActive(panel[index], true);
+    engine::show(panel[index], true);
     if (index == kHome)
         if (engine::Object* strip = ColoringContent.get()) {
             engine::Vec3 p = engine::placeOf(*strip);
@@ -136,7 +142,7 @@ void MainTouchControl::SetPanel(int index) {
             engine::place(*strip, p);
         }
     if (index >= kLinks && index != kQuit && index != kFinal) {
-        setActive(panel[kHome], true);
+        engine::show(panel[kHome], true);
         isActivePopup = true;
     }
 }
@@ -159,7 +165,7 @@ engine::Sequence MainTouchControl::ActivePanel(int index, bool isPlaySoundTitle)
     mainButtonType = index;
     co_await wait(delayPanelTime);
     SetPanel(index);
-    if (mainButtonType >= kLinks && mainButtonType <= kShop) setActive(subPanel_DimBk, true);
+    if (mainButtonType >= kLinks && mainButtonType <= kShop) engine::show(subPanel_DimBk, true);
     isActiveMain = true;
 }
 
@@ -223,8 +229,7 @@ engine::Sequence MainTouchControl::LeaveForActivity(std::string sceneName, float
     }
     nameLoadScene = std::move(sceneName);
     if (!logLine.empty()) log(logLine + nameLoadScene + (coloringIndex >= 0 ? " selIndex=" + std::to_string(coloringIndex) : ""));
-    engine::Object* loading = runtime().findWithTag("Loading");
-    if (auto* overlay = loading ? loading->get<LoadingCtrl>() : nullptr)
+    if (auto* overlay = engine::Ref<engine::Object>(runtime().findWithTag("Loading")).component<LoadingCtrl>())
         overlay->IsActive(true, nameLoadScene);
     else
         log("MainTouchControl :: LoadingCtrl is null........");
@@ -282,15 +287,14 @@ engine::Sequence MainTouchControl::OpenLink(int index) {
         co_return;
     }
     // Every link leaves the app, so none opens from here: the grown-up check opens it once answered.
-    engine::Object* lock = KidsLock.get();
-    auto* check = lock ? lock->get<KidsLockControl>() : nullptr;
+    auto* check = KidsLock.component<KidsLockControl>();
     if (!check) {
         log("MainTouchControl::OnTouch_SubTown - KidsLock is null, link " + std::to_string(index) + " stays closed........");
         co_return;
     }
     check->textLinkURL = links[index];
     isActivePopup = true;
-    lock->setActive(true);
+    engine::show(KidsLock, true);
 }
 
 void MainTouchControl::OnTouch_SubTown(int index) {
@@ -309,10 +313,10 @@ void MainTouchControl::OnTouch_SubTown(int index) {
 engine::Sequence MainTouchControl::PopUpAction(std::string name) {
     co_await wait(0.5);
     if (name == "NetWork_Click") {
-        setActive(NetWorkPanel, false);
+        engine::show(NetWorkPanel, false);
         isActivePopup = false;
     } else if (name == "KidsLock_Back") {
-        setActive(KidsLock, false);
+        engine::show(KidsLock, false);
         isActivePopup = false;
     }
     IsPopUpTouch = false;
@@ -330,79 +334,76 @@ void MainTouchControl::PopUpBtn_Click(std::string name) {
 namespace {
 
 void setInteractable(const engine::Ref<engine::Object>& o, bool interactable) {
-    engine::Object* p = o.get();
-    if (auto* button = p ? p->get<engine::Button>() : nullptr) button->interactable = interactable;
+    if (auto* button = o.component<engine::Button>()) button->interactable = interactable;
 }
 
 void setOpaqueWhite(const engine::Ref<engine::Object>& o) {
-    engine::Object* p = o.get();
-    if (auto* image = p ? p->get<engine::UiImage>() : nullptr) image->color = {1, 1, 1, 1};
+    if (auto* image = o.component<engine::UiImage>()) image->color = {1, 1, 1, 1};
 }
 
 }  // namespace
 
-void MainTouchControl::StartPackDownload(const std::string& bundlename) {
-    AssetBundleLoader* loader = AssetCtrl.get();
-    if (!loader) {
+void MainTouchControl::PackCheck(const AssetBundleLoader::Pack& pack) {
+    if (PackOnDevice(pack)) {
+        OpenPackButton(pack);
+        return;
+    }
+    if (!runtime().prefs().hasKey(std::string(pack.downCheckKey))) log("Not DownCheck");
+    if (pack.unlocks == AssetBundleLoader::Pack::Unlocks::Game3Button) setInteractable(GameTestLock, false);
+    if (!AssetCtrl) {
         log("MainTouchControl :: AssetCtrl is null........");
         return;
     }
     // The menu owns the download, so leaving the menu ends it.
-    startSequence("DownLoadAssetBundle", loader->DownLoadAssetBundle(bundlename, bundlename));
+    startSequence("DownLoadAssetBundle", DownLoadAssetBundle(&pack));
 }
 
-bool MainTouchControl::PackOnDevice(const std::string& key, const std::string& bundlename) {
-    if (runtime().prefs().getInt(key) != 1) return false;
+bool MainTouchControl::PackOnDevice(const AssetBundleLoader::Pack& pack) {
+    if (runtime().prefs().getInt(std::string(pack.downCheckKey)) != 1) return false;
     // The key says the pack arrived once; caches get cleaned and files damaged, so the pack itself
     // is asked, and one that is gone is fetched again.
     AssetBundleLoader* loader = AssetCtrl.get();
-    if (!loader || loader->CanOpen(bundlename)) return true;
-    log("MainTouchControl :: " + bundlename + " is no longer on the device; asking again");
+    const std::string name(pack.name);
+    if (!loader || loader->CanOpen(name)) return true;
+    log("MainTouchControl :: " + name + " is no longer on the device; asking again");
     return false;
 }
 
-void MainTouchControl::Game3PackCheck() {
-    engine::PrefsStore& prefs = runtime().prefs();
-    if (PackOnDevice("Game3DownCheck", "Game_03")) {
-        setInteractable(LockGame, true);
-        setOpaqueWhite(LockGame);
-        setActive(GameTestLock, false);
-        return;
-    }
-    if (!prefs.hasKey("Game3DownCheck")) log("Not DownCheck");
-    setInteractable(GameTestLock, false);
-    StartPackDownload("Game_03");
+engine::Sequence MainTouchControl::DownLoadAssetBundle(const AssetBundleLoader::Pack* pack) {
+    if (AssetBundleLoader* loader = AssetCtrl.get()) loader->Fetch(*pack);
+    while (AssetCtrl && AssetCtrl->Poll(*pack)) co_await nextFrame();
+    AssetBundleLoader* loader = AssetCtrl.get();
+    if (!loader) co_return;
+    const AssetBundleLoader::State& state = loader->StateOf(*pack);
+    if (state.phase == AssetBundleLoader::Phase::Failed) ShowNetworkError(state.reason);
+    if (state.phase != AssetBundleLoader::Phase::Ready) co_return;
+    OpenPackButton(*pack);
+    P::SavePrefsData(std::string(pack->downCheckKey), 1);
 }
 
-void MainTouchControl::FreePackageCheck(std::string packagename, std::string bundlename, int i) {
-    engine::PrefsStore& prefs = runtime().prefs();
-    const std::string key = packagename + "DownCheck";
-    if (PackOnDevice(key, bundlename)) {
-        if (i >= 0 && i < static_cast<int>(LockContent.size())) {
-            setInteractable(LockContent[i], true);
-            setOpaqueWhite(LockContent[i]);
-        }
-        return;
+void MainTouchControl::OpenPackButton(const AssetBundleLoader::Pack& pack) {
+    switch (pack.unlocks) {
+        case AssetBundleLoader::Pack::Unlocks::Game3Button:
+            setInteractable(LockGame, true);
+            setOpaqueWhite(LockGame);
+            engine::show(GameTestLock, false);
+            break;
+        case AssetBundleLoader::Pack::Unlocks::FinalConsonantButton:
+            if (!LockContent.empty()) {
+                setInteractable(LockContent[0], true);
+                setOpaqueWhite(LockContent[0]);
+            }
+            break;
     }
-    if (!prefs.hasKey(key)) log("Not DownCheck");
-    StartPackDownload(bundlename);
 }
 
-void MainTouchControl::GameUnLock(int GameNum) {
-    if (GameNum != 3) return;
-    setInteractable(LockGame, true);
-    setOpaqueWhite(LockGame);
-    setActive(GameTestLock, false);
-    P::SavePrefsData("Game3DownCheck", 1);
-}
-
-void MainTouchControl::ContentUnLock(int ContentNum) {
-    if (ContentNum != 1) return;
-    if (!LockContent.empty()) {
-        setInteractable(LockContent[0], true);
-        setOpaqueWhite(LockContent[0]);
-    }
-    P::SavePrefsData("FinalConSonantDownCheck", 1);
+void MainTouchControl::ShowNetworkError(const std::string& reason) {
+    engine::show(NetWorkPanel, true);
+    isActivePopup = true;
+    // The grown-up who helps gets the network's own words in small print under the message.
+    engine::Object* panel = NetWorkPanel.get();
+    const engine::Ref<engine::Object> detail = panel ? panel->findChild("NetWorkFrame/NetWorkError") : nullptr;
+    if (auto* text = detail.component<engine::UiText>()) text->text = reason;
 }
 
 // ---------------------------------------------------------------- stars
@@ -412,7 +413,7 @@ engine::Sequence MainTouchControl::ShiningRoot() {
     const std::optional<std::vector<int>> order = SimpleMath::SetRandomValue(0, n, n);
     if (!order) co_return;
     for (int i : *order) {
-        setActive(ShiningStar[i], true);
+        engine::show(ShiningStar[i], true);
         co_await wait(0.3);
     }
 }
@@ -420,43 +421,35 @@ engine::Sequence MainTouchControl::ShiningRoot() {
 // ---------------------------------------------------------------- localisation
 
 void MainTouchControl::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("MainTouchControl::LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    const int language = localize->LanguageNumber;
-    if (language == 2) TMPosition = Vit_TMPosition;
-    if (language == 1) TMPosition = En_TMPosition;
+    const Language language = localize->language();
     localize->ImageSetting();
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    if (language == 0) return;  // the scene's own labels are Korean
-    for (size_t a = 0; a < TMtext.size(); ++a) {
-        engine::Object* label = TMtext[a].get();
-        auto* text = label ? label->get<engine::UiText>() : nullptr;
-        if (!text) continue;
-        if (a < TMPosition.size()) engine::place(*label, TMPosition[a]);
-        text->font = localize->CurrentFont;
-        text->text = localize->TextBend[a];
-        text->fontSize = labelSize(static_cast<int>(a), language, text->fontSize);
+    if (language == Language::Korean) {
+        localize->ReadTexts(TMtext.size());  // the scene's own labels are Korean
+        return;
     }
+    TMPosition = language == Language::Vietnamese ? Vit_TMPosition : En_TMPosition;
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, TMPosition);
+    for (size_t a = 0; a < texts.size(); ++a)
+        if (texts[a]) texts[a]->fontSize = labelSize(a, language, texts[a]->fontSize);
 }
 
 void MainTouchControl::LocalTitleSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     engine::Object* title = Title.get();
     if (!localize || !title) return;
-    if (localize->LanguageNumber == 2) {
+    if (localize->language() == Language::Vietnamese) {
         engine::place(*title, {14, 242, 0});
         if (auto* rect = title->get<engine::UiRect>()) rect->size = {425, 205};
-        setActive(Apps_Icon, false);
-        setActive(Site_Icon, false);
-    } else if (localize->LanguageNumber == 1) {
+        engine::show(Apps_Icon, false);
+        engine::show(Site_Icon, false);
+    } else if (localize->language() == Language::English) {
         title->transform().localScale = {1.1f, 1.1f, 1.1f};
-        setActive(Site_Icon, false);
+        engine::show(Site_Icon, false);
     }
 }
 
@@ -519,9 +512,6 @@ HANGUL_REGISTER(MainTouchControl) {
         .op("OnTouch_SubFinal", &M::OnTouch_SubFinal)
         .op("OnTouch_SubTown", &M::OnTouch_SubTown)
         .op("PopUpBtn_Click", &M::PopUpBtn_Click)
-        .op("FreePackageCheck", &M::FreePackageCheck)
-        .op("GameUnLock", &M::GameUnLock)
-        .op("ContentUnLock", &M::ContentUnLock)
         .op("SetPanel", &M::SetPanel)
         .op("ActivePanel", &M::ActivePanel)
         .op("ShiningRoot", &M::ShiningRoot)

@@ -18,9 +18,11 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "shell/AssetBundleLoader.hpp"
+#include "shell/BackKeyOwner.hpp"
+#include "shell/PopupHost.hpp"
 #include "shell/SecondStepArray_AudioSource.hpp"
 
-class MainTouchControl : public engine::Component {
+class MainTouchControl : public engine::Component, public BackKeyOwner, public PopupHost {
 public:
     int mainButtonType = 0;
     int mainButtonType_Prev = 0;
@@ -61,7 +63,7 @@ public:
     engine::Ref<engine::EventSystem> eventSystem;
     float dragThresholdCM = 0.5f;
 
-    static float screenRate;
+    static float& screenRate;
     static bool FirstStart;
     static constexpr float inchToCm = 2.54f;
 
@@ -83,11 +85,7 @@ public:
     void OnTouch_SubFinal(int index);
     void OnTouch_SubTown(int index);
     void PopUpBtn_Click(std::string name);
-
-    // --- content packs: the checks that start a pack's download and the calls that report one ready ---
-    void FreePackageCheck(std::string packagename, std::string bundlename, int i);
-    void GameUnLock(int GameNum);
-    void ContentUnLock(int ContentNum);
+    void SetPopupShown(bool shown) override { isActivePopup = shown; }
 
     void SetPanel(int index);
     engine::Sequence ActivePanel(int index, bool isPlaySoundTitle);
@@ -108,8 +106,11 @@ private:
     void PlaySubMenuVoice(size_t menu, int index);
     bool TakePress();
     void FitToScreen();
-    void Game3PackCheck();
     bool PopupShown() const;
-    bool PackOnDevice(const std::string& key, const std::string& bundlename);
-    void StartPackDownload(const std::string& bundlename);
+    // --- content packs: the menu asks the loader for each pack and opens its button once it is here ---
+    void PackCheck(const AssetBundleLoader::Pack& pack);
+    bool PackOnDevice(const AssetBundleLoader::Pack& pack);
+    engine::Sequence DownLoadAssetBundle(const AssetBundleLoader::Pack* pack);
+    void OpenPackButton(const AssetBundleLoader::Pack& pack);
+    void ShowNetworkError(const std::string& reason);
 };

@@ -98,8 +98,7 @@ void PlayerPrefsDataControl::LanguageSetting() {
 }
 
 void PlayerPrefsDataControl::SwitchToMain(std::string_view caller) {
-    engine::Object* loading = engine::Runtime::current().findWithTag("Loading");
-    LoadingCtrl* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
+    LoadingCtrl* overlay = engine::Ref<engine::Object>(engine::Runtime::current().findWithTag("Loading")).component<LoadingCtrl>();
     if (!overlay) {
         engine::log("PlayerPrefsDataControl::" + std::string(caller) + " - LoadingCtrl is null........");
         return;

@@ -1,7 +1,5 @@
 #include "shell/ScreenRatio.hpp"
 
-#include "shell/MainTouchControl.hpp"
-
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -24,6 +22,8 @@ const AspectClass k18_5by9{"18.5:9", true, {0.065f, 0, 0.864f, 1}, false, {}};
 const AspectClass k19_5by9{"19.5:9", true, {0.087f, 0, 0.82f, 1}, false, {}};
 
 }  // namespace
+
+float ScreenRatio::measuredRate = 0;
 
 float ScreenRatio::Rate(const engine::Application& app, float current) {
     const float w = static_cast<float>(app.screenWidth), h = static_cast<float>(app.screenHeight);
@@ -97,8 +97,8 @@ void ScreenRatio::FollowBackdrops(const engine::CanvasScaler& fitted) {
 }
 
 float ScreenRatio::SceneRate(const engine::Application& app) {
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = Rate(app, 0);
-    return MainTouchControl::screenRate;
+    if (measuredRate == 0) measuredRate = Rate(app, 0);
+    return measuredRate;
 }
 
 void ScreenRatio::FitScene(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler) {

@@ -6,9 +6,8 @@
 #include "shell/MainLocalizeControl.hpp"
 
 void SubGuideControl::GuideSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr)
-        spritesGuide = localize->LanguageNumber == 2 ? VitnamGuide : KoreaGuide;
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>())
+        spritesGuide = localize->language() == Language::Vietnamese ? VitnamGuide : KoreaGuide;
     SetGuide(0);
 }
 

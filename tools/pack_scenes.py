@@ -50,7 +50,7 @@ def add_menu_downloads(s, canvas, reference, game3_button, final_button):
     hold_back(s, game3_button)
     hold_back(s, final_button)
     s.add("assetBundleLoader", None, [{"type": "AssetBundleLoader", "DownLoadProgress": bars, "DownLoadPanel": panel,
-                                       "MainCtrl": "menu", "Game3VersionCode": 8, "Final_ConsontVersionCode": 2}],
+                                       "Game3VersionCode": 8, "Final_ConsontVersionCode": 2}],
           name="AssetBundleLoader")
     return {"LockGame": game3_button, "GameTestLock": cover, "LockContent": [final_button],
             "AssetCtrl": "assetBundleLoader"}

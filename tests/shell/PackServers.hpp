@@ -2,7 +2,7 @@
 // Content servers for the pack tests, both on 127.0.0.1 only: Debian's nginx serving a folder with a
 // config this test writes (run as the test user, in the foreground, killed at the end), and a small
 // server of our own for the faults nginx cannot serve (a reset mid-body, a truncated body, a stall,
-// a body that never ends, a slow drip).
+// a body that never ends, a slow drip), which also serves a pack whole or cut short in a whole response.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -119,7 +119,8 @@ private:
     int port_ = 0;
 };
 
-enum class Fault { NotFound, ServerError, ResetMidBody, Truncated, WrongBytes, Stall, Endless, SlowDrip };
+// None serves the pack as it is; ShortBody a whole response that holds half of it.
+enum class Fault { None, NotFound, ServerError, ResetMidBody, Truncated, ShortBody, WrongBytes, Stall, Endless, SlowDrip };
 
 // Serves the packs of `packs` (path -> bytes) with one fault for every request.
 class FaultServer {
@@ -202,6 +203,8 @@ private:
                    std::to_string(length) + "\r\nConnection: close\r\n\r\n";
         };
         switch (fault_) {
+            case Fault::None: sendAll(fd, head("200 OK", body.size()) + body); break;
+            case Fault::ShortBody: sendAll(fd, head("200 OK", body.size() / 2) + body.substr(0, body.size() / 2)); break;
             case Fault::NotFound: sendAll(fd, head("404 Not Found", 9) + "not found"); break;
             case Fault::ServerError: sendAll(fd, head("500 Internal Server Error", 5) + "oops!"); break;
             case Fault::ResetMidBody: {
