@@ -15,6 +15,7 @@
 #include "shell/LoadingCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "shell/ProgressRecorder.hpp"
 #include "shell/ScreenRatio.hpp"
 
 using engine::log;
@@ -216,6 +217,8 @@ bool ColoringTouchControl::KeepPicture() {
     if (!KeptPicture::Keep(picture, pictureNote.get())) return false;
     keptTexture_ = painted;
     keptApplies_ = painted->applyCount();
+    const engine::UiImage* outline = imgOutLine.get();
+    ProgressRecorder::current().PaintingFinished(outline && outline->sprite ? outline->sprite->name : "coloring");
     return true;
 }
 

@@ -377,6 +377,27 @@ engine::Sequence MainTouchControl::DownLoadAssetBundle(const AssetBundleLoader::
     const AssetBundleLoader::State& state = loader->StateOf(*pack);
     if (state.phase == AssetBundleLoader::Phase::Failed) ShowNetworkError(state.reason);
     if (state.phase != AssetBundleLoader::Phase::Ready) co_return;
+    if (pack->unlocks == AssetBundleLoader::Pack::Unlocks::Game3Button)
+        GameUnLock(3);
+    else
+        ContentUnLock(1);
+}
+
+void MainTouchControl::FreePackageCheck(std::string packagename, std::string bundlename, int i) {
+    (void)packagename, (void)i;  // the pack is named by its bundle; the rest is the old call's shape
+    if (const AssetBundleLoader::Pack* pack = AssetBundleLoader::FindPack(bundlename)) PackCheck(*pack);
+}
+
+void MainTouchControl::GameUnLock(int GameNum) {
+    const AssetBundleLoader::Pack* pack = GameNum == 3 ? AssetBundleLoader::FindPack("Game_03") : nullptr;
+    if (!pack) return;
+    OpenPackButton(*pack);
+    P::SavePrefsData(std::string(pack->downCheckKey), 1);
+}
+
+void MainTouchControl::ContentUnLock(int ContentNum) {
+    const AssetBundleLoader::Pack* pack = ContentNum == 1 ? AssetBundleLoader::FindPack("Final_Consonant_00") : nullptr;
+    if (!pack) return;
     OpenPackButton(*pack);
     P::SavePrefsData(std::string(pack->downCheckKey), 1);
 }
@@ -516,5 +537,8 @@ HANGUL_REGISTER(MainTouchControl) {
         .op("ActivePanel", &M::ActivePanel)
         .op("ShiningRoot", &M::ShiningRoot)
         .op("LocalTextSetting", &M::LocalTextSetting)
-        .op("LocalTitleSetting", &M::LocalTitleSetting);
+        .op("LocalTitleSetting", &M::LocalTitleSetting)
+        .op("FreePackageCheck", &M::FreePackageCheck)
+        .op("GameUnLock", &M::GameUnLock)
+        .op("ContentUnLock", &M::ContentUnLock);
 }

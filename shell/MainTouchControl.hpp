@@ -93,6 +93,12 @@ public:
     void LocalTextSetting();
     void LocalTitleSetting();
 
+    // What the menu does with a pack: check it (and fetch it unless it is on the device), and open
+    // its button once it has arrived (3: Game 3; 1: the final consonants; other numbers do nothing).
+    void FreePackageCheck(std::string packagename, std::string bundlename, int i);
+    void GameUnLock(int GameNum);
+    void ContentUnLock(int ContentNum);
+
     // The links panel's addresses (content/tables/links.csv), by index.
     static std::vector<std::string> LinkAddresses();
     static void ResetStaticFields();
