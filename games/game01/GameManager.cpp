@@ -12,13 +12,13 @@
 #include "engine/ui/UiRect.hpp"
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
-#include "games/game01/TouchObj_Drop.hpp"
 #include "games/game01/objMove.hpp"
 #include "shell/CSVParser.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
 using engine::log;
+using Clip = SoundManager::Clip;
 
 namespace {
 
@@ -85,7 +85,7 @@ void GameManager::ShowNumber(const engine::Ref<engine::UiText>& text, int value)
 }
 
 void GameManager::PlayClick() {
-    if (SoundManager* s = Sound_Manager.get()) s->PlaySound(4);
+    if (SoundManager* s = Sound_Manager.get()) s->PlaySound(Clip::Button);
 }
 
 // --- the letter lists ---
@@ -203,7 +203,7 @@ engine::Sequence GameManager::Ready_Window() {
         if ((count = Ready_Count.get())) count->object().transform().localScale = {1, 1, 1};
     }
     if (MonsterFish* fish = Fish.get()) fish->Animation("Angry", 0.8f);
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(12, 13, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     show(Ready, false);
     co_await wait(0.5);
     StartQuestion();
@@ -214,10 +214,9 @@ void GameManager::StartQuestion() { startSequence("Question_Sound", Question_Sou
 engine::Sequence GameManager::Question_Sound() {
     Init();
     co_await wait(1.3);
-    if (SoundManager* s = Sound_Manager.get()) s->WordSound(EntireStageNum, 1.1f);
+    if (SoundManager* s = Sound_Manager.get()) s->WordSound(EntireStageNum, AnswerNum, 1.1f);
     co_await wait(1);
-    if (Question_Count <= kQuestions) GameStart = true;
-    else if (!GameStart) co_return;
+    if (!OpenQuestion()) co_return;
     ShowNumber(Question_Count_Text, Question_Count);
     for (int i = 0; i < hangul_Word_ArrCount; ++i) {
         if (objMove* tile = Tile(i)) tile->object().setActive(true);
@@ -256,7 +255,7 @@ void GameManager::Stage_Init() {
     auto& random = engine::Random::shared();
     for (size_t p = 0; p < Touchobj_list.size(); ++p)
         std::swap(Touchobj_list[p], Touchobj_list[static_cast<size_t>(random.range(static_cast<int>(p), static_cast<int>(Touchobj_list.size())))]);
-    PlayTime = kQuestionTime;
+    SetQuestion();
     Second_Time = 0.000007f;
     ShowNumber(Score_Text, Score);
     Question_Random();
@@ -269,7 +268,6 @@ void GameManager::Question_Random() {
     if (n <= 0 || L <= 0) return;
     auto& random = engine::Random::shared();
     AnswerNum = random.range(0, L);
-    if (TouchObj_Drop* drop = Drop.get()) drop->Nomal_Score = HardMode ? 70 : 50;
     const int s = n - 1;  // the last slot in play: 2 normal, 4 hard
     std::vector<int> letters(static_cast<size_t>(n), 0);
     letters[static_cast<size_t>(s)] = AnswerNum;
@@ -296,10 +294,8 @@ void GameManager::Question_Random() {
 void GameManager::StopTwinkle() { stopSequence("Grape_Twinkle"); }
 
 void GameManager::HungryMode() {
-    if (HeartCount == 0) {
-        Hungry = true;
+    if (CheckHunger()) {
         startSequence("Grape_Twinkle", Grape_Twinkle());
-        HungryTime = 2;
         auto& random = engine::Random::shared();
         if (random.range(0, 2) == 0) {
             const int j = random.range(0, 5);
@@ -308,9 +304,6 @@ void GameManager::HungryMode() {
                 heart->setActive(true);
             }
         }
-    } else {
-        Hungry = false;
-        HungryTime = 1;
     }
 }
 
@@ -347,19 +340,17 @@ void GameManager::HeartSkill() {
 // --- the clock ---
 
 void GameManager::onFixedStep() {
+    // Running out is the drop zone's to see: it runs the time-over.
     if (GameStart && PlayTime >= 1) {
-        const float step = runtime().time().fixedDeltaTime * static_cast<float>(HungryTime);
-        Second_Time += step;
-        PlayTime -= step;
+        const float step = runtime().time().fixedDeltaTime;
+        Second_Time += step * static_cast<float>(HungryTime);
+        Tick(step);
         ShowNumber(Time_Text, static_cast<int>(PlayTime));
         if (engine::Object* hand = Second_hand.get()) {
             engine::Vec3 e = hand->transform().localEulerAngles();
             e.z = -45.0f * static_cast<float>(static_cast<int>(Second_Time));
             hand->transform().setLocalEulerAngles(e);
         }
-    } else if (GameStart && PlayTime < 1) {
-        GameStart = false;
-        if (TouchObj_Drop* drop = Drop.get()) drop->StartTimeOver();
     }
 }
 
@@ -385,7 +376,7 @@ engine::Sequence GameManager::GameOver() {
     SoundManager* sound = Sound_Manager.get();
     engine::AudioSource* main = sound ? sound->Sound.get() : nullptr;
     if (main) main->loop = true;
-    if (sound) sound->PlaySound(18);
+    if (sound) sound->PlaySound(Clip::CountUp);
 
     if (Score == 0) ShowNumber(Result_Score, 0);
     for (int v = 1; v <= Score; ++v) {
@@ -397,16 +388,16 @@ engine::Sequence GameManager::GameOver() {
     if ((main = sound ? sound->Sound.get() : nullptr)) main->loop = false;
     if (engine::Object* s = Score_obj.get()) engine::scaleTo(*s, {1.2f, 1.2f, 1}, 1).ease(engine::Ease::OutExpo);
     startSequence("Eff_On", Eff_On());
-    if (sound) sound->PlaySound(19);
+    if (sound) sound->PlaySound(Clip::ResultStars);
     co_await wait(1);
 
     if (engine::Object* s = Score_obj.get()) engine::scaleTo(*s, {1, 1, 1}, 1);
     if (sound) {
-        if (Score <= 300) sound->PlaySound(5);
-        else if (Score <= 600) sound->PlaySound(6);
-        else if (Score <= 1000) sound->PlaySound(7);
-        else if (Score <= 2500) sound->PlaySound(8);
-        else sound->Sound_call(22, 23, 0, 0);
+        if (Score <= 300) sound->PlaySound(Clip::Result300);
+        else if (Score <= 600) sound->PlaySound(Clip::Result600);
+        else if (Score <= 1000) sound->PlaySound(Clip::Result1000);
+        else if (Score <= 2500) sound->PlaySound(Clip::Result2500);
+        else sound->Sound_call(Clip::ResultTop, Clip::ResultTop2, 0, 0);
     }
     co_await wait(2);
     show(EventSystem, true);
@@ -439,16 +430,12 @@ void GameManager::ReStart() {
     show(Result_Window, false);
     Text_Init();
     if (engine::Object* hand = Second_hand.get()) hand->transform().setLocalEulerAngles({0, 0, 0});
-    if (TouchObj_Drop* drop = Drop.get()) drop->Combo = 0;
-    HeartCount = 2;
     RefreshGrapes();
 }
 
 void GameManager::Text_Init() {
-    GameStart = false;
+    NewGame();
     if (engine::Object* w = Level_Window.get(); w && w->activeSelf()) w->setActive(false);
-    Question_Count = 1;
-    Score = 0;
     PlayTime = 5;
     ShowNumber(Question_Count_Text, Question_Count);
     ShowNumber(Score_Text, Score);
@@ -492,8 +479,8 @@ void GameManager::LocalImageSetting() {
 // --- pause and leaving ---
 
 void GameManager::SetTilesTouchable(bool on) {
-    if (TouchObj_Drop* drop = Drop.get())
-        if (auto* img = drop->object().get<engine::UiImage>()) img->raycastTarget = on;
+    if (engine::Object* drop = Drop.get())
+        if (auto* img = drop->get<engine::UiImage>()) img->raycastTarget = on;
     for (const auto& t : TouchObj)
         if (engine::Object* o = t.get())
             if (auto* img = o->get<engine::UiImage>()) img->raycastTarget = on;
@@ -566,6 +553,16 @@ void GameManager::Back() { PlayerPrefsDataControl::GoBack(); }
 
 void GameManager::goHome() { PlayerPrefsDataControl::GoHome(); }
 
+namespace {
+
+// The rules' numbers are the controller's fields for the scene and its scripts.
+template <typename M>
+M GameManager::*rule(M Game01Rules::*member) {
+    return member;
+}
+
+}  // namespace
+
 HANGUL_REGISTER(GameManager) {
     using T = GameManager;
     type.field("Drop", &T::Drop)
@@ -581,18 +578,18 @@ HANGUL_REGISTER(GameManager) {
         .field("consonant_vowel", &T::consonant_vowel)
         .field("EventSystem", &T::EventSystem)
         .field("Score_Text", &T::Score_Text)
-        .field("Score", &T::Score)
+        .field("Score", rule(&Game01Rules::Score))
         .field("Score_obj", &T::Score_obj)
         .field("Time_Text", &T::Time_Text)
-        .field("PlayTime", &T::PlayTime)
+        .field("PlayTime", rule(&Game01Rules::PlayTime))
         .field("Question_Count_Text", &T::Question_Count_Text)
-        .field("Question_Count", &T::Question_Count)
+        .field("Question_Count", rule(&Game01Rules::Question_Count))
         .field("hangul_Word_ArrCount", &T::hangul_Word_ArrCount)
         .field("consonant_Sprite", &T::consonant_Sprite)
         .field("vowel_Sprite", &T::vowel_Sprite)
         .field("consonant_vowel_Sprite", &T::consonant_vowel_Sprite)
-        .field("GameStart", &T::GameStart)
-        .field("HardMode", &T::HardMode)
+        .field("GameStart", rule(&Game01Rules::GameStart))
+        .field("HardMode", rule(&Game01Rules::HardMode))
         .field("isGameOver", &T::isGameOver)
         .field("Result_Window", &T::Result_Window)
         .field("Result_Check", &T::Result_Check)
@@ -616,11 +613,13 @@ HANGUL_REGISTER(GameManager) {
         .field("Star_Ani", &T::Star_Ani)
         .field("S_effPos", &T::S_effPos)
         .field("EmergencyTime", &T::EmergencyTime)
-        .field("Hungry", &T::Hungry)
-        .field("HungryTime", &T::HungryTime)
+        .field("Hungry", rule(&Game01Rules::Hungry))
+        .field("HungryTime", rule(&Game01Rules::HungryTime))
         .field("HeartPos", &T::HeartPos)
         .field("Heart", &T::Heart)
-        .field("HeartCount", &T::HeartCount)
+        .field("HeartCount", rule(&Game01Rules::HeartCount))
+        .field("Combo", rule(&Game01Rules::Combo))
+        .field("Nomal_Score", rule(&Game01Rules::Nomal_Score))
         .field("Heart_Grape", &T::Heart_Grape)
         .field("Grape_Image", &T::Grape_Image)
         .field("Quit_Text", &T::Quit_Text)

@@ -15,6 +15,7 @@
 #include "games/game01/objMove.hpp"
 
 using engine::log;
+using Clip = SoundManager::Clip;
 
 namespace {
 
@@ -38,6 +39,13 @@ void TouchObj_Drop::onFirstFrame() {
 
 void TouchObj_Drop::Init() { Touch_Obj_index = 0; }
 
+void TouchObj_Drop::onFixedStep() {
+    ::GameManager* game = GameManager.get();
+    if (!game || !game->TimeIsUp()) return;
+    game->TimeOut();
+    StartTimeOver();
+}
+
 void TouchObj_Drop::onLateFrame() {
     if (!AniPlay) return;
     Anitime += runtime().time().deltaTime;
@@ -52,7 +60,7 @@ void TouchObj_Drop::onPointerClick(engine::PointerEventData&) {
     if (!game || !game->GameStart || AniPlay) return;
     AniPlay = true;
     if (MonsterFish* fish = Fish.get()) fish->Animation("Fish_Touch", 0.8f);
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(16, 17, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::FishTap, Clip::FishTap2, 0, 0);
 }
 
 void TouchObj_Drop::onPointerEnter(engine::PointerEventData& e) {
@@ -61,7 +69,7 @@ void TouchObj_Drop::onPointerEnter(engine::PointerEventData& e) {
         fish->SetParameter("Fish_Touch", -1);
         fish->SetParameter("Spraddle", 1);
     }
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(14, 15, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::Enter, Clip::Enter2, 0, 0);
 }
 
 void TouchObj_Drop::onPointerExit(engine::PointerEventData&) {
@@ -139,28 +147,22 @@ void TouchObj_Drop::RestoreTile(int k) {
 void TouchObj_Drop::Next() {
     ::GameManager* game = GameManager.get();
     if (!game) return;
-    if (game->Question_Count <= GameManager::kQuestions) game->StartQuestion();
-    else game->StartGameOver();
+    if (game->IsOver()) game->StartGameOver();
+    else game->StartQuestion();
 }
 
 engine::Sequence TouchObj_Drop::Answer(int k) {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (sound) sound->PlaySound(20);
-    if (game->HeartCount <= 2) game->HeartCount += 1;
-    const int secondsLeft = static_cast<int>(game->PlayTime);
-    if (secondsLeft > 3) {
-        Combo += 1;
-        if (Combo >= 2)
-            if (engine::Object* caption = ComboText.get()) {
-                if (auto* text = caption->get<engine::UiText>()) text->text = std::to_string(Combo) + " Combo!";
-                if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
-            }
-    } else {
-        Combo = 0;
-    }
-    game->GameStart = false;
+    if (sound) sound->PlaySound(Clip::Right);
+    game->RightAnswer(static_cast<int>(game->PlayTime));
+    const int combo = game->Combo;
+    if (combo >= 2)
+        if (engine::Object* caption = ComboText.get()) {
+            if (auto* text = caption->get<engine::UiText>()) text->text = std::to_string(combo) + " Combo!";
+            if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
+        }
     ClearTiles(true);
     co_await wait(0.5);
 
@@ -168,18 +170,17 @@ engine::Sequence TouchObj_Drop::Answer(int k) {
     co_await wait(0.2);
 
     if (MonsterFish* fish = Fish.get()) fish->Animation("Eat", 1.9f);
-    if (sound) sound->PlaySound(9);
+    if (sound) sound->PlaySound(Clip::FishEats);
     if (engine::Object* caption = ComboText.get()) {
-        if (Combo >= 2)
+        if (combo >= 2)
             if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
         place(*caption, kParked);
     }
     co_await wait(0.4);
 
-    game->Score += (Combo < 3 ? Nomal_Score : Combo * Nomal_Score) + static_cast<int>(game->PlayTime);
     game->ShowNumber(game->Score_Text, game->Score);
-    game->Question_Count += 1;
-    if (sound) sound->Sound_call(10, 11, 0, 0);
+    game->CountQuestion();
+    if (sound) sound->Sound_call(Clip::Points, Clip::Points2, 0, 0);
     co_await wait(1.5);
 
     Next();
@@ -191,17 +192,15 @@ engine::Sequence TouchObj_Drop::NotAnswer(int k) {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (sound) sound->PlaySound(21);
-    if (game->HeartCount > 0) game->HeartCount -= 1;
-    Combo = 0;
-    game->GameStart = false;
+    if (sound) sound->PlaySound(Clip::Wrong);
+    game->WrongAnswer();
     ClearTiles(true);
     if (MonsterFish* fish = Fish.get()) fish->Animation("NoAnswer", 1.1f);
     co_await wait(0.5);
 
-    if (sound) sound->Sound_call(12, 13, 0, 0);
+    if (sound) sound->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     ParkPops();
-    game->Question_Count += 1;
+    game->CountQuestion();
     co_await wait(1.5);
 
     Next();
@@ -215,15 +214,13 @@ engine::Sequence TouchObj_Drop::TimeOver() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (game->HeartCount > 0) game->HeartCount -= 1;
     if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
-    Combo = 0;
     ShowGrapes();
     if (engine::Object* events = game->EventSystem.get()) events->setActive(false);
     if (sound)
         if (engine::AudioSource* tick = sound->TicToc_Sound.get()) tick->Stop();
     if (MonsterFish* fish = Fish.get()) fish->Animation("TimeOver", 0.8f);
-    if (sound) sound->Sound_call(12, 13, 0, 0);
+    if (sound) sound->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     if (objMove* held = game->Tile(Touch_Obj_index)) {
         held->Settle();
     }
@@ -231,7 +228,7 @@ engine::Sequence TouchObj_Drop::TimeOver() {
     co_await wait(0.5);
 
     ParkPops();
-    game->Question_Count += 1;
+    game->CountQuestion();
     co_await wait(1.5);
 
     Next();
@@ -253,8 +250,6 @@ HANGUL_REGISTER(TouchObj_Drop) {
         .field("pung_Ani", &T::pung_Ani)
         .field("AniPlay", &T::AniPlay)
         .field("Anitime", &T::Anitime)
-        .field("Nomal_Score", &T::Nomal_Score)
-        .field("Combo", &T::Combo)
         .field("ComboText", &T::ComboText)
         .op("Init", &T::Init);
 }

@@ -19,6 +19,8 @@
 #include "games/game01/SoundManager.hpp"
 #include "games/game01/TouchObj_Drop.hpp"
 
+using Clip = SoundManager::Clip;
+
 namespace {
 
 // The anchored position that puts a rect's pivot on a screen point: the point read in the parent's
@@ -59,6 +61,11 @@ void objMove::SetLetter(int letter) {
     Determine_Answer = letter;
     GameManager* game = GManager.get();
     if (auto* image = object().get<engine::UiImage>(); image && game) image->sprite = game->LetterSprite(letter);
+}
+
+void objMove::SayLetter(SoundManager& sound) const {
+    GameManager* game = GManager.get();
+    sound.LetterSound(game ? game->EntireStageNum : -1, Determine_Answer);
 }
 
 void objMove::onFirstFrame() {
@@ -158,12 +165,12 @@ void objMove::onPointerClick(engine::PointerEventData&) {
     Touch_Count += 1;
     startSequence("TouchAni", TouchAni());
     SoundManager* sound = Sound_Manager.get();
-    if (sound) sound->PlaySound(0);
-    if (sound) sound->LetterSound(Determine_Answer);
+    if (sound) sound->PlaySound(Clip::TileTap);
+    if (sound) SayLetter(*sound);
     GameManager* game = GManager.get();
     if (!game || Touch_Count != 3 || game->Touchobj_list.size() <= 1) return;
 
-    if (sound) sound->PlaySound(1);
+    if (sound) sound->PlaySound(Clip::TilePop);
     const engine::Vec2 at = localPosition();
     const bool wasAnswer = Determine_Answer == game->AnswerNum;
     object().setActive(false);
@@ -198,8 +205,8 @@ void objMove::onBeginDrag(engine::PointerEventData&) {
     }
     setBlocksHits(false);
     if (SoundManager* sound = Sound_Manager.get()) {
-        sound->PlaySound(3);
-        sound->LetterSound(Determine_Answer);
+        sound->PlaySound(Clip::DragBegin);
+        SayLetter(*sound);
     }
 }
 
@@ -221,7 +228,7 @@ void objMove::onEndDrag(engine::PointerEventData&) {
         setLocalPosition(CurPostion);
         CurPostion = {0, 0};
     } else {
-        if (SoundManager* sound = Sound_Manager.get()) sound->PlaySound(2);
+        if (SoundManager* sound = Sound_Manager.get()) sound->PlaySound(Clip::DragBack);
         setLocalPosition(ObjPostion);
     }
     Settle();

@@ -69,6 +69,7 @@ private:
     engine::Sequence ActiveEff();
     engine::Sequence TouchAni();
     engine::Sequence RandomMove();
+    void SayLetter(SoundManager& sound) const;
     void setColliderOn(bool on);
     void setBlocksHits(bool on);
 };

@@ -202,7 +202,7 @@ TEST_F(Game01, WrongDropsPopsAndTheBonusHeartInHungryMode) {
         drag(wrong->object(), fish());
         EXPECT_EQ(game->HeartCount, 1 - k);
         EXPECT_EQ(sprite(game->Heart_Grape.get()->object()), "game01_grape_" + std::to_string(1 - k));
-        EXPECT_EQ(drop->Combo, 0);
+        EXPECT_EQ(game->Combo, 0);
         ASSERT_TRUE(untilOpen());
     }
     EXPECT_TRUE(game->Hungry);
@@ -383,8 +383,8 @@ TEST_F(Game01, TheCountUpTicksTheLastFiftyAndTheVoiceFollowsTheScore) {
     }
     // A stage kind outside the three says nothing.
     const int voices = count("Sound :: WordSound plays");
-    game->Sound_Manager.get()->WordSound(3, 0);
-    game->Sound_Manager.get()->WordSound(-1, 0);
+    game->Sound_Manager.get()->WordSound(3, 0, 0);
+    game->Sound_Manager.get()->WordSound(-1, 0, 0);
     EXPECT_EQ(count("Sound :: WordSound plays"), voices);
 }
 
@@ -496,11 +496,11 @@ TEST_F(Game01, ReplayStartsOverInTheModeChosenOnTheResultWindow) {
     EXPECT_EQ(game->Score, 0);
     EXPECT_EQ(game->Question_Count, 1);
     EXPECT_EQ(game->HeartCount, 2);
-    EXPECT_EQ(drop->Combo, 0);
+    EXPECT_EQ(game->Combo, 0);
     EXPECT_EQ(text(game->Time_Text), "5");
     ASSERT_TRUE(untilOpen());
     EXPECT_EQ(tilesInPlay().size(), 5u);
-    EXPECT_EQ(drop->Nomal_Score, 70);
+    EXPECT_EQ(game->Nomal_Score, 70);
     EXPECT_TRUE(game->isGameOver) << "never cleared within the scene";
 }
 
