@@ -38,10 +38,8 @@ constexpr float kDriftSeconds = 3;
 constexpr float kRushUnits = 36;    // at Zodo after a miss
 constexpr float kRushSeconds = 1;
 constexpr float kResetX = 11;
-constexpr int kQuestionsPerGame = 10;
 constexpr int kLevels = 3;
 constexpr int kModes = 3;
-constexpr int kMaxMisses = 3;
 
 void setActive(const engine::Ref<engine::Object>& ref, bool on) {
     if (engine::Object* o = ref.get()) o->setActive(on);
@@ -244,7 +242,8 @@ void GameCtrl_02::IniStop() {
     Show(ResultEffect, false);
     if (engine::Object* stars = starCopy_.get()) runtime().destroy(*stars);
     isArrow = false;
-    InCorrectNum = TotalCorrectNum = CurrentNum = QuestionNum = CurScore = Combo = 0;
+    NewGame();
+    QuestionNum = 0;
     setText(ResultText, "00");
     setText(StepTMP, "1");
 }
@@ -458,24 +457,16 @@ void GameCtrl_02::CorrectUmpire(int i) {
     AllFireActiveFalse();
     if (i == correctNum) {
         log("Correct");
-        CurrentNum += 1;
-        TotalCorrectNum += 1;
-        Combo += 1;
+        const std::optional<int> base = RightAnswer(QuestionTime);
         FillBar(TopScoreObject, TotalCorrectNum, TotalCorrectNum == 1 ? 0 : TotalCorrectNum >= 10 ? 2 : 1);
-        const float t = QuestionTime;
-        if (t < 0.7f)
-            PlusScore(ScoreUp1);
-        else if (t < 1.5f)
-            PlusScore(ScoreUp2);
-        else if (t < 3.0f)
-            PlusScore(ScoreUp3);
+        if (base) startSequence("PungEventStart", PungEventStart(*base));
         isQuestion = false;
         QuestionTime = 0;
         startSequence("CorrectDelay", CorrectDelay());
     } else {
         log("Oh no.....");
         Notclear = true;
-        CurrentNum += 1;
+        Missed();
         AllFireActiveFalse();
         startSequence("FastFire", FastFire());
     }
@@ -486,15 +477,10 @@ void GameCtrl_02::limitActive() {
     // by a right tap must not cost a miss.
     if (Notclear || !isQuestion) return;
     Notclear = true;
-    CurrentNum += 1;
+    Missed();
     startSequence("FastFire", FastFire());
     for (int i = 0; i < QuestionNum; ++i) SetBallTouch(i, false);
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isFireTouch = false;
-}
-
-void GameCtrl_02::PlusScore(int base) {
-    CurScore += base + Combo * 2;
-    startSequence("PungEventStart", PungEventStart(base));
 }
 
 engine::Sequence GameCtrl_02::PungEventStart(int base) {
@@ -555,13 +541,12 @@ void GameCtrl_02::ZodoShootEvent(int i) {
 }
 
 engine::Sequence GameCtrl_02::FastFire() {
-    Combo = 0;
     for (int i = 0; i < QuestionNum; ++i) {
         if (engine::Object* ball = Ball(i))
             engine::moveAnchoredBy(*ball, {kRushUnits * kCanvasUnitsPerUnit, 0, 0}, kRushSeconds).ease(engine::Ease::Linear);
         co_await wait(0.05);
     }
-    InCorrectNum += 1;
+    CountMiss();
     FillBar(BottomScoreObject, InCorrectNum, 2 + std::min(InCorrectNum, kMaxMisses));
     EffectPlay(EffectSound2, "event_firecracker045");
     isQuestion = false;
@@ -569,7 +554,7 @@ engine::Sequence GameCtrl_02::FastFire() {
     EffectPlay(EffectSound, "C-33");
     if (ZodoActionCtrl* zodo = ZodoCtrl.get()) zodo->startSequence("ZodoDamage", zodo->ZodoDamage(InCorrectNum));
     co_await wait(0.2);
-    if (CurrentNum >= kQuestionsPerGame || InCorrectNum >= kMaxMisses) {
+    if (IsOver()) {
         startSequence("ResultAnimation", ResultAnimation(InCorrectNum));
     } else {
         ResetBalls();
@@ -579,7 +564,7 @@ engine::Sequence GameCtrl_02::FastFire() {
 
 engine::Sequence GameCtrl_02::CorrectDelay() {
     co_await wait(1);
-    if (CurrentNum >= kQuestionsPerGame || InCorrectNum >= kMaxMisses)
+    if (IsOver())
         startSequence("ResultAnimation", ResultAnimation(InCorrectNum));
     else
         startSequence("StartDelay", StartDelay());
@@ -668,6 +653,16 @@ engine::Sequence GameCtrl_02::ScoreEvent(int score) {
     if (engine::AudioSource* music = sourceOf(BGMSound)) music->Play();
 }
 
+namespace {
+
+// The score's numbers are the controller's fields for the scene and its scripts.
+template <typename M>
+M GameCtrl_02::*score(M Game02Score::*member) {
+    return member;
+}
+
+}  // namespace
+
 HANGUL_REGISTER(GameCtrl_02) {
     using T = GameCtrl_02;
     type.field("Fire", &T::Fire)
@@ -686,15 +681,15 @@ HANGUL_REGISTER(GameCtrl_02) {
         .field("TotalStageNum", &T::TotalStageNum)
         .field("EntireStageNum", &T::EntireStageNum)
         .field("ModeNum", &T::ModeNum)
-        .field("CurrentNum", &T::CurrentNum)
+        .field("CurrentNum", score(&Game02Score::CurrentNum))
         .field("CurrentAnswer", &T::CurrentAnswer)
         .field("ShowAnswer", &T::ShowAnswer)
         .field("CorrectIndex", &T::CorrectIndex)
         .field("ModeTotalNum", &T::ModeTotalNum)
         .field("ModeString", &T::ModeString)
         .field("Notclear", &T::Notclear)
-        .field("InCorrectNum", &T::InCorrectNum)
-        .field("TotalCorrectNum", &T::TotalCorrectNum)
+        .field("InCorrectNum", score(&Game02Score::InCorrectNum))
+        .field("TotalCorrectNum", score(&Game02Score::TotalCorrectNum))
         .field("FontSizeUp", &T::FontSizeUp)
         .field("sizeUp", &T::sizeUp)
         .field("sizeClose", &T::sizeClose)
@@ -714,11 +709,11 @@ HANGUL_REGISTER(GameCtrl_02) {
         .field("PausePlane", &T::PausePlane)
         .field("isQuestion", &T::isQuestion)
         .field("QuestionTime", &T::QuestionTime)
-        .field("CurScore", &T::CurScore)
-        .field("Combo", &T::Combo)
-        .field("ScoreUp1", &T::ScoreUp1)
-        .field("ScoreUp2", &T::ScoreUp2)
-        .field("ScoreUp3", &T::ScoreUp3)
+        .field("CurScore", score(&Game02Score::CurScore))
+        .field("Combo", score(&Game02Score::Combo))
+        .field("ScoreUp1", score(&Game02Score::ScoreUp1))
+        .field("ScoreUp2", score(&Game02Score::ScoreUp2))
+        .field("ScoreUp3", score(&Game02Score::ScoreUp3))
         .field("ZodoCtrl", &T::ZodoCtrl)
         .field("MonCtrl", &T::MonCtrl)
         .field("LimitCtrl", &T::LimitCtrl)
