@@ -439,9 +439,7 @@ void Game03_MainCtrl::HitSuccess(engine::Vec3 hitpos) {
     MonsterTrigger("Angry", true);
     BendSetting(hitpos);
     ++CorrectNum;
-    ++CurrentCorrect;
-    CurrentScore += 10 + 10 * ComboNum;
-    ++ComboNum;
+    Hit();
     ShowScore();
     startSequence("HPReduce", HPReduce());
 }
@@ -485,7 +483,7 @@ engine::Sequence Game03_MainCtrl::HPReduce() {
     }
     co_await wait(0.2);
     HideBubbles();
-    if (CurrentCorrect <= 9) {
+    if (!Defeated()) {
         StartWave();
         StartWandering();
         IsTouch = false;
@@ -518,14 +516,11 @@ void Game03_MainCtrl::HitFail() {
     Play(0, "event_sillysound");
     MonsterSays(2, "_Smile01");
     MonsterTrigger("Smile", true);
-    ComboNum = 0;
-    --RemainHeart;
+    const bool hadPoints = CurrentScore > 0;
+    Miss();
     stopSequence("HeartDecrease");
     startSequence("HeartDecrease", HeartDecrease(RemainHeart));
-    if (CurrentScore > 0) {
-        CurrentScore = std::max(0, CurrentScore - 5);
-        ShowScore();
-    }
+    if (hadPoints) ShowScore();
     startSequence("InCorrectEvent", InCorrectEvent());
 }
 
@@ -551,7 +546,7 @@ engine::Sequence Game03_MainCtrl::InCorrectEvent() {
         const engine::Vec3 s = o->transform().localScale;
         engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::OutQuad);
     }
-    if (RemainHeart < 1) {
+    if (Lost()) {
         PlaceObstacle();
         co_await wait(0.3);
         startSequence("Ending", Ending(false));
@@ -586,14 +581,14 @@ void Game03_MainCtrl::PlaceObstacle() {
 void Game03_MainCtrl::OutTouch() { startSequence("OutTouch", OutTouchEvent()); }
 
 engine::Sequence Game03_MainCtrl::OutTouchEvent() {
-    CurrentScore += 5;
+    OutsideTouch();
     ShowScore();
     MonsterTrigger("Smile", false);
     co_await wait(0.2);
     HideBubbles();
     stopSequence("BubbleParty");
     IsTouch = false;
-    if (CurrentCorrect <= 9) StartWave();
+    if (!Defeated()) StartWave();
 }
 
 // --------------------------------------------------------------- the monster
@@ -699,7 +694,8 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
 
 void Game03_MainCtrl::Init() {
     SetLook(0);
-    QuestionNumber = CorrectNum = CurrentCorrect = CurrentScore = ComboNum = OcTouchNum = 0;
+    NewGame();
+    QuestionNumber = CorrectNum = OcTouchNum = 0;
     if (engine::UiImage* bar = MonsterHp.get()) bar->fillAmount = 1;
     isReduce = false;
     IsTouch = false;
@@ -708,7 +704,6 @@ void Game03_MainCtrl::Init() {
         engine::stopTweens(*o);
         o->transform().localScale = {1, 1, 1};
     }
-    RemainHeart = kHearts;
     stopSequence("HeartDecrease");
     for (const auto& h : LifeHeart)
         if (engine::UiImage* img = h.get()) {
@@ -744,6 +739,16 @@ void Game03_MainCtrl::WaitBelowTheScreen(engine::Object& monster) {
     if (top > 0 && pixelsPerUnit > 0) engine::place(monster, {0, -540 - top / pixelsPerUnit - 1, p.z});
 }
 
+namespace {
+
+// The score's numbers are the controller's fields for the scene and its scripts.
+template <typename M>
+M Game03_MainCtrl::*score(M Game03Score::*member) {
+    return member;
+}
+
+}  // namespace
+
 HANGUL_REGISTER(Game03_MainCtrl) {
     using T = Game03_MainCtrl;
     type.field("QuestionNumber", &T::QuestionNumber)
@@ -756,14 +761,14 @@ HANGUL_REGISTER(Game03_MainCtrl) {
         .field("CurrentQuestionNumber", &T::CurrentQuestionNumber)
         .field("BubbleNumber", &T::BubbleNumber)
         .field("CorrectNum", &T::CorrectNum)
-        .field("CurrentCorrect", &T::CurrentCorrect)
+        .field("CurrentCorrect", score(&Game03Score::CurrentCorrect))
         .field("ObjstclePosOrder", &T::ObjstclePosOrder)
         .field("OctupusBody", &T::OctupusBody)
         .field("OctupusEyes", &T::OctupusEyes)
-        .field("CurrentScore", &T::CurrentScore)
-        .field("ComboNum", &T::ComboNum)
+        .field("CurrentScore", score(&Game03Score::CurrentScore))
+        .field("ComboNum", score(&Game03Score::ComboNum))
         .field("BestScore", &T::BestScore)
-        .field("RemainHeart", &T::RemainHeart)
+        .field("RemainHeart", score(&Game03Score::RemainHeart))
         .field("OcTouchNum", &T::OcTouchNum)
         .field("Octupus", &T::Octupus)
         .field("Body", &T::Body)
