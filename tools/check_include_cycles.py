@@ -7,16 +7,30 @@ command line, and the dependencies among them, must form no circle, so each fold
 bottom up. A pair kept on purpose goes in ALLOWED with its reason.
 
     tools/check_include_cycles.py games shell
+    tools/check_include_cycles.py --root DIR folder...   (folders and includes read from DIR)
 
-Prints each circle found as "a -> b -> a" and exits 1; prints nothing and exits 0 when there is none.
+Prints one circle of each knot found as "a -> b -> a" (naming the knot's other classes) and exits 1; prints nothing and exits 0 when there is none.
 """
 
 import os
 import re
 import sys
 
-# (class, class it may include although that one includes it back): why.
-ALLOWED = {}
+# (class, class it may include although that one includes it back): why. An entry that no longer
+# closes a circle is reported, so the list only shrinks.
+_TILE = ("a tile reads the open question (its letter's picture, the clock, the answer) and pops on the "
+         "drop zone's effects, while the controller deals it letters and the drop zone moves it")
+_LINKED = "the scene links the controller and this part both ways, and each calls the other"
+ALLOWED = {
+    ("games/game01/objMove", "games/game01/GameManager"): _TILE,
+    ("games/game01/objMove", "games/game01/TouchObj_Drop"): _TILE,
+    ("games/game02/Game2ButtonCtrl", "games/game02/GameCtrl_02"): _LINKED,
+    ("games/game02/LevelCtrl", "games/game02/GameCtrl_02"): _LINKED,
+    ("games/game02/LimitCheck", "games/game02/GameCtrl_02"): _LINKED,
+    ("games/game02/MonsterActionCtrl", "games/game02/GameCtrl_02"): _LINKED,
+    ("games/game03/BubbleMoving", "games/game03/Game03_MainCtrl"): _LINKED,
+    ("games/game03/Game03_QuestionCtrl", "games/game03/Game03_MainCtrl"): _LINKED,
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SUFFIXES = (".hpp", ".h", ".cpp", ".cc")
@@ -47,10 +61,31 @@ def read_units(root, folders):
     for unit, includes in units.items():
         includes.intersection_update(units)
         includes.discard(unit)
-        for pair in list(includes):
-            if (unit, pair) in ALLOWED:
-                includes.discard(pair)
     return units
+
+
+def drop_allowed(units):
+    """Takes the allowed pairs out; returns those that no longer close a circle."""
+    stale = []
+    for (unit, other) in sorted(ALLOWED):
+        if unit not in units or other not in units:
+            continue  # another folder's pair
+        if other not in units[unit] or not reaches(units, other, unit):
+            stale.append((unit, other))
+        units[unit].discard(other)
+    return stale
+
+
+def reaches(units, start, goal):
+    seen, todo = {start}, [start]
+    while todo:
+        for nxt in units[todo.pop()]:
+            if nxt == goal:
+                return True
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return False
 
 
 def circles(units):
@@ -95,7 +130,7 @@ def circles(units):
     for unit in sorted(units):
         if unit not in index:
             visit(unit)
-    return [one_circle(units, group) for group in sorted(found)]
+    return [(one_circle(units, group), group) for group in sorted(found)]
 
 
 def one_circle(units, group):
@@ -119,18 +154,26 @@ def one_circle(units, group):
 
 
 def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if len(argv) > 2 and argv[1] == "--root":
+        root = os.path.abspath(argv[2])
+        argv = argv[:1] + argv[3:]
     if len(argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     missing = [f for f in argv[1:] if not os.path.isdir(os.path.join(root, f))]
     if missing:
         print("no such folder: " + ", ".join(missing), file=sys.stderr)
         return 2
-    found = circles(read_units(root, argv[1:]))
-    for circle in found:
-        print(" -> ".join(circle))
-    return 1 if found else 0
+    units = read_units(root, argv[1:])
+    stale = drop_allowed(units)
+    for unit, other in stale:
+        print("allowed but no longer in a circle, take it off the list: %s -> %s" % (unit, other))
+    found = circles(units)
+    for circle, group in found:
+        others = sorted(set(group) - set(circle))
+        print(" -> ".join(circle) + ("  (the circle also takes in " + ", ".join(others) + ")" if others else ""))
+    return 1 if found or stale else 0
 
 
 if __name__ == "__main__":
