@@ -18,12 +18,8 @@ import sys
 
 # (class, class it may include although that one includes it back): why. An entry that no longer
 # closes a circle is reported, so the list only shrinks.
-_TILE = ("a tile reads the open question (its letter's picture, the clock, the answer) and pops on the "
-         "drop zone's effects, while the controller deals it letters and the drop zone moves it")
 _LINKED = "the scene links the controller and this part both ways, and each calls the other"
 ALLOWED = {
-    ("games/game01/objMove", "games/game01/GameManager"): _TILE,
-    ("games/game01/objMove", "games/game01/TouchObj_Drop"): _TILE,
     ("games/game02/Game2ButtonCtrl", "games/game02/GameCtrl_02"): _LINKED,
     ("games/game02/LevelCtrl", "games/game02/GameCtrl_02"): _LINKED,
     ("games/game02/LimitCheck", "games/game02/GameCtrl_02"): _LINKED,

@@ -12,7 +12,6 @@
 #include "engine/ui/UiRect.hpp"
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
-#include "games/game01/objMove.hpp"
 #include "shell/CSVParser.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
@@ -133,18 +132,49 @@ std::shared_ptr<engine::Sprite> GameManager::LetterSprite(int letter) const {
     return nullptr;
 }
 
-objMove* GameManager::Tile(int slot) const {
-    const auto* ref = at(TouchObj, slot);
-    engine::Object* o = ref ? ref->get() : nullptr;
-    return o ? o->get<objMove>() : nullptr;
+int GameManager::LetterIn(int slot) const {
+    const int* letter = at(SlotLetters, slot);
+    return letter ? *letter : -1;
 }
 
-bool GameManager::AnyTileHeld() const {
-    for (const auto& ref : Touchobj_list)
-        if (engine::Object* o = ref.get())
-            if (auto* tile = o->get<objMove>(); tile && tile->TouchOn) return true;
-    return false;
+int GameManager::SlotOf(const engine::Object& tile) const {
+    for (size_t i = 0; i < TouchObj.size(); ++i)
+        if (TouchObj[i].get() == &tile) return static_cast<int>(i);
+    return -1;
 }
+
+bool GameManager::IsAnswer(const engine::Object& tile) const {
+    const int slot = SlotOf(tile);
+    return slot >= 0 && LetterIn(slot) == AnswerNum;
+}
+
+void GameManager::SetSlotLetter(int slot, int letter) {
+    if (slot < 0) return;
+    if (SlotLetters.size() <= static_cast<size_t>(slot)) SlotLetters.resize(static_cast<size_t>(slot) + 1, -1);
+    SlotLetters[static_cast<size_t>(slot)] = letter;
+    const auto* ref = at(TouchObj, slot);
+    if (engine::Object* tile = ref ? ref->get() : nullptr)
+        if (auto* image = tile->get<engine::UiImage>()) image->sprite = LetterSprite(letter);
+}
+
+void GameManager::TileLeft(const engine::Object& tile) {
+    Touchobj_list.erase(std::remove_if(Touchobj_list.begin(), Touchobj_list.end(),
+                                       [&](const engine::Ref<engine::Object>& o) { return o.get() == &tile; }),
+                        Touchobj_list.end());
+    if (HeldTile.get() == &tile) HeldTile = nullptr;
+}
+
+void GameManager::PassAnswerOn() {
+    if (Touchobj_list.empty()) return;
+    if (engine::Object* last = Touchobj_list.back().get()) SetSlotLetter(SlotOf(*last), AnswerNum);
+}
+
+void GameManager::TileHeld(engine::Object& tile, bool held) {
+    if (held) HeldTile = tile.ref();
+    else if (HeldTile.get() == &tile) HeldTile = nullptr;
+}
+
+bool GameManager::AnyTileHeld() const { return HeldTile.get() != nullptr; }
 
 void GameManager::RefreshGrapes() { setSprite(Heart_Grape, Grape_Image, HeartCount); }
 
@@ -219,7 +249,7 @@ engine::Sequence GameManager::Question_Sound() {
     if (!OpenQuestion()) co_return;
     ShowNumber(Question_Count_Text, Question_Count);
     for (int i = 0; i < hangul_Word_ArrCount; ++i) {
-        if (objMove* tile = Tile(i)) tile->object().setActive(true);
+        if (const auto* tile = at(TouchObj, i)) show(*tile, true);
         co_await wait(0.1);
     }
     StopTwinkle();
@@ -240,11 +270,7 @@ void GameManager::Init() {
     show(Result_Window, false);
     hangul_Word_ArrCount = TilesInPlay();
     ShowNumber(Question_Count_Text, Question_Count);
-    for (size_t i = 0; i < TouchObj.size(); ++i)
-        if (objMove* tile = Tile(static_cast<int>(i))) {
-            tile->index = static_cast<int>(i);
-            tile->IsSkill = false;
-        }
+    HeartUsed = false;
     Stage_Init();
 }
 
@@ -285,8 +311,7 @@ void GameManager::Question_Random() {
         letters[static_cast<size_t>(k)] = letters[static_cast<size_t>(k - 1)];
         letters[static_cast<size_t>(k - 1)] = AnswerNum;
     }
-    for (int i = 0; i < n; ++i)
-        if (objMove* tile = Tile(i)) tile->SetLetter(letters[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) SetSlotLetter(i, letters[static_cast<size_t>(i)]);
 }
 
 // --- hunger and the bonus heart ---
@@ -322,19 +347,15 @@ engine::Sequence GameManager::Grape_Twinkle() {
 
 void GameManager::HeartSkill() {
     show(Heart, false);
+    HeartUsed = true;
     for (int i = 0; i < hangul_Word_ArrCount; ++i)
-        if (objMove* tile = Tile(i)) {
-            tile->IsSkill = true;
-            tile->object().setActive(false);
-        }
-    objMove* tile = Tile(0);
-    if (!tile) return;
-    tile->MoveVector = {0, 0};
-    if (engine::Rigidbody2D* body = tile->object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
-    tile->setLocalPosition({0, 0});
-    tile->object().setActive(true);
-    tile->SetLetter(AnswerNum);
-    Touchobj_list.push_back(tile->object().ref());
+        if (const auto* tile = at(TouchObj, i)) show(*tile, false);
+    // The first tile comes back alone in the middle with the answer (it stands still: HeartUsed).
+    engine::Object* first = TouchObj.empty() ? nullptr : TouchObj[0].get();
+    if (!first) return;
+    first->setActive(true);
+    SetSlotLetter(0, AnswerNum);
+    Touchobj_list.push_back(first->ref());
 }
 
 // --- the clock ---
@@ -553,16 +574,6 @@ void GameManager::Back() { PlayerPrefsDataControl::GoBack(); }
 
 void GameManager::goHome() { PlayerPrefsDataControl::GoHome(); }
 
-namespace {
-
-// The rules' numbers are the controller's fields for the scene and its scripts.
-template <typename M>
-M GameManager::*rule(M Game01Rules::*member) {
-    return member;
-}
-
-}  // namespace
-
 HANGUL_REGISTER(GameManager) {
     using T = GameManager;
     type.field("Drop", &T::Drop)
@@ -578,18 +589,18 @@ HANGUL_REGISTER(GameManager) {
         .field("consonant_vowel", &T::consonant_vowel)
         .field("EventSystem", &T::EventSystem)
         .field("Score_Text", &T::Score_Text)
-        .field("Score", rule(&Game01Rules::Score))
+        .field("Score", &T::Score)
         .field("Score_obj", &T::Score_obj)
         .field("Time_Text", &T::Time_Text)
-        .field("PlayTime", rule(&Game01Rules::PlayTime))
+        .field("PlayTime", &T::PlayTime)
         .field("Question_Count_Text", &T::Question_Count_Text)
-        .field("Question_Count", rule(&Game01Rules::Question_Count))
+        .field("Question_Count", &T::Question_Count)
         .field("hangul_Word_ArrCount", &T::hangul_Word_ArrCount)
         .field("consonant_Sprite", &T::consonant_Sprite)
         .field("vowel_Sprite", &T::vowel_Sprite)
         .field("consonant_vowel_Sprite", &T::consonant_vowel_Sprite)
-        .field("GameStart", rule(&Game01Rules::GameStart))
-        .field("HardMode", rule(&Game01Rules::HardMode))
+        .field("GameStart", &T::GameStart)
+        .field("HardMode", &T::HardMode)
         .field("isGameOver", &T::isGameOver)
         .field("Result_Window", &T::Result_Window)
         .field("Result_Check", &T::Result_Check)
@@ -613,13 +624,13 @@ HANGUL_REGISTER(GameManager) {
         .field("Star_Ani", &T::Star_Ani)
         .field("S_effPos", &T::S_effPos)
         .field("EmergencyTime", &T::EmergencyTime)
-        .field("Hungry", rule(&Game01Rules::Hungry))
-        .field("HungryTime", rule(&Game01Rules::HungryTime))
+        .field("Hungry", &T::Hungry)
+        .field("HungryTime", &T::HungryTime)
         .field("HeartPos", &T::HeartPos)
         .field("Heart", &T::Heart)
-        .field("HeartCount", rule(&Game01Rules::HeartCount))
-        .field("Combo", rule(&Game01Rules::Combo))
-        .field("Nomal_Score", rule(&Game01Rules::Nomal_Score))
+        .field("HeartCount", &T::HeartCount)
+        .field("Combo", &T::Combo)
+        .field("Nomal_Score", &T::Nomal_Score)
         .field("Heart_Grape", &T::Heart_Grape)
         .field("Grape_Image", &T::Grape_Image)
         .field("Quit_Text", &T::Quit_Text)

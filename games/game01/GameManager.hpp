@@ -23,7 +23,6 @@
 
 class MonsterFish;
 class SoundManager;
-class objMove;
 
 class GameManager : public engine::Component, public Game01Rules {
 public:
@@ -62,6 +61,12 @@ public:
     int Quitnum = 0;
     std::vector<engine::Ref<engine::Object>> Waterdrop;
     std::vector<engine::Ref<engine::Object>> Touchobj_list;
+    // The question's letters by slot: the tile TouchObj[i] shows SlotLetters[i].
+    std::vector<int> SlotLetters;
+    // The bonus heart was taken this question: the one tile left stands still in the middle.
+    bool HeartUsed = false;
+    // The tile a finger holds, if any.
+    engine::Ref<engine::Object> HeldTile;
     engine::Ref<engine::Object> Second_hand;
     float Second_Time = 0;
     bool Is_pause = false;
@@ -114,7 +119,17 @@ public:
     int LetterCount() const;
     // Sprite `letter` of the current stage kind, or nullptr (logged) when the list has none.
     std::shared_ptr<engine::Sprite> LetterSprite(int letter) const;
-    objMove* Tile(int slot) const;
+    // The tiles ask these: the letter of a slot (-1 for none), a tile's slot (-1 for an object that is
+    // no tile), and whether a tile carries the answer.
+    int LetterIn(int slot) const;
+    int SlotOf(const engine::Object& tile) const;
+    bool IsAnswer(const engine::Object& tile) const;
+    // A tile left the question (popped, cleared, or the question ended).
+    void TileLeft(const engine::Object& tile);
+    // A finger takes a tile, or lets it go.
+    void TileHeld(engine::Object& tile, bool held);
+    // The answer goes to the tile last in Touchobj_list (the answer's tile popped).
+    void PassAnswerOn();
     bool AnyTileHeld() const;
     void RefreshGrapes();
     void ShowNumber(const engine::Ref<engine::UiText>& text, int value);
@@ -137,6 +152,8 @@ private:
     void LocalTextSetting();
     void LocalImageSetting();
     void SetTilesTouchable(bool on);
+    // Slot `slot` shows `letter`: its letter and its tile's picture.
+    void SetSlotLetter(int slot, int letter);
     // The letter count this question uses for its tiles: the mode's, or fewer when the stage kind has
     // fewer letters (logged).
     int TilesInPlay() const;

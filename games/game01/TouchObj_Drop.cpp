@@ -5,6 +5,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics2DWorld.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
@@ -12,7 +14,6 @@
 #include "games/game01/GameManager.hpp"
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
-#include "games/game01/objMove.hpp"
 
 using engine::log;
 using Clip = SoundManager::Clip;
@@ -26,6 +27,9 @@ void place(engine::Object& o, engine::Vec2 p) {
     if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = {p.x, p.y, 0};
     else o.transform().localPosition = {p.x, p.y, 0};
 }
+
+// A tile keeps its depth when it goes home.
+void placeKeepingDepth(engine::Object& o, engine::Vec2 p) { engine::place(o, {p.x, p.y, engine::placeOf(o).z}); }
 
 }  // namespace
 
@@ -81,10 +85,8 @@ void TouchObj_Drop::onDrop(engine::PointerEventData& e) {
     if (!game) return;
     if (game->GameStart) {
         engine::Object* dropped = e.pointerDrag.get();
-        objMove* tile = dropped ? dropped->get<objMove>() : nullptr;
-        const int k = Touch_Obj_index;
-        if (tile && tile->Determine_Answer == game->AnswerNum) startSequence("Answer", Answer(k));
-        else startSequence("NotAnswer", NotAnswer(k));
+        if (dropped && game->IsAnswer(*dropped)) startSequence("Answer", Answer());
+        else startSequence("NotAnswer", NotAnswer());
         if (SoundManager* s = Sound_Manager.get())
             if (engine::AudioSource* tick = s->TicToc_Sound.get()) tick->Stop();
         if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
@@ -92,16 +94,21 @@ void TouchObj_Drop::onDrop(engine::PointerEventData& e) {
     ShowGrapes();
 }
 
+engine::Object* TouchObj_Drop::Tile(int slot) const {
+    ::GameManager* game = GameManager.get();
+    if (!game || slot < 0 || static_cast<size_t>(slot) >= game->TouchObj.size()) return nullptr;
+    return game->TouchObj[static_cast<size_t>(slot)].get();
+}
+
 void TouchObj_Drop::ShowGrapes() {
     if (::GameManager* game = GameManager.get()) game->RefreshGrapes();
 }
 
 void TouchObj_Drop::Pop(int slot) {
-    ::GameManager* game = GameManager.get();
-    objMove* tile = game ? game->Tile(slot) : nullptr;
-    if (!tile || !tile->object().activeSelf()) return;
+    engine::Object* tile = Tile(slot);
+    if (!tile || !tile->activeSelf()) return;
     if (slot >= 0 && static_cast<size_t>(slot) < Waterdrop_pung.size())
-        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, tile->localPosition());
+        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, engine::Physics2DWorld::placeOf(*tile));
     if (slot >= 0 && static_cast<size_t>(slot) < pung_Ani.size())
         if (engine::Animator* a = pung_Ani[static_cast<size_t>(slot)].get()) a->SetTrigger("pung");
 }
@@ -128,20 +135,15 @@ void TouchObj_Drop::ClearTiles(bool stopBodies) {
     ::GameManager* game = GameManager.get();
     if (!game) return;
     for (int i = 0; i < game->hangul_Word_ArrCount; ++i) {
-        objMove* tile = game->Tile(i);
+        engine::Object* tile = Tile(i);
         if (!tile) continue;
         Pop(i);
         if (stopBodies)
-            if (engine::Rigidbody2D* body = tile->object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
-        tile->object().setActive(false);
-        if (static_cast<size_t>(i) < Obj_Postion.size()) tile->setLocalPosition(Obj_Postion[static_cast<size_t>(i)]);
+            if (engine::Rigidbody2D* body = tile->get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
+        // Switched off, a tile settles (its collider back on, touchable again) and leaves the question.
+        tile->setActive(false);
+        if (static_cast<size_t>(i) < Obj_Postion.size()) placeKeepingDepth(*tile, Obj_Postion[static_cast<size_t>(i)]);
     }
-}
-
-void TouchObj_Drop::RestoreTile(int k) {
-    ::GameManager* game = GameManager.get();
-    if (objMove* tile = game ? game->Tile(k) : nullptr) tile->Settle();
-    Touch_Obj_index = 0;
 }
 
 void TouchObj_Drop::Next() {
@@ -151,7 +153,7 @@ void TouchObj_Drop::Next() {
     else game->StartQuestion();
 }
 
-engine::Sequence TouchObj_Drop::Answer(int k) {
+engine::Sequence TouchObj_Drop::Answer() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
@@ -185,10 +187,10 @@ engine::Sequence TouchObj_Drop::Answer(int k) {
 
     Next();
     co_await wait(1);
-    RestoreTile(k);
+    Touch_Obj_index = 0;
 }
 
-engine::Sequence TouchObj_Drop::NotAnswer(int k) {
+engine::Sequence TouchObj_Drop::NotAnswer() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
@@ -205,7 +207,7 @@ engine::Sequence TouchObj_Drop::NotAnswer(int k) {
 
     Next();
     co_await wait(1);
-    RestoreTile(k);
+    Touch_Obj_index = 0;
 }
 
 void TouchObj_Drop::StartTimeOver() { startSequence("TimeOver", TimeOver()); }
@@ -221,9 +223,6 @@ engine::Sequence TouchObj_Drop::TimeOver() {
         if (engine::AudioSource* tick = sound->TicToc_Sound.get()) tick->Stop();
     if (MonsterFish* fish = Fish.get()) fish->Animation("TimeOver", 0.8f);
     if (sound) sound->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
-    if (objMove* held = game->Tile(Touch_Obj_index)) {
-        held->Settle();
-    }
     ClearTiles(false);
     co_await wait(0.5);
 
@@ -233,8 +232,6 @@ engine::Sequence TouchObj_Drop::TimeOver() {
 
     Next();
     co_await wait(1);
-    for (int i = 0; i < game->hangul_Word_ArrCount; ++i)
-        if (objMove* tile = game->Tile(i)) tile->TouchObj_Init();
     Touch_Obj_index = 0;
 }
 

@@ -53,14 +53,14 @@ public:
     void ParkPopLater(int slot, float seconds);
 
 private:
-    engine::Sequence Answer(int k);
-    engine::Sequence NotAnswer(int k);
+    engine::Sequence Answer();
+    engine::Sequence NotAnswer();
     engine::Sequence TimeOver();
     engine::Sequence ParkAfter(int slot, float seconds);
     // Every tile in play pops, stops, goes off and home.
     void ClearTiles(bool stopBodies);
     void ParkPops();
-    void RestoreTile(int k);
+    engine::Object* Tile(int slot) const;
     void Next();
     void ShowGrapes();
 };

@@ -653,16 +653,6 @@ engine::Sequence GameCtrl_02::ScoreEvent(int score) {
     if (engine::AudioSource* music = sourceOf(BGMSound)) music->Play();
 }
 
-namespace {
-
-// The score's numbers are the controller's fields for the scene and its scripts.
-template <typename M>
-M GameCtrl_02::*score(M Game02Score::*member) {
-    return member;
-}
-
-}  // namespace
-
 HANGUL_REGISTER(GameCtrl_02) {
     using T = GameCtrl_02;
     type.field("Fire", &T::Fire)
@@ -681,15 +671,15 @@ HANGUL_REGISTER(GameCtrl_02) {
         .field("TotalStageNum", &T::TotalStageNum)
         .field("EntireStageNum", &T::EntireStageNum)
         .field("ModeNum", &T::ModeNum)
-        .field("CurrentNum", score(&Game02Score::CurrentNum))
+        .field("CurrentNum", &T::CurrentNum)
         .field("CurrentAnswer", &T::CurrentAnswer)
         .field("ShowAnswer", &T::ShowAnswer)
         .field("CorrectIndex", &T::CorrectIndex)
         .field("ModeTotalNum", &T::ModeTotalNum)
         .field("ModeString", &T::ModeString)
         .field("Notclear", &T::Notclear)
-        .field("InCorrectNum", score(&Game02Score::InCorrectNum))
-        .field("TotalCorrectNum", score(&Game02Score::TotalCorrectNum))
+        .field("InCorrectNum", &T::InCorrectNum)
+        .field("TotalCorrectNum", &T::TotalCorrectNum)
         .field("FontSizeUp", &T::FontSizeUp)
         .field("sizeUp", &T::sizeUp)
         .field("sizeClose", &T::sizeClose)
@@ -709,11 +699,11 @@ HANGUL_REGISTER(GameCtrl_02) {
         .field("PausePlane", &T::PausePlane)
         .field("isQuestion", &T::isQuestion)
         .field("QuestionTime", &T::QuestionTime)
-        .field("CurScore", score(&Game02Score::CurScore))
-        .field("Combo", score(&Game02Score::Combo))
-        .field("ScoreUp1", score(&Game02Score::ScoreUp1))
-        .field("ScoreUp2", score(&Game02Score::ScoreUp2))
-        .field("ScoreUp3", score(&Game02Score::ScoreUp3))
+        .field("CurScore", &T::CurScore)
+        .field("Combo", &T::Combo)
+        .field("ScoreUp1", &T::ScoreUp1)
+        .field("ScoreUp2", &T::ScoreUp2)
+        .field("ScoreUp3", &T::ScoreUp3)
         .field("ZodoCtrl", &T::ZodoCtrl)
         .field("MonCtrl", &T::MonCtrl)
         .field("LimitCtrl", &T::LimitCtrl)

@@ -739,16 +739,6 @@ void Game03_MainCtrl::WaitBelowTheScreen(engine::Object& monster) {
     if (top > 0 && pixelsPerUnit > 0) engine::place(monster, {0, -540 - top / pixelsPerUnit - 1, p.z});
 }
 
-namespace {
-
-// The score's numbers are the controller's fields for the scene and its scripts.
-template <typename M>
-M Game03_MainCtrl::*score(M Game03Score::*member) {
-    return member;
-}
-
-}  // namespace
-
 HANGUL_REGISTER(Game03_MainCtrl) {
     using T = Game03_MainCtrl;
     type.field("QuestionNumber", &T::QuestionNumber)
@@ -761,14 +751,14 @@ HANGUL_REGISTER(Game03_MainCtrl) {
         .field("CurrentQuestionNumber", &T::CurrentQuestionNumber)
         .field("BubbleNumber", &T::BubbleNumber)
         .field("CorrectNum", &T::CorrectNum)
-        .field("CurrentCorrect", score(&Game03Score::CurrentCorrect))
+        .field("CurrentCorrect", &T::CurrentCorrect)
         .field("ObjstclePosOrder", &T::ObjstclePosOrder)
         .field("OctupusBody", &T::OctupusBody)
         .field("OctupusEyes", &T::OctupusEyes)
-        .field("CurrentScore", score(&Game03Score::CurrentScore))
-        .field("ComboNum", score(&Game03Score::ComboNum))
+        .field("CurrentScore", &T::CurrentScore)
+        .field("ComboNum", &T::ComboNum)
         .field("BestScore", &T::BestScore)
-        .field("RemainHeart", score(&Game03Score::RemainHeart))
+        .field("RemainHeart", &T::RemainHeart)
         .field("OcTouchNum", &T::OcTouchNum)
         .field("Octupus", &T::Octupus)
         .field("Body", &T::Body)
