@@ -51,17 +51,16 @@ void GameManager::onFirstFrame() {
     Score = 0;
     ShowNumber(Score_Text, 0);
     PlayTime = kQuestionTime;
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
-    const int language = localize ? localize->LanguageNumber : 0;
-    if (language == 2) {
+    const auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
+    const Language language = localize ? localize->language() : Language::Korean;
+    if (language == Language::Vietnamese) {
         TMPosition = Vit_TMPosition;
         if (engine::Object* first = SelectCheck.empty() ? nullptr : SelectCheck[0].get()) {
             const engine::Vec3 row = engine::placeOf(*first);
             for (size_t i = 0; i < SelectCheck.size() && i < 2; ++i)
                 if (engine::Object* mark = SelectCheck[i].get()) engine::place(*mark, {i == 0 ? -88.0f : 88.0f, row.y, row.z});
         }
-    } else if (language == 1) {
+    } else if (language == Language::English) {
         TMPosition = En_TMPosition;
     }
     LocalTextSetting();
@@ -462,32 +461,22 @@ void GameManager::Text_Init() {
 // --- localisation ---
 
 void GameManager::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("GameManager :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    const bool moved = localize->LanguageNumber == 1 || localize->LanguageNumber == 2;
+    // The Korean layout is the scene's own; the other languages move their labels.
+    const bool moved = localize->language() != Language::Korean;
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, moved ? TMPosition : std::vector<engine::Vec3>());
     if (Quit_String.size() < 2) Quit_String.resize(2);
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::UiText* text = TMtext[i].get();
-        if (!text) continue;
-        if (moved && i < TMPosition.size()) engine::place(text->object(), TMPosition[i]);
-        if (localize->CurrentFont) text->font = localize->CurrentFont;
-        text->text = localize->TextBend[i];
-        if (i < 2) Quit_String[i] = text->text;
-    }
-    if (moved)
-        if (const auto* t = at(TMtext, 2))
-            if (engine::UiText* tt = t->get()) tt->fontSize = 28;
+    for (size_t i = 0; i < 2 && i < texts.size(); ++i)
+        if (texts[i]) Quit_String[i] = texts[i]->text;
+    if (moved && texts.size() > 2 && texts[2]) texts[2]->fontSize = 28;
 }
 
 void GameManager::LocalImageSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) localize->ImageSetting();
     if (Result_Check_Image.size() < 4) Result_Check_Image.resize(4);
     for (int i = 0; i < 2 && i < static_cast<int>(Result_Check.size()); ++i)
         if (engine::UiImage* img = Result_Check[static_cast<size_t>(i)].get()) Result_Check_Image[i == 0 ? 1 : 3] = img->sprite;

@@ -15,14 +15,6 @@
 
 using engine::log;
 
-namespace {
-
-void setActive(const engine::Ref<engine::Object>& ref, bool active) {
-    if (engine::Object* o = ref.get()) o->setActive(active);
-}
-
-}  // namespace
-
 void Game2ButtonCtrl::OnBack() {
     if (!isTouchButton) {
         log("TraceButtonControl :: OnBack - TouchButton Disable!!!");
@@ -40,7 +32,7 @@ void Game2ButtonCtrl::OnHome() {
 }
 
 void Game2ButtonCtrl::DirectOnHome() {
-    if (GameCtrl_02* ctrl = GameCtrl.get()) setActive(ctrl->ResultTextObj, false);
+    if (GameCtrl_02* ctrl = GameCtrl.get()) engine::show(ctrl->ResultTextObj, false);
     PlayerPrefsDataControl::GoHome();
 }
 
@@ -55,7 +47,7 @@ void Game2ButtonCtrl::ForEachSound(void (*action)(engine::Object&)) {
 
 void Game2ButtonCtrl::SetTextListActive(bool active) {
     if (GameCtrl_02* ctrl = GameCtrl.get())
-        for (auto& text : ctrl->TextList) setActive(text, active);
+        for (auto& text : ctrl->TextList) engine::show(text, active);
 }
 
 void Game2ButtonCtrl::SetFireButtons(bool on) {
@@ -86,19 +78,19 @@ void Game2ButtonCtrl::PauseGo(int num) {
     ForEachSound(pauseSound);
     SetTextListActive(false);
     if (GameCtrl_02* ctrl = GameCtrl.get()) {
-        setActive(ctrl->PausePlane, true);
-        setActive(ctrl->ResultBackGround, true);
+        engine::show(ctrl->PausePlane, true);
+        engine::show(ctrl->ResultBackGround, true);
     }
     PauseNum = num;
-    if (num >= 1 && num <= static_cast<int>(PauseText.size())) setActive(PauseText[num - 1], true);
+    if (num >= 1 && num <= static_cast<int>(PauseText.size())) engine::show(PauseText[num - 1], true);
 }
 
 void Game2ButtonCtrl::PauseYes() {
     if (PauseNum == 1) {
-        if (!PauseText.empty()) setActive(PauseText[0], false);
+        if (!PauseText.empty()) engine::show(PauseText[0], false);
         DirectOnHome();
     } else {
-        if (PauseText.size() > 1) setActive(PauseText[1], false);
+        if (PauseText.size() > 1) engine::show(PauseText[1], false);
         DirectOnBack();
     }
     // Nothing of the game may go on sounding while the next scene loads.
@@ -109,14 +101,14 @@ void Game2ButtonCtrl::PauseYes() {
 void Game2ButtonCtrl::PauseNo() {
     SetTextListActive(true);
     if (GameCtrl_02* ctrl = GameCtrl.get()) {
-        setActive(ctrl->PausePlane, false);
-        setActive(ctrl->ResultBackGround, false);
+        engine::show(ctrl->PausePlane, false);
+        engine::show(ctrl->ResultBackGround, false);
     }
     if (!isPause) {
         ForEachSound(resumeSound);
         SetTimeScale(1);
     }
-    for (auto& text : PauseText) setActive(text, false);
+    for (auto& text : PauseText) engine::show(text, false);
 }
 
 void Game2ButtonCtrl::PauseOnOff(bool bol) {
@@ -125,15 +117,15 @@ void Game2ButtonCtrl::PauseOnOff(bool bol) {
         return;
     }
     if (bol) {
-        setActive(PauseBtn, true);
-        setActive(PlayBtn, false);
+        engine::show(PauseBtn, true);
+        engine::show(PlayBtn, false);
         isPause = false;
         SetTimeScale(1);
         ForEachSound(resumeSound);
         if (isFireTouch) SetFireButtons(true);
     } else {
-        setActive(PauseBtn, false);
-        setActive(PlayBtn, true);
+        engine::show(PauseBtn, false);
+        engine::show(PlayBtn, true);
         SetFireButtons(false);
         isPause = true;
         SetTimeScale(0);
@@ -152,8 +144,8 @@ void Game2ButtonCtrl::LocalTextSetting() {
         log("Game2ButtonCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    const int language = localize->LanguageNumber;
-    if (language == 2) {
+    const Language language = localize->language();
+    if (language == Language::Vietnamese) {
         TMPosition = Vit_TMPosition;
         if (ToggleObj.size() >= 3 && ToggleObj[0] && ToggleObj[1] && ToggleObj[2]) {
             engine::Object& t0 = *ToggleObj[0];
@@ -164,25 +156,17 @@ void Game2ButtonCtrl::LocalTextSetting() {
             engine::place(t1, {engine::placeOf(t1).x, -145, engine::placeOf(t1).z});
             engine::place(t2, {150, -145, z0});
         }
-    } else if (language == 1) {
+    } else if (language == Language::English) {
         TMPosition = En_TMPosition;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    if (language != 1 && language != 2) return;  // the scene's own texts are Korean
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::Object* label = TMtext[i].get();
-        auto* text = label ? label->get<engine::UiText>() : nullptr;
-        if (!text) continue;
-        if (i < TMPosition.size()) engine::place(*label, TMPosition[i]);
-        text->font = localize->CurrentFont;
-        text->text = localize->TextBend[i];
+    if (language == Language::Korean) {
+        localize->ReadTexts(TMtext.size());  // the scene's own texts are Korean
+        return;
     }
-    if (language == 2) {
-        if (TMtext.size() > 3 && TMtext[3])
-            if (auto* text = TMtext[3]->get<engine::UiText>()) text->fontSize = 18;
-        if (TMtext.size() > 2 && TMtext[2])
-            if (auto* text = TMtext[2]->get<engine::UiText>()) text->fontSize = 25;
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, TMPosition);
+    if (language == Language::Vietnamese) {
+        if (texts.size() > 3 && texts[3]) texts[3]->fontSize = 18;
+        if (texts.size() > 2 && texts[2]) texts[2]->fontSize = 25;
     }
 }
 

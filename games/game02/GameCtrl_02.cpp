@@ -25,7 +25,6 @@
 #include "games/game02/MonsterActionCtrl.hpp"
 #include "games/game02/ZodoActionCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "shell/StorageSoundAndImage.hpp"
 
@@ -41,18 +40,11 @@ constexpr float kResetX = 11;
 constexpr int kLevels = 3;
 constexpr int kModes = 3;
 
-void setActive(const engine::Ref<engine::Object>& ref, bool on) {
-    if (engine::Object* o = ref.get()) o->setActive(on);
-}
-
 void setText(const engine::Ref<engine::UiText>& ref, const std::string& text) {
     if (engine::UiText* t = ref.get()) t->text = text;
 }
 
-engine::AudioSource* sourceOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::AudioSource>() : nullptr;
-}
+engine::AudioSource* sourceOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::AudioSource>(); }
 
 void trigger(engine::Object& o, const std::string& name) {
     if (auto* ani = o.get<engine::Animator>()) ani->SetTrigger(name);
@@ -76,10 +68,7 @@ void GameCtrl_02::onCreate() {
     if (!tableError.empty()) log("GameCtrl_02 :: the question table " + filename + " cannot be played: " + tableError);
 }
 
-void GameCtrl_02::FitToScreen() {
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
-}
+void GameCtrl_02::FitToScreen() { ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get()); }
 
 void GameCtrl_02::onFirstFrame() {
     for (size_t i = 0; i < TextList.size(); ++i) {
@@ -87,8 +76,7 @@ void GameCtrl_02::onFirstFrame() {
         if (i < TMPFireScoreBend.size() && TMPFireScoreBend[i]) TMPFireScoreBend[i]->color = ScoreMaterial;
         if (i < TMPComboBend.size() && TMPComboBend[i]) TMPComboBend[i]->color = ComboMaterial;
     }
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr)
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>())
         localize->ImageSetting();
     else
         log("GameCtrl_02 :: Start - LocalizeCtrl is null........");
@@ -98,8 +86,7 @@ void GameCtrl_02::onFirstFrame() {
     auto& looks = levels->LevelSprite;
     if (looks.size() < 6) looks.resize(6);
     auto current = [&](size_t i) -> std::shared_ptr<engine::Sprite> {
-        engine::Object* button = i < levels->LevelBackground.size() ? levels->LevelBackground[i].get() : nullptr;
-        auto* image = button ? button->get<engine::UiImage>() : nullptr;
+        auto* image = i < levels->LevelBackground.size() ? levels->LevelBackground[i].component<engine::UiImage>() : nullptr;
         return image ? image->sprite : nullptr;
     };
     for (size_t i = 0; i < 3; ++i)
@@ -171,7 +158,6 @@ int GameCtrl_02::VoiceOffset(int mode) const {
     return offset;
 }
 
-void GameCtrl_02::Show(const engine::Ref<engine::Object>& obj, bool on) { setActive(obj, on); }
 
 void GameCtrl_02::SetBallTouch(int i, bool on) {
     if (engine::Object* ball = Ball(i))
@@ -235,11 +221,11 @@ void GameCtrl_02::IniStop() {
                 image->fillAmount = 0;
             }
     ResultButtonActive(false);
-    Show(ResultPlane, false);
-    Show(SelectLevel, false);
-    Show(VictoryEffect, false);
+    engine::show(ResultPlane, false);
+    engine::show(SelectLevel, false);
+    engine::show(VictoryEffect, false);
     // What the last result showed goes with it, or its rays and stars stay over the next game.
-    Show(ResultEffect, false);
+    engine::show(ResultEffect, false);
     if (engine::Object* stars = starCopy_.get()) runtime().destroy(*stars);
     isArrow = false;
     NewGame();
@@ -289,7 +275,7 @@ engine::Sequence GameCtrl_02::WalkingEvent() {
     if ((monster = MonCtrl.get())) monster->MonStateSetting(4);
     co_await wait(1.5);
     EffectPlay(EffectSound2, "C-54");
-    if (!Shadow.empty()) Show(Shadow[0], true);
+    if (!Shadow.empty()) engine::show(Shadow[0], true);
     co_await wait(1.12);
     if ((monster = MonCtrl.get())) monster->MonStateSetting(0);
     co_await wait(0.7);
@@ -299,7 +285,7 @@ engine::Sequence GameCtrl_02::WalkingEvent() {
     co_await wait(0.2);
     EffectPlay(EffectSound, "Zodo_walksound");
     co_await wait(0.8);
-    if (Shadow.size() > 1) Show(Shadow[1], true);
+    if (Shadow.size() > 1) engine::show(Shadow[1], true);
     co_await wait(0.6);
     if (ZodoActionCtrl* zodo = ZodoCtrl.get()) zodo->ZodoStateSetting(0);
     startSequence("CountEvent", CountEvent());
@@ -311,9 +297,9 @@ engine::Sequence GameCtrl_02::CountEvent() {
         co_return;
     }
     EffectPlay(EffectSound2, "C-07");
-    if (ZodoActionCtrl* zodo = ZodoCtrl.get()) setActive(zodo->WaterEffect, false);
-    Show(ResultBackGround, false);
-    Show(Count, true);
+    if (ZodoActionCtrl* zodo = ZodoCtrl.get()) engine::show(zodo->WaterEffect, false);
+    engine::show(ResultBackGround, false);
+    engine::show(Count, true);
     for (size_t i = 0; i < CountImage.size(); ++i) {
         if (engine::Object* count = Count.get()) {
             if (auto* pulse = count->get<ScaleObject>()) pulse->ActiveScale();
@@ -321,10 +307,10 @@ engine::Sequence GameCtrl_02::CountEvent() {
         }
         co_await wait(1);
     }
-    Show(Count, false);
+    engine::show(Count, false);
     startSequence("StartDelay", StartDelay());
     ResetBalls();
-    for (auto& ref : Fire) setActive(ref, false);
+    for (auto& ref : Fire) engine::show(ref, false);
     sizeUp = "<size=+" + std::to_string(FontSizeUp) + ">";
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isTouchButton = true;
 }
@@ -387,15 +373,15 @@ engine::Sequence GameCtrl_02::FireBressing() {
     co_await wait(0.4);
     EffectPlay(EffectSound2, "Game2_fire");
     co_await wait(0.2);
-    Show(FireBless, true);
-    for (int i = 0; i < QuestionNum; ++i) setActive(i < static_cast<int>(Fire.size()) ? Fire[i] : engine::Ref<engine::Object>(), true);
+    engine::show(FireBless, true);
+    for (int i = 0; i < QuestionNum; ++i) engine::show(i < static_cast<int>(Fire.size()) ? Fire[i] : engine::Ref<engine::Object>(), true);
     const int first = BressStartSpriteNum;
     const int last = BressStartSpriteNum + BressSpriteNum - 1;
     for (int k = first; k <= last; ++k) {
         co_await wait(0.1);
         if (k == first) isArrow = true;
         if (k == last) {
-            Show(FireBless, false);
+            engine::show(FireBless, false);
             if (MonsterActionCtrl* monster = MonCtrl.get()) {
                 monster->stopSequence("MonFireAni");
                 // The monster shakes the soot off after the first, third and seventh breath.
@@ -616,8 +602,8 @@ engine::Sequence GameCtrl_02::ResultAnimation(int incorrectNum) {
 }
 
 void GameCtrl_02::GameFinish() {
-    Show(ResultPlane, true);
-    Show(ResultBackGround, true);
+    engine::show(ResultPlane, true);
+    engine::show(ResultBackGround, true);
     startSequence("ScoreEvent", ScoreEvent(CurScore));
 }
 
@@ -631,12 +617,12 @@ engine::Sequence GameCtrl_02::ScoreEvent(int score) {
         co_await wait(v > score - 10 ? 0.1 : 0.01);
     }
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isTouchButton = false;
-    Show(ResultEffect, true);
+    engine::show(ResultEffect, true);
     if (engine::AudioSource* e2 = sourceOf(EffectSound2)) e2->loop = false;
     if (engine::Object* caption = ResultTextObj.get())
         if (auto* clip = caption->get<engine::ClipPlayer>()) clip->Play();
     EffectPlay(EffectSound2, score <= 50 ? "event_sillysound" : "event_appear_003");
-    Show(VictoryEffect, true);
+    engine::show(VictoryEffect, true);
     if (StarPrefab) {
         if (engine::Object* old = starCopy_.get()) runtime().destroy(*old);
         if (engine::Object* made = runtime().instantiate(StarPrefab, StarParent.get())) {

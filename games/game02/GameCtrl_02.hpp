@@ -149,7 +149,6 @@ private:
     const std::vector<engine::Ref<engine::UiRect>>& Places() const;
     std::string Word(int row) const;
     int VoiceOffset(int mode) const;
-    void Show(const engine::Ref<engine::Object>& obj, bool on);
 
     // The result stars of the last game, replaced by the next game's.
     engine::Ref<engine::Object> starCopy_;

@@ -19,7 +19,6 @@
 #include "games/game03/Game03_QuestionCtrl.hpp"
 #include "games/game03/Game03_SoundCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
@@ -42,15 +41,9 @@ void setText(const engine::Ref<engine::UiText>& text, const std::string& value) 
     if (engine::UiText* t = text.get()) t->text = value;
 }
 
-engine::UiText* textOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::UiText>() : nullptr;
-}
+engine::UiText* textOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::UiText>(); }
 
-engine::Animator* animatorOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::Animator>() : nullptr;
-}
+engine::Animator* animatorOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::Animator>(); }
 
 }  // namespace
 
@@ -97,18 +90,18 @@ std::string Game03_MainCtrl::SceneProblem() const {
 void Game03_MainCtrl::onCreate() {
     CanvasScale.clear();
     for (const auto& c : CanvasObj)
-        CanvasScale.push_back(engine::Ref<engine::CanvasScaler>(c.get() ? c->get<engine::CanvasScaler>() : nullptr));
+        CanvasScale.push_back(engine::Ref<engine::CanvasScaler>(c.component<engine::CanvasScaler>()));
     // The scene's camera is the scene's own, outside the pack's object.
     if (MCam.empty())
         if (engine::Camera* main = engine::Camera::main()) MCam.push_back(engine::Ref<engine::Camera>(main));
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
+    const float rate = ScreenRatio::SceneRate(runtime().app());
     std::vector<engine::Camera*> cams;
     for (const auto& c : MCam) cams.push_back(c.get());
     std::vector<engine::CanvasScaler*> scalers;
     for (const auto& s : CanvasScale) scalers.push_back(s.get());
     const engine::Application& app = runtime().app();
     if (app.screenWidth < app.screenHeight) ScreenRatio::Portrait(app, cams, scalers);
-    else if (const AspectClass* c = ScreenRatio::Classify(MainTouchControl::screenRate)) ScreenRatio::Apply(*c, cams, scalers);
+    else if (const AspectClass* c = ScreenRatio::Classify(rate)) ScreenRatio::Apply(*c, cams, scalers);
     RemainHeart = kHearts;
 
     const std::string problem = SceneProblem();
@@ -124,8 +117,7 @@ void Game03_MainCtrl::onFirstFrame() {
         PlayerPrefsDataControl::GoBack();
         return;
     }
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) localize->ImageSetting();
     LocalTextSetting();
     MonstersWait();
 }
@@ -139,18 +131,18 @@ void Game03_MainCtrl::MonstersWait() {
 }
 
 void Game03_MainCtrl::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("Game03_MainCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    const int language = localize->LanguageNumber;
-    if (language != 1 && language != 2) return;  // Korean keeps the scene's wording and fonts
+    const Language language = localize->language();
+    if (language == Language::Korean) {
+        localize->ReadTexts(TMtext.size());  // Korean keeps the scene's wording and fonts
+        return;
+    }
     auto sizeFor = [&](size_t i) -> int {
-        if (language == 1) return i == 6 ? 30 : i == 7 ? 23 : 0;
+        if (language == Language::English) return i == 6 ? 30 : i == 7 ? 23 : 0;
         switch (i) {
             case 0: case 6: case 9: return 25;
             case 1: case 3: return 20;
@@ -160,13 +152,13 @@ void Game03_MainCtrl::LocalTextSetting() {
             default: return 0;
         }
     };
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::UiText* t = TMtext[i].get();
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        engine::UiText* t = texts[i];
         if (!t) continue;
-        std::shared_ptr<engine::Font> font = localize->CurrentFont;
-        if (language == 2 && i == 2 && !localize->NationFont.empty()) font = localize->NationFont[0];
-        if (font) t->font = font;
-        if (i < localize->TextBend.size()) t->text = localize->TextBend[i];
+        // The Vietnamese title takes the first of the nation fonts.
+        if (language == Language::Vietnamese && i == 2 && !localize->NationFont.empty() && localize->NationFont[0])
+            t->font = localize->NationFont[0];
         if (const int size = sizeFor(i)) t->fontSize = size;
     }
 }
@@ -178,10 +170,9 @@ void Game03_MainCtrl::Play(size_t channel, const std::string& clip) {
 }
 
 void Game03_MainCtrl::MonsterSays(size_t channel, const std::string& suffix) {
-    engine::Object* holder = LocalizeCtrl.get();
-    const auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
-    const int language = localize ? localize->LanguageNumber : 0;
-    Play(channel, Monstername + suffix + (language == 1 ? "_en" : language == 2 ? "_vi" : ""));
+    const auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
+    const Language language = localize ? localize->language() : Language::Korean;
+    Play(channel, Monstername + suffix + (language == Language::English ? "_en" : language == Language::Vietnamese ? "_vi" : ""));
 }
 
 void Game03_MainCtrl::PauseSounds(bool pause) {
