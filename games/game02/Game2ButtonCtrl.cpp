@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
+#include "games/game02/Game02TextLayout.hpp"
 #include "games/game02/GameCtrl_02.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
@@ -144,30 +145,7 @@ void Game2ButtonCtrl::LocalTextSetting() {
         log("Game2ButtonCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    const Language language = localize->language();
-    if (language == Language::Vietnamese) {
-        TMPosition = Vit_TMPosition;
-        if (ToggleObj.size() >= 3 && ToggleObj[0] && ToggleObj[1] && ToggleObj[2]) {
-            engine::Object& t0 = *ToggleObj[0];
-            engine::Object& t1 = *ToggleObj[1];
-            engine::Object& t2 = *ToggleObj[2];
-            const float z0 = engine::placeOf(t0).z;
-            engine::place(t0, {-30, -145, z0});
-            engine::place(t1, {engine::placeOf(t1).x, -145, engine::placeOf(t1).z});
-            engine::place(t2, {150, -145, z0});
-        }
-    } else if (language == Language::English) {
-        TMPosition = En_TMPosition;
-    }
-    if (language == Language::Korean) {
-        localize->ReadTexts(TMtext.size());  // the scene's own texts are Korean
-        return;
-    }
-    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, TMPosition);
-    if (language == Language::Vietnamese) {
-        if (texts.size() > 3 && texts[3]) texts[3]->fontSize = 18;
-        if (texts.size() > 2 && texts[2]) texts[2]->fontSize = 25;
-    }
+    Game02TextLayout::Apply(*localize, TMtext, TMPosition, En_TMPosition, Vit_TMPosition, ToggleObj);
 }
 
 HANGUL_REGISTER(Game2ButtonCtrl) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "games/game03/BubbleMoving.hpp"
+#include "games/game03/Game03TextLayout.hpp"
 #include "games/game03/Game03_MonsterSet.hpp"
 #include "games/game03/Game03_QuestionCtrl.hpp"
 #include "games/game03/Game03_SoundCtrl.hpp"
@@ -136,31 +137,7 @@ void Game03_MainCtrl::LocalTextSetting() {
         log("Game03_MainCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    const Language language = localize->language();
-    if (language == Language::Korean) {
-        localize->ReadTexts(TMtext.size());  // Korean keeps the scene's wording and fonts
-        return;
-    }
-    auto sizeFor = [&](size_t i) -> int {
-        if (language == Language::English) return i == 6 ? 30 : i == 7 ? 23 : 0;
-        switch (i) {
-            case 0: case 6: case 9: return 25;
-            case 1: case 3: return 20;
-            case 4: return 18;
-            case 5: return 27;
-            case 7: case 10: case 11: return 16;
-            default: return 0;
-        }
-    };
-    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        engine::UiText* t = texts[i];
-        if (!t) continue;
-        // The Vietnamese title takes the first of the nation fonts.
-        if (language == Language::Vietnamese && i == 2 && !localize->NationFont.empty() && localize->NationFont[0])
-            t->font = localize->NationFont[0];
-        if (const int size = sizeFor(i)) t->fontSize = size;
-    }
+    Game03TextLayout::Apply(*localize, TMtext);
 }
 
 // --------------------------------------------------------------- sounds
