@@ -67,29 +67,31 @@ public:
         return *this;
     }
 
+    // A member of T or of one of its bases: a component base, or a plain struct T is built on (a
+    // game's rules), whose members are then T's fields.
     template <typename C, typename M>
     TypeBuilder& field(const char* name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Component, C>);
+        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Component, T>);
         FieldInfo f;
         f.name = name;
         f.typeName = Codec<M>::name;
         f.set = [member](Component* self, const Value& v, DecodeContext& ctx, std::string& err) {
             M tmp{};
             if (!Codec<M>::decode(v, tmp, ctx, err)) return false;
-            static_cast<C*>(self)->*member = std::move(tmp);
+            static_cast<T*>(self)->*member = std::move(tmp);
             return true;
         };
-        f.get = [member](const Component* self) { return Codec<M>::encode(static_cast<const C*>(self)->*member); };
+        f.get = [member](const Component* self) { return Codec<M>::encode(static_cast<const T*>(self)->*member); };
         f.equals = [member](const Component* self, const Value& v, DecodeContext& ctx, bool& eq, std::string& err) {
             M tmp{};
             if (!Codec<M>::decode(v, tmp, ctx, err)) return false;
-            eq = Codec<M>::equal(static_cast<const C*>(self)->*member, tmp);
+            eq = Codec<M>::equal(static_cast<const T*>(self)->*member, tmp);
             return true;
         };
         f.copy = [member](Component* dst, const Component* src, const RemapContext& remap) {
-            M value = static_cast<const C*>(src)->*member;
+            M value = static_cast<const T*>(src)->*member;
             if constexpr (requires(M& m) { Codec<M>::remap(m, remap); }) Codec<M>::remap(value, remap);
-            static_cast<C*>(dst)->*member = std::move(value);
+            static_cast<T*>(dst)->*member = std::move(value);
         };
         info_.fields.push_back(std::move(f));
         return *this;

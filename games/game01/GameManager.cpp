@@ -12,14 +12,13 @@
 #include "engine/ui/UiRect.hpp"
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
-#include "games/game01/TouchObj_Drop.hpp"
-#include "games/game01/objMove.hpp"
 #include "shell/CSVParser.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ProgressRecorder.hpp"
 
 using engine::log;
+using Clip = SoundManager::Clip;
 
 namespace {
 
@@ -53,17 +52,16 @@ void GameManager::onFirstFrame() {
     Score = 0;
     ShowNumber(Score_Text, 0);
     PlayTime = kQuestionTime;
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
-    const int language = localize ? localize->LanguageNumber : 0;
-    if (language == 2) {
+    const auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
+    const Language language = localize ? localize->language() : Language::Korean;
+    if (language == Language::Vietnamese) {
         TMPosition = Vit_TMPosition;
         if (engine::Object* first = SelectCheck.empty() ? nullptr : SelectCheck[0].get()) {
             const engine::Vec3 row = engine::placeOf(*first);
             for (size_t i = 0; i < SelectCheck.size() && i < 2; ++i)
                 if (engine::Object* mark = SelectCheck[i].get()) engine::place(*mark, {i == 0 ? -88.0f : 88.0f, row.y, row.z});
         }
-    } else if (language == 1) {
+    } else if (language == Language::English) {
         TMPosition = En_TMPosition;
     }
     LocalTextSetting();
@@ -82,7 +80,7 @@ void GameManager::ShowNumber(const engine::Ref<engine::UiText>& text, int value)
 }
 
 void GameManager::PlayClick() {
-    if (SoundManager* s = Sound_Manager.get()) s->PlaySound(4);
+    if (SoundManager* s = Sound_Manager.get()) s->PlaySound(Clip::Button);
 }
 
 // --- the letter lists ---
@@ -137,18 +135,49 @@ std::shared_ptr<engine::Sprite> GameManager::LetterSprite(int letter) const {
     return nullptr;
 }
 
-objMove* GameManager::Tile(int slot) const {
-    const auto* ref = at(TouchObj, slot);
-    engine::Object* o = ref ? ref->get() : nullptr;
-    return o ? o->get<objMove>() : nullptr;
+int GameManager::LetterIn(int slot) const {
+    const int* letter = at(SlotLetters, slot);
+    return letter ? *letter : -1;
 }
 
-bool GameManager::AnyTileHeld() const {
-    for (const auto& ref : Touchobj_list)
-        if (engine::Object* o = ref.get())
-            if (auto* tile = o->get<objMove>(); tile && tile->TouchOn) return true;
-    return false;
+int GameManager::SlotOf(const engine::Object& tile) const {
+    for (size_t i = 0; i < TouchObj.size(); ++i)
+        if (TouchObj[i].get() == &tile) return static_cast<int>(i);
+    return -1;
 }
+
+bool GameManager::IsAnswer(const engine::Object& tile) const {
+    const int slot = SlotOf(tile);
+    return slot >= 0 && LetterIn(slot) == AnswerNum;
+}
+
+void GameManager::SetSlotLetter(int slot, int letter) {
+    if (slot < 0) return;
+    if (SlotLetters.size() <= static_cast<size_t>(slot)) SlotLetters.resize(static_cast<size_t>(slot) + 1, -1);
+    SlotLetters[static_cast<size_t>(slot)] = letter;
+    const auto* ref = at(TouchObj, slot);
+    if (engine::Object* tile = ref ? ref->get() : nullptr)
+        if (auto* image = tile->get<engine::UiImage>()) image->sprite = LetterSprite(letter);
+}
+
+void GameManager::TileLeft(const engine::Object& tile) {
+    Touchobj_list.erase(std::remove_if(Touchobj_list.begin(), Touchobj_list.end(),
+                                       [&](const engine::Ref<engine::Object>& o) { return o.get() == &tile; }),
+                        Touchobj_list.end());
+    if (HeldTile.get() == &tile) HeldTile = nullptr;
+}
+
+void GameManager::PassAnswerOn() {
+    if (Touchobj_list.empty()) return;
+    if (engine::Object* last = Touchobj_list.back().get()) SetSlotLetter(SlotOf(*last), AnswerNum);
+}
+
+void GameManager::TileHeld(engine::Object& tile, bool held) {
+    if (held) HeldTile = tile.ref();
+    else if (HeldTile.get() == &tile) HeldTile = nullptr;
+}
+
+bool GameManager::AnyTileHeld() const { return HeldTile.get() != nullptr; }
 
 void GameManager::RefreshGrapes() { setSprite(Heart_Grape, Grape_Image, HeartCount); }
 
@@ -207,7 +236,7 @@ engine::Sequence GameManager::Ready_Window() {
         if ((count = Ready_Count.get())) count->object().transform().localScale = {1, 1, 1};
     }
     if (MonsterFish* fish = Fish.get()) fish->Animation("Angry", 0.8f);
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(12, 13, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     show(Ready, false);
     co_await wait(0.5);
     StartQuestion();
@@ -218,13 +247,12 @@ void GameManager::StartQuestion() { startSequence("Question_Sound", Question_Sou
 engine::Sequence GameManager::Question_Sound() {
     Init();
     co_await wait(1.3);
-    if (SoundManager* s = Sound_Manager.get()) s->WordSound(EntireStageNum, 1.1f);
+    if (SoundManager* s = Sound_Manager.get()) s->WordSound(EntireStageNum, AnswerNum, 1.1f);
     co_await wait(1);
-    if (Question_Count <= kQuestions) GameStart = true;
-    else if (!GameStart) co_return;
+    if (!OpenQuestion()) co_return;
     ShowNumber(Question_Count_Text, Question_Count);
     for (int i = 0; i < hangul_Word_ArrCount; ++i) {
-        if (objMove* tile = Tile(i)) tile->object().setActive(true);
+        if (const auto* tile = at(TouchObj, i)) show(*tile, true);
         co_await wait(0.1);
     }
     StopTwinkle();
@@ -245,11 +273,7 @@ void GameManager::Init() {
     show(Result_Window, false);
     hangul_Word_ArrCount = TilesInPlay();
     ShowNumber(Question_Count_Text, Question_Count);
-    for (size_t i = 0; i < TouchObj.size(); ++i)
-        if (objMove* tile = Tile(static_cast<int>(i))) {
-            tile->index = static_cast<int>(i);
-            tile->IsSkill = false;
-        }
+    HeartUsed = false;
     Stage_Init();
 }
 
@@ -260,7 +284,7 @@ void GameManager::Stage_Init() {
     auto& random = engine::Random::shared();
     for (size_t p = 0; p < Touchobj_list.size(); ++p)
         std::swap(Touchobj_list[p], Touchobj_list[static_cast<size_t>(random.range(static_cast<int>(p), static_cast<int>(Touchobj_list.size())))]);
-    PlayTime = kQuestionTime;
+    SetQuestion();
     Second_Time = 0.000007f;
     ShowNumber(Score_Text, Score);
     Question_Random();
@@ -273,7 +297,6 @@ void GameManager::Question_Random() {
     if (n <= 0 || L <= 0) return;
     auto& random = engine::Random::shared();
     AnswerNum = random.range(0, L);
-    if (TouchObj_Drop* drop = Drop.get()) drop->Nomal_Score = HardMode ? 70 : 50;
     const int s = n - 1;  // the last slot in play: 2 normal, 4 hard
     std::vector<int> letters(static_cast<size_t>(n), 0);
     letters[static_cast<size_t>(s)] = AnswerNum;
@@ -291,8 +314,7 @@ void GameManager::Question_Random() {
         letters[static_cast<size_t>(k)] = letters[static_cast<size_t>(k - 1)];
         letters[static_cast<size_t>(k - 1)] = AnswerNum;
     }
-    for (int i = 0; i < n; ++i)
-        if (objMove* tile = Tile(i)) tile->SetLetter(letters[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) SetSlotLetter(i, letters[static_cast<size_t>(i)]);
 }
 
 // --- hunger and the bonus heart ---
@@ -300,10 +322,8 @@ void GameManager::Question_Random() {
 void GameManager::StopTwinkle() { stopSequence("Grape_Twinkle"); }
 
 void GameManager::HungryMode() {
-    if (HeartCount == 0) {
-        Hungry = true;
+    if (CheckHunger()) {
         startSequence("Grape_Twinkle", Grape_Twinkle());
-        HungryTime = 2;
         auto& random = engine::Random::shared();
         if (random.range(0, 2) == 0) {
             const int j = random.range(0, 5);
@@ -312,9 +332,6 @@ void GameManager::HungryMode() {
                 heart->setActive(true);
             }
         }
-    } else {
-        Hungry = false;
-        HungryTime = 1;
     }
 }
 
@@ -333,37 +350,31 @@ engine::Sequence GameManager::Grape_Twinkle() {
 
 void GameManager::HeartSkill() {
     show(Heart, false);
+    HeartUsed = true;
     for (int i = 0; i < hangul_Word_ArrCount; ++i)
-        if (objMove* tile = Tile(i)) {
-            tile->IsSkill = true;
-            tile->object().setActive(false);
-        }
-    objMove* tile = Tile(0);
-    if (!tile) return;
-    tile->MoveVector = {0, 0};
-    if (engine::Rigidbody2D* body = tile->object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
-    tile->setLocalPosition({0, 0});
-    tile->object().setActive(true);
-    tile->SetLetter(AnswerNum);
-    Touchobj_list.push_back(tile->object().ref());
+        if (const auto* tile = at(TouchObj, i)) show(*tile, false);
+    // The first tile comes back alone in the middle with the answer (it stands still: HeartUsed).
+    engine::Object* first = TouchObj.empty() ? nullptr : TouchObj[0].get();
+    if (!first) return;
+    first->setActive(true);
+    SetSlotLetter(0, AnswerNum);
+    Touchobj_list.push_back(first->ref());
 }
 
 // --- the clock ---
 
 void GameManager::onFixedStep() {
+    // Running out is the drop zone's to see: it runs the time-over.
     if (GameStart && PlayTime >= 1) {
-        const float step = runtime().time().fixedDeltaTime * static_cast<float>(HungryTime);
-        Second_Time += step;
-        PlayTime -= step;
+        const float step = runtime().time().fixedDeltaTime;
+        Second_Time += step * static_cast<float>(HungryTime);
+        Tick(step);
         ShowNumber(Time_Text, static_cast<int>(PlayTime));
         if (engine::Object* hand = Second_hand.get()) {
             engine::Vec3 e = hand->transform().localEulerAngles();
             e.z = -45.0f * static_cast<float>(static_cast<int>(Second_Time));
             hand->transform().setLocalEulerAngles(e);
         }
-    } else if (GameStart && PlayTime < 1) {
-        GameStart = false;
-        if (TouchObj_Drop* drop = Drop.get()) drop->StartTimeOver();
     }
 }
 
@@ -390,7 +401,7 @@ engine::Sequence GameManager::GameOver() {
     SoundManager* sound = Sound_Manager.get();
     engine::AudioSource* main = sound ? sound->Sound.get() : nullptr;
     if (main) main->loop = true;
-    if (sound) sound->PlaySound(18);
+    if (sound) sound->PlaySound(Clip::CountUp);
 
     if (Score == 0) ShowNumber(Result_Score, 0);
     for (int v = 1; v <= Score; ++v) {
@@ -402,16 +413,16 @@ engine::Sequence GameManager::GameOver() {
     if ((main = sound ? sound->Sound.get() : nullptr)) main->loop = false;
     if (engine::Object* s = Score_obj.get()) engine::scaleTo(*s, {1.2f, 1.2f, 1}, 1).ease(engine::Ease::OutExpo);
     startSequence("Eff_On", Eff_On());
-    if (sound) sound->PlaySound(19);
+    if (sound) sound->PlaySound(Clip::ResultStars);
     co_await wait(1);
 
     if (engine::Object* s = Score_obj.get()) engine::scaleTo(*s, {1, 1, 1}, 1);
     if (sound) {
-        if (Score <= 300) sound->PlaySound(5);
-        else if (Score <= 600) sound->PlaySound(6);
-        else if (Score <= 1000) sound->PlaySound(7);
-        else if (Score <= 2500) sound->PlaySound(8);
-        else sound->Sound_call(22, 23, 0, 0);
+        if (Score <= 300) sound->PlaySound(Clip::Result300);
+        else if (Score <= 600) sound->PlaySound(Clip::Result600);
+        else if (Score <= 1000) sound->PlaySound(Clip::Result1000);
+        else if (Score <= 2500) sound->PlaySound(Clip::Result2500);
+        else sound->Sound_call(Clip::ResultTop, Clip::ResultTop2, 0, 0);
     }
     co_await wait(2);
     show(EventSystem, true);
@@ -444,16 +455,12 @@ void GameManager::ReStart() {
     show(Result_Window, false);
     Text_Init();
     if (engine::Object* hand = Second_hand.get()) hand->transform().setLocalEulerAngles({0, 0, 0});
-    if (TouchObj_Drop* drop = Drop.get()) drop->Combo = 0;
-    HeartCount = 2;
     RefreshGrapes();
 }
 
 void GameManager::Text_Init() {
-    GameStart = false;
+    NewGame();
     if (engine::Object* w = Level_Window.get(); w && w->activeSelf()) w->setActive(false);
-    Question_Count = 1;
-    Score = 0;
     PlayTime = 5;
     ShowNumber(Question_Count_Text, Question_Count);
     ShowNumber(Score_Text, Score);
@@ -463,32 +470,22 @@ void GameManager::Text_Init() {
 // --- localisation ---
 
 void GameManager::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("GameManager :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    const bool moved = localize->LanguageNumber == 1 || localize->LanguageNumber == 2;
+    // The Korean layout is the scene's own; the other languages move their labels.
+    const bool moved = localize->language() != Language::Korean;
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, moved ? TMPosition : std::vector<engine::Vec3>());
     if (Quit_String.size() < 2) Quit_String.resize(2);
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::UiText* text = TMtext[i].get();
-        if (!text) continue;
-        if (moved && i < TMPosition.size()) engine::place(text->object(), TMPosition[i]);
-        if (localize->CurrentFont) text->font = localize->CurrentFont;
-        text->text = localize->TextBend[i];
-        if (i < 2) Quit_String[i] = text->text;
-    }
-    if (moved)
-        if (const auto* t = at(TMtext, 2))
-            if (engine::UiText* tt = t->get()) tt->fontSize = 28;
+    for (size_t i = 0; i < 2 && i < texts.size(); ++i)
+        if (texts[i]) Quit_String[i] = texts[i]->text;
+    if (moved && texts.size() > 2 && texts[2]) texts[2]->fontSize = 28;
 }
 
 void GameManager::LocalImageSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) localize->ImageSetting();
     if (Result_Check_Image.size() < 4) Result_Check_Image.resize(4);
     for (int i = 0; i < 2 && i < static_cast<int>(Result_Check.size()); ++i)
         if (engine::UiImage* img = Result_Check[static_cast<size_t>(i)].get()) Result_Check_Image[i == 0 ? 1 : 3] = img->sprite;
@@ -497,8 +494,8 @@ void GameManager::LocalImageSetting() {
 // --- pause and leaving ---
 
 void GameManager::SetTilesTouchable(bool on) {
-    if (TouchObj_Drop* drop = Drop.get())
-        if (auto* img = drop->object().get<engine::UiImage>()) img->raycastTarget = on;
+    if (engine::Object* drop = Drop.get())
+        if (auto* img = drop->get<engine::UiImage>()) img->raycastTarget = on;
     for (const auto& t : TouchObj)
         if (engine::Object* o = t.get())
             if (auto* img = o->get<engine::UiImage>()) img->raycastTarget = on;
@@ -626,6 +623,8 @@ HANGUL_REGISTER(GameManager) {
         .field("HeartPos", &T::HeartPos)
         .field("Heart", &T::Heart)
         .field("HeartCount", &T::HeartCount)
+        .field("Combo", &T::Combo)
+        .field("Nomal_Score", &T::Nomal_Score)
         .field("Heart_Grape", &T::Heart_Grape)
         .field("Grape_Image", &T::Grape_Image)
         .field("Quit_Text", &T::Quit_Text)

@@ -1,12 +1,12 @@
 #pragma once
 // Game 1's controller: the level and mode, the ready countdown, each question (its letters, its
-// voice, its tiles), the 9-second clock, the grapes and hungry mode with the bonus heart, pause and
-// leaving, and the result window with its count-up. Nothing is saved.
+// voice, its tiles), the clock's hand, the grape meter and the bonus heart, pause and leaving, and
+// the result window with its count-up. Nothing is saved. The rules themselves (score, grapes, hunger,
+// question count and clock) are Game01Rules, which the controller is built on: the drop zone asks it
+// to judge (RightAnswer, WrongAnswer, TimeOut) rather than writing its numbers.
 //
-// A game is ten questions. Each right answer earns the drop zone's base points (50, or 70 in hard
-// mode; times the combo from the third right answer in a row given with 4 or more whole seconds
-// left) plus the whole seconds left. Stage kinds: 0 consonants, 1 vowels, 2 consonant-vowel
-// syllables; a letter is its index in the stage kind's lists.
+// Stage kinds: 0 consonants, 1 vowels, 2 consonant-vowel syllables; a letter is its index in the
+// stage kind's lists.
 
 #include <memory>
 #include <string>
@@ -19,15 +19,15 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "games/game01/Game01Rules.hpp"
 
 class MonsterFish;
 class SoundManager;
-class TouchObj_Drop;
-class objMove;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public Game01Rules {
 public:
-    engine::Ref<TouchObj_Drop> Drop;
+    // The drop zone's object (the fish): its touches go off while paused.
+    engine::Ref<engine::Object> Drop;
     engine::Ref<SoundManager> Sound_Manager;
     engine::Ref<MonsterFish> Fish;
     int AnswerNum = 0;
@@ -40,18 +40,13 @@ public:
     std::vector<std::string> consonant_vowel;
     engine::Ref<engine::Object> EventSystem;
     engine::Ref<engine::UiText> Score_Text;
-    int Score = 0;
     engine::Ref<engine::Object> Score_obj;
     engine::Ref<engine::UiText> Time_Text;
-    float PlayTime = 9;
     engine::Ref<engine::UiText> Question_Count_Text;
-    int Question_Count = 1;
     int hangul_Word_ArrCount = 3;
     std::vector<std::shared_ptr<engine::Sprite>> consonant_Sprite;
     std::vector<std::shared_ptr<engine::Sprite>> vowel_Sprite;
     std::vector<std::shared_ptr<engine::Sprite>> consonant_vowel_Sprite;
-    bool GameStart = false;
-    bool HardMode = false;
     bool isGameOver = false;
     engine::Ref<engine::Object> Result_Window;
     std::vector<engine::Ref<engine::UiImage>> Result_Check;
@@ -66,6 +61,12 @@ public:
     int Quitnum = 0;
     std::vector<engine::Ref<engine::Object>> Waterdrop;
     std::vector<engine::Ref<engine::Object>> Touchobj_list;
+    // The question's letters by slot: the tile TouchObj[i] shows SlotLetters[i].
+    std::vector<int> SlotLetters;
+    // The bonus heart was taken this question: the one tile left stands still in the middle.
+    bool HeartUsed = false;
+    // The tile a finger holds, if any.
+    engine::Ref<engine::Object> HeldTile;
     engine::Ref<engine::Object> Second_hand;
     float Second_Time = 0;
     bool Is_pause = false;
@@ -75,11 +76,8 @@ public:
     std::vector<engine::Ref<engine::Animator>> Star_Ani;
     std::vector<engine::Vec2> S_effPos;
     bool EmergencyTime = true;
-    bool Hungry = false;
-    int HungryTime = 1;
     std::vector<engine::Vec2> HeartPos;
     engine::Ref<engine::Object> Heart;
-    int HeartCount = 2;
     engine::Ref<engine::UiImage> Heart_Grape;
     std::vector<std::shared_ptr<engine::Sprite>> Grape_Image;
     engine::Ref<engine::UiText> Quit_Text;
@@ -92,9 +90,6 @@ public:
     std::vector<engine::Vec3> Vit_TMPosition;
     std::vector<engine::Vec3> En_TMPosition;
     std::vector<engine::Ref<engine::Object>> SelectCheck;
-
-    static constexpr int kQuestions = 10;
-    static constexpr float kQuestionTime = 9;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -126,7 +121,17 @@ public:
     std::shared_ptr<engine::Sprite> LetterSprite(int letter) const;
     // The letter the fish asks for now ("" before a question).
     std::string AskedLetter() const;
-    objMove* Tile(int slot) const;
+    // The tiles ask these: the letter of a slot (-1 for none), a tile's slot (-1 for an object that is
+    // no tile), and whether a tile carries the answer.
+    int LetterIn(int slot) const;
+    int SlotOf(const engine::Object& tile) const;
+    bool IsAnswer(const engine::Object& tile) const;
+    // A tile left the question (popped, cleared, or the question ended).
+    void TileLeft(const engine::Object& tile);
+    // A finger takes a tile, or lets it go.
+    void TileHeld(engine::Object& tile, bool held);
+    // The answer goes to the tile last in Touchobj_list (the answer's tile popped).
+    void PassAnswerOn();
     bool AnyTileHeld() const;
     void RefreshGrapes();
     void ShowNumber(const engine::Ref<engine::UiText>& text, int value);
@@ -149,6 +154,8 @@ private:
     void LocalTextSetting();
     void LocalImageSetting();
     void SetTilesTouchable(bool on);
+    // Slot `slot` shows `letter`: its letter and its tile's picture.
+    void SetSlotLetter(int slot, int letter);
     // The letter count this question uses for its tiles: the mode's, or fewer when the stage kind has
     // fewer letters (logged).
     int TilesInPlay() const;

@@ -4,7 +4,6 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/reflect/Registration.hpp"
-#include "games/game01/GameManager.hpp"
 #include "shell/StorageSoundAndImage.hpp"
 
 using engine::log;
@@ -13,7 +12,8 @@ void SoundManager::onFirstFrame() {
     if (auto* own = object().get<engine::AudioSource>()) Sound = engine::Ref<engine::AudioSource>(own);
 }
 
-bool SoundManager::playClip(int num) {
+bool SoundManager::playClip(Clip clip) {
+    const int num = static_cast<int>(clip);
     engine::AudioSource* source = Sound.get();
     if (num < 0 || static_cast<size_t>(num) >= TouchAudio.size() || !TouchAudio[static_cast<size_t>(num)]) {
         log("SoundManager :: PlaySound - no clip " + std::to_string(num) + "........");
@@ -30,18 +30,18 @@ bool SoundManager::playClip(int num) {
     return true;
 }
 
-void SoundManager::PlaySound(int num) { playClip(num); }
+void SoundManager::PlaySound(Clip clip) { playClip(clip); }
 
-engine::Sequence SoundManager::PlayFor(int num, float playtime) {
-    playClip(num);
+engine::Sequence SoundManager::PlayFor(Clip clip, float playtime) {
+    playClip(clip);
     co_await wait(playtime);
 }
 
-void SoundManager::Sound_call(int num, float playtime) { startSequence("Sound_call", PlayFor(num, playtime)); }
+void SoundManager::Sound_call(Clip clip, float playtime) { startSequence("Sound_call", PlayFor(clip, playtime)); }
 
-void SoundManager::Sound_call(int num, int num2, float playtime, float playtime2) {
-    if (engine::Random::shared().range(0, 2) == 0) Sound_call(num, playtime);
-    else Sound_call(num2, playtime2);
+void SoundManager::Sound_call(Clip clip, Clip clip2, float playtime, float playtime2) {
+    if (engine::Random::shared().range(0, 2) == 0) Sound_call(clip, playtime);
+    else Sound_call(clip2, playtime2);
 }
 
 const std::vector<std::shared_ptr<engine::AudioClip>>* SoundManager::voices(int kind) const {
@@ -53,35 +53,29 @@ const std::vector<std::shared_ptr<engine::AudioClip>>* SoundManager::voices(int 
     }
 }
 
-engine::Sequence SoundManager::WordFor(int num, float playtime) {
-    const auto* list = voices(num);
-    ::GameManager* game = GameManager.get();
+bool SoundManager::playVoice(int kind, int letter) {
+    const auto* list = voices(kind);
     engine::AudioSource* source = Word_Sound.get();
-    if (list && game && source) {
-        const int letter = game->AnswerNum;
-        if (letter >= 0 && static_cast<size_t>(letter) < list->size() && (*list)[static_cast<size_t>(letter)]) {
-            source->clip = (*list)[static_cast<size_t>(letter)];
-            source->Play();
-        } else {
-            log("SoundManager :: WordSound - no voice " + std::to_string(letter) + " for kind " + std::to_string(num) + "........");
-        }
-    }
+    if (!list || !source || letter < 0 || static_cast<size_t>(letter) >= list->size() || !(*list)[static_cast<size_t>(letter)])
+        return false;
+    source->clip = (*list)[static_cast<size_t>(letter)];
+    source->Play();
+    return true;
+}
+
+engine::Sequence SoundManager::WordFor(int kind, int letter, float playtime) {
+    if (voices(kind) && Word_Sound.get() && !playVoice(kind, letter))
+        log("SoundManager :: WordSound - no voice " + std::to_string(letter) + " for kind " + std::to_string(kind) + "........");
     co_await wait(playtime);
 }
 
-void SoundManager::LetterSound(int letter) {
-    ::GameManager* game = GameManager.get();
-    const auto* list = game ? voices(game->EntireStageNum) : nullptr;
-    engine::AudioSource* source = Word_Sound.get();
-    if (!list || !source || letter < 0 || static_cast<size_t>(letter) >= list->size() || !(*list)[static_cast<size_t>(letter)]) {
-        log("SoundManager :: LetterSound - no voice for letter " + std::to_string(letter) + "........");
-        return;
-    }
-    source->clip = (*list)[static_cast<size_t>(letter)];
-    source->Play();
+void SoundManager::LetterSound(int kind, int letter) {
+    if (!playVoice(kind, letter)) log("SoundManager :: LetterSound - no voice for letter " + std::to_string(letter) + "........");
 }
 
-void SoundManager::WordSound(int num, float Playtime) { startSequence("WordSound", WordFor(num, Playtime)); }
+void SoundManager::WordSound(int kind, int letter, float Playtime) {
+    startSequence("WordSound", WordFor(kind, letter, Playtime));
+}
 
 HANGUL_REGISTER(SoundManager) {
     using T = SoundManager;
@@ -94,8 +88,8 @@ HANGUL_REGISTER(SoundManager) {
         .field("Word_Sound", &T::Word_Sound)
         .field("TicToc_Sound", &T::TicToc_Sound)
         .op("PlaySound", &T::PlaySound)
-        .op("Sound_call", engine::overload<int, float>(&T::Sound_call))
-        .op("Sound_call", engine::overload<int, int, float, float>(&T::Sound_call))
+        .op("Sound_call", engine::overload<T::Clip, float>(&T::Sound_call))
+        .op("Sound_call", engine::overload<T::Clip, T::Clip, float, float>(&T::Sound_call))
         .op("WordSound", &T::WordSound)
         .op("LetterSound", &T::LetterSound);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics2DWorld.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/reflect/Registration.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
@@ -12,10 +14,10 @@
 #include "games/game01/GameManager.hpp"
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
-#include "games/game01/objMove.hpp"
 #include "shell/ProgressRecorder.hpp"
 
 using engine::log;
+using Clip = SoundManager::Clip;
 
 namespace {
 
@@ -26,6 +28,9 @@ void place(engine::Object& o, engine::Vec2 p) {
     if (auto* r = o.get<engine::UiRect>()) r->anchoredPosition = {p.x, p.y, 0};
     else o.transform().localPosition = {p.x, p.y, 0};
 }
+
+// A tile keeps its depth when it goes home.
+void placeKeepingDepth(engine::Object& o, engine::Vec2 p) { engine::place(o, {p.x, p.y, engine::placeOf(o).z}); }
 
 }  // namespace
 
@@ -38,6 +43,13 @@ void TouchObj_Drop::onFirstFrame() {
 }
 
 void TouchObj_Drop::Init() { Touch_Obj_index = 0; }
+
+void TouchObj_Drop::onFixedStep() {
+    ::GameManager* game = GameManager.get();
+    if (!game || !game->TimeIsUp()) return;
+    game->TimeOut();
+    StartTimeOver();
+}
 
 void TouchObj_Drop::onLateFrame() {
     if (!AniPlay) return;
@@ -53,7 +65,7 @@ void TouchObj_Drop::onPointerClick(engine::PointerEventData&) {
     if (!game || !game->GameStart || AniPlay) return;
     AniPlay = true;
     if (MonsterFish* fish = Fish.get()) fish->Animation("Fish_Touch", 0.8f);
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(16, 17, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::FishTap, Clip::FishTap2, 0, 0);
 }
 
 void TouchObj_Drop::onPointerEnter(engine::PointerEventData& e) {
@@ -62,7 +74,7 @@ void TouchObj_Drop::onPointerEnter(engine::PointerEventData& e) {
         fish->SetParameter("Fish_Touch", -1);
         fish->SetParameter("Spraddle", 1);
     }
-    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(14, 15, 0, 0);
+    if (SoundManager* s = Sound_Manager.get()) s->Sound_call(Clip::Enter, Clip::Enter2, 0, 0);
 }
 
 void TouchObj_Drop::onPointerExit(engine::PointerEventData&) {
@@ -74,10 +86,8 @@ void TouchObj_Drop::onDrop(engine::PointerEventData& e) {
     if (!game) return;
     if (game->GameStart) {
         engine::Object* dropped = e.pointerDrag.get();
-        objMove* tile = dropped ? dropped->get<objMove>() : nullptr;
-        const int k = Touch_Obj_index;
-        if (tile && tile->Determine_Answer == game->AnswerNum) startSequence("Answer", Answer(k));
-        else startSequence("NotAnswer", NotAnswer(k));
+        if (dropped && game->IsAnswer(*dropped)) startSequence("Answer", Answer());
+        else startSequence("NotAnswer", NotAnswer());
         if (SoundManager* s = Sound_Manager.get())
             if (engine::AudioSource* tick = s->TicToc_Sound.get()) tick->Stop();
         if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
@@ -85,16 +95,21 @@ void TouchObj_Drop::onDrop(engine::PointerEventData& e) {
     ShowGrapes();
 }
 
+engine::Object* TouchObj_Drop::Tile(int slot) const {
+    ::GameManager* game = GameManager.get();
+    if (!game || slot < 0 || static_cast<size_t>(slot) >= game->TouchObj.size()) return nullptr;
+    return game->TouchObj[static_cast<size_t>(slot)].get();
+}
+
 void TouchObj_Drop::ShowGrapes() {
     if (::GameManager* game = GameManager.get()) game->RefreshGrapes();
 }
 
 void TouchObj_Drop::Pop(int slot) {
-    ::GameManager* game = GameManager.get();
-    objMove* tile = game ? game->Tile(slot) : nullptr;
-    if (!tile || !tile->object().activeSelf()) return;
+    engine::Object* tile = Tile(slot);
+    if (!tile || !tile->activeSelf()) return;
     if (slot >= 0 && static_cast<size_t>(slot) < Waterdrop_pung.size())
-        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, tile->localPosition());
+        if (engine::Object* pop = Waterdrop_pung[static_cast<size_t>(slot)].get()) place(*pop, engine::Physics2DWorld::placeOf(*tile));
     if (slot >= 0 && static_cast<size_t>(slot) < pung_Ani.size())
         if (engine::Animator* a = pung_Ani[static_cast<size_t>(slot)].get()) a->SetTrigger("pung");
 }
@@ -121,47 +136,36 @@ void TouchObj_Drop::ClearTiles(bool stopBodies) {
     ::GameManager* game = GameManager.get();
     if (!game) return;
     for (int i = 0; i < game->hangul_Word_ArrCount; ++i) {
-        objMove* tile = game->Tile(i);
+        engine::Object* tile = Tile(i);
         if (!tile) continue;
         Pop(i);
         if (stopBodies)
-            if (engine::Rigidbody2D* body = tile->object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
-        tile->object().setActive(false);
-        if (static_cast<size_t>(i) < Obj_Postion.size()) tile->setLocalPosition(Obj_Postion[static_cast<size_t>(i)]);
+            if (engine::Rigidbody2D* body = tile->get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
+        // Switched off, a tile settles (its collider back on, touchable again) and leaves the question.
+        tile->setActive(false);
+        if (static_cast<size_t>(i) < Obj_Postion.size()) placeKeepingDepth(*tile, Obj_Postion[static_cast<size_t>(i)]);
     }
-}
-
-void TouchObj_Drop::RestoreTile(int k) {
-    ::GameManager* game = GameManager.get();
-    if (objMove* tile = game ? game->Tile(k) : nullptr) tile->Settle();
-    Touch_Obj_index = 0;
 }
 
 void TouchObj_Drop::Next() {
     ::GameManager* game = GameManager.get();
     if (!game) return;
-    if (game->Question_Count <= GameManager::kQuestions) game->StartQuestion();
-    else game->StartGameOver();
+    if (game->IsOver()) game->StartGameOver();
+    else game->StartQuestion();
 }
 
-engine::Sequence TouchObj_Drop::Answer(int k) {
+engine::Sequence TouchObj_Drop::Answer() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (sound) sound->PlaySound(20);
-    if (game->HeartCount <= 2) game->HeartCount += 1;
-    const int secondsLeft = static_cast<int>(game->PlayTime);
-    if (secondsLeft > 3) {
-        Combo += 1;
-        if (Combo >= 2)
-            if (engine::Object* caption = ComboText.get()) {
-                if (auto* text = caption->get<engine::UiText>()) text->text = std::to_string(Combo) + " Combo!";
-                if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
-            }
-    } else {
-        Combo = 0;
-    }
-    game->GameStart = false;
+    if (sound) sound->PlaySound(Clip::Right);
+    game->RightAnswer(static_cast<int>(game->PlayTime));
+    const int combo = game->Combo;
+    if (combo >= 2)
+        if (engine::Object* caption = ComboText.get()) {
+            if (auto* text = caption->get<engine::UiText>()) text->text = std::to_string(combo) + " Combo!";
+            if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
+        }
     ClearTiles(true);
     co_await wait(0.5);
 
@@ -169,46 +173,43 @@ engine::Sequence TouchObj_Drop::Answer(int k) {
     co_await wait(0.2);
 
     if (MonsterFish* fish = Fish.get()) fish->Animation("Eat", 1.9f);
-    if (sound) sound->PlaySound(9);
+    if (sound) sound->PlaySound(Clip::FishEats);
     if (engine::Object* caption = ComboText.get()) {
-        if (Combo >= 2)
+        if (combo >= 2)
             if (auto* a = caption->get<engine::Animator>()) a->SetTrigger("On");
         place(*caption, kParked);
     }
     co_await wait(0.4);
 
-    game->Score += (Combo < 3 ? Nomal_Score : Combo * Nomal_Score) + static_cast<int>(game->PlayTime);
     game->ShowNumber(game->Score_Text, game->Score);
-    game->Question_Count += 1;
-    if (sound) sound->Sound_call(10, 11, 0, 0);
+    game->CountQuestion();
+    if (sound) sound->Sound_call(Clip::Points, Clip::Points2, 0, 0);
     co_await wait(1.5);
 
     Next();
     co_await wait(1);
-    RestoreTile(k);
+    Touch_Obj_index = 0;
 }
 
-engine::Sequence TouchObj_Drop::NotAnswer(int k) {
+engine::Sequence TouchObj_Drop::NotAnswer() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (sound) sound->PlaySound(21);
+    if (sound) sound->PlaySound(Clip::Wrong);
     ProgressRecorder::current().AnswerMissed("Game_01", game->AskedLetter());
-    if (game->HeartCount > 0) game->HeartCount -= 1;
-    Combo = 0;
-    game->GameStart = false;
+    game->WrongAnswer();
     ClearTiles(true);
     if (MonsterFish* fish = Fish.get()) fish->Animation("NoAnswer", 1.1f);
     co_await wait(0.5);
 
-    if (sound) sound->Sound_call(12, 13, 0, 0);
+    if (sound) sound->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     ParkPops();
-    game->Question_Count += 1;
+    game->CountQuestion();
     co_await wait(1.5);
 
     Next();
     co_await wait(1);
-    RestoreTile(k);
+    Touch_Obj_index = 0;
 }
 
 void TouchObj_Drop::StartTimeOver() { startSequence("TimeOver", TimeOver()); }
@@ -217,29 +218,22 @@ engine::Sequence TouchObj_Drop::TimeOver() {
     ::GameManager* game = GameManager.get();
     SoundManager* sound = Sound_Manager.get();
     if (!game) co_return;
-    if (game->HeartCount > 0) game->HeartCount -= 1;
     if (engine::Object* heart = game->Heart.get(); heart && heart->activeSelf()) heart->setActive(false);
-    Combo = 0;
     ShowGrapes();
     if (engine::Object* events = game->EventSystem.get()) events->setActive(false);
     if (sound)
         if (engine::AudioSource* tick = sound->TicToc_Sound.get()) tick->Stop();
     if (MonsterFish* fish = Fish.get()) fish->Animation("TimeOver", 0.8f);
-    if (sound) sound->Sound_call(12, 13, 0, 0);
-    if (objMove* held = game->Tile(Touch_Obj_index)) {
-        held->Settle();
-    }
+    if (sound) sound->Sound_call(Clip::Angry, Clip::Angry2, 0, 0);
     ClearTiles(false);
     co_await wait(0.5);
 
     ParkPops();
-    game->Question_Count += 1;
+    game->CountQuestion();
     co_await wait(1.5);
 
     Next();
     co_await wait(1);
-    for (int i = 0; i < game->hangul_Word_ArrCount; ++i)
-        if (objMove* tile = game->Tile(i)) tile->TouchObj_Init();
     Touch_Obj_index = 0;
 }
 
@@ -255,8 +249,6 @@ HANGUL_REGISTER(TouchObj_Drop) {
         .field("pung_Ani", &T::pung_Ani)
         .field("AniPlay", &T::AniPlay)
         .field("Anitime", &T::Anitime)
-        .field("Nomal_Score", &T::Nomal_Score)
-        .field("Combo", &T::Combo)
         .field("ComboText", &T::ComboText)
         .op("Init", &T::Init);
 }

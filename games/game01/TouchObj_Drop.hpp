@@ -1,7 +1,8 @@
 #pragma once
-// The drop zone on the fish: judges a dropped tile and runs the right-answer, wrong-answer and
-// time-over sequences, which alone write the score, the question count and the grapes during a
-// question. Taps on the fish make it wriggle; a tile carried over it makes it open up.
+// The drop zone on the fish: judges a dropped tile, watches the question's clock run out, and runs
+// the right-answer, wrong-answer and time-over sequences; GameManager's rules keep the score, the
+// grapes and the question count. Taps on the fish make it wriggle; a tile carried over it makes it
+// open up.
 
 #include <vector>
 
@@ -30,13 +31,12 @@ public:
     std::vector<engine::Ref<engine::Animator>> pung_Ani;
     bool AniPlay = false;
     float Anitime = 0;
-    int Nomal_Score = 50;
-    int Combo = 0;
     engine::Ref<engine::Object> ComboText;
 
     static constexpr float kTapLockTime = 0.8f;
 
     void onFirstFrame() override;
+    void onFixedStep() override;
     void onLateFrame() override;
 
     void onPointerClick(engine::PointerEventData& e) override;
@@ -45,7 +45,7 @@ public:
     void onDrop(engine::PointerEventData& e) override;
 
     void Init();
-    // The time-over sequence; GameManager starts it when the clock runs out.
+    // The time-over sequence, started when the open question's clock runs out.
     void StartTimeOver();
     // Pops slot i: the pop effect shows where the tile is (nothing for a tile already off).
     void Pop(int slot);
@@ -53,14 +53,14 @@ public:
     void ParkPopLater(int slot, float seconds);
 
 private:
-    engine::Sequence Answer(int k);
-    engine::Sequence NotAnswer(int k);
+    engine::Sequence Answer();
+    engine::Sequence NotAnswer();
     engine::Sequence TimeOver();
     engine::Sequence ParkAfter(int slot, float seconds);
     // Every tile in play pops, stops, goes off and home.
     void ClearTiles(bool stopBodies);
     void ParkPops();
-    void RestoreTile(int k);
+    engine::Object* Tile(int slot) const;
     void Next();
     void ShowGrapes();
 };

@@ -1,6 +1,5 @@
 #include "games/game01/objMove.hpp"
 
-#include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +17,8 @@
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/SoundManager.hpp"
 #include "games/game01/TouchObj_Drop.hpp"
+
+using Clip = SoundManager::Clip;
 
 namespace {
 
@@ -55,10 +56,19 @@ void objMove::Settle() {
     Picking = false;
 }
 
-void objMove::SetLetter(int letter) {
-    Determine_Answer = letter;
+int objMove::Letter() const {
     GameManager* game = GManager.get();
-    if (auto* image = object().get<engine::UiImage>(); image && game) image->sprite = game->LetterSprite(letter);
+    return game ? game->LetterIn(index) : -1;
+}
+
+bool objMove::TouchOn() const {
+    GameManager* game = GManager.get();
+    return game && game->HeldTile.get() == &object();
+}
+
+void objMove::SayLetter(SoundManager& sound) const {
+    GameManager* game = GManager.get();
+    sound.LetterSound(game ? game->EntireStageNum : -1, Letter());
 }
 
 void objMove::onFirstFrame() {
@@ -67,10 +77,15 @@ void objMove::onFirstFrame() {
 }
 
 void objMove::onEnable() {
-    TouchOn = false;
+    GameManager* game = GManager.get();
+    if (game) game->TileHeld(object(), false);
     stopSequence("SkillOn");
     Touch_Count = 0;
+    IsSkill = game && game->HeartUsed;
     if (IsSkill) {
+        MoveVector = {0, 0};
+        if (auto* body = object().get<engine::Rigidbody2D>()) body->setVelocity({0, 0});
+        setLocalPosition({0, 0});
         startSequence("SkillOn", SkillOn());
     } else {
         TouchObj_Init();
@@ -81,11 +96,7 @@ void objMove::onEnable() {
 void objMove::onDisable() {
     Settle();
     object().transform().localScale = {1.1f, 1.1f, 1};
-    if (GameManager* game = GManager.get()) {
-        auto& list = game->Touchobj_list;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const engine::Ref<engine::Object>& o) { return o.get() == &object(); }),
-                   list.end());
-    }
+    if (GameManager* game = GManager.get()) game->TileLeft(object());
 }
 
 void objMove::TouchObj_Init() {
@@ -158,14 +169,14 @@ void objMove::onPointerClick(engine::PointerEventData&) {
     Touch_Count += 1;
     startSequence("TouchAni", TouchAni());
     SoundManager* sound = Sound_Manager.get();
-    if (sound) sound->PlaySound(0);
-    if (sound) sound->LetterSound(Determine_Answer);
+    if (sound) sound->PlaySound(Clip::TileTap);
+    if (sound) SayLetter(*sound);
     GameManager* game = GManager.get();
     if (!game || Touch_Count != 3 || game->Touchobj_list.size() <= 1) return;
 
-    if (sound) sound->PlaySound(1);
+    if (sound) sound->PlaySound(Clip::TilePop);
     const engine::Vec2 at = localPosition();
-    const bool wasAnswer = Determine_Answer == game->AnswerNum;
+    const bool wasAnswer = game->IsAnswer(object());
     object().setActive(false);
     if (TouchObj_Drop* drop = TouchObj_DropZone.get()) {
         if (index >= 0 && static_cast<size_t>(index) < drop->Waterdrop_pung.size())
@@ -176,9 +187,7 @@ void objMove::onPointerClick(engine::PointerEventData&) {
     }
     // A switched-off tile's own delayed calls stop with it, so the drop zone parks the pop.
     if (TouchObj_Drop* drop = TouchObj_DropZone.get()) drop->ParkPopLater(index, 0.5f);
-    if (wasAnswer && !game->Touchobj_list.empty())
-        if (engine::Object* last = game->Touchobj_list.back().get())
-            if (auto* tile = last->get<objMove>()) tile->SetLetter(game->AnswerNum);
+    if (wasAnswer) game->PassAnswerOn();
 }
 
 void objMove::pung_repostion() {
@@ -187,7 +196,7 @@ void objMove::pung_repostion() {
 
 void objMove::onBeginDrag(engine::PointerEventData&) {
     if (MonsterFish* fish = Fish.get()) fish->Animation("Fish_Touch", 0.8f);
-    TouchOn = true;
+    if (GameManager* game = GManager.get()) game->TileHeld(object(), true);
     if (TouchObj_Drop* drop = TouchObj_DropZone.get()) drop->Touch_Obj_index = index;
     ObjPostion = localPosition();
     setColliderOn(false);
@@ -198,8 +207,8 @@ void objMove::onBeginDrag(engine::PointerEventData&) {
     }
     setBlocksHits(false);
     if (SoundManager* sound = Sound_Manager.get()) {
-        sound->PlaySound(3);
-        sound->LetterSound(Determine_Answer);
+        sound->PlaySound(Clip::DragBegin);
+        SayLetter(*sound);
     }
 }
 
@@ -215,13 +224,13 @@ void objMove::onDrag(engine::PointerEventData& e) {
 }
 
 void objMove::onEndDrag(engine::PointerEventData&) {
-    TouchOn = false;
+    if (GameManager* game = GManager.get()) game->TileHeld(object(), false);
     const engine::Vec2 p = localPosition();
     if (p.x >= kAreaLeft && p.x <= kAreaRight && p.y >= kAreaBottom && p.y <= kAreaTop) {
         setLocalPosition(CurPostion);
         CurPostion = {0, 0};
     } else {
-        if (SoundManager* sound = Sound_Manager.get()) sound->PlaySound(2);
+        if (SoundManager* sound = Sound_Manager.get()) sound->PlaySound(Clip::DragBack);
         setLocalPosition(ObjPostion);
     }
     Settle();
@@ -234,7 +243,6 @@ HANGUL_REGISTER(objMove) {
         .field("TouchObj_DropZone", &T::TouchObj_DropZone)
         .field("rb", &T::rb)
         .field("index", &T::index)
-        .field("Determine_Answer", &T::Determine_Answer)
         .field("MoveX", &T::MoveX)
         .field("MoveY", &T::MoveY)
         .field("Force", &T::Force)
@@ -247,7 +255,6 @@ HANGUL_REGISTER(objMove) {
         .field("Touch_Count", &T::Touch_Count)
         .field("Sound", &T::Sound)
         .field("IsSkill", &T::IsSkill)
-        .field("TouchOn", &T::TouchOn)
         .op("TouchObj_Init", &T::TouchObj_Init)
         .op("pung_repostion", &T::pung_repostion);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A letter tile: drifts about the play area pushed by a small force, bounces off the walls, bounces
-// when tapped and pops on the third tap, and can be dragged onto the fish.
+// when tapped and pops on the third tap, and can be dragged onto the fish. Its letter is the one
+// GameManager dealt to its slot (`index`); it tells GameManager when a finger holds it.
 
 #include "engine/core/Component.hpp"
 #include "engine/math/Math.hpp"
@@ -26,7 +27,6 @@ public:
     engine::Ref<TouchObj_Drop> TouchObj_DropZone;
     engine::Ref<engine::Rigidbody2D> rb;
     int index = 0;
-    int Determine_Answer = 0;
     int MoveX = 0;
     int MoveY = 0;
     float Force = 10;
@@ -38,8 +38,8 @@ public:
     engine::Ref<SoundManager> Sound_Manager;
     int Touch_Count = 0;
     engine::Ref<engine::AudioSource> Sound;
+    // The bonus heart's tile: it stands still in the middle, pulsing.
     bool IsSkill = false;
-    bool TouchOn = false;
 
     // Where a released tile may stay (its local position, bounds included).
     static constexpr float kAreaLeft = -478, kAreaRight = 479, kAreaBottom = -36.6f, kAreaTop = 126;
@@ -60,7 +60,10 @@ public:
 
     // Collider, pointer-hit blocking and Picking as they are between drags.
     void Settle();
-    void SetLetter(int letter);
+    // The letter of its slot (-1 without a game).
+    int Letter() const;
+    // A finger holds it.
+    bool TouchOn() const;
     engine::Vec2 localPosition() const;
     void setLocalPosition(engine::Vec2 p);
 
@@ -69,6 +72,7 @@ private:
     engine::Sequence ActiveEff();
     engine::Sequence TouchAni();
     engine::Sequence RandomMove();
+    void SayLetter(SoundManager& sound) const;
     void setColliderOn(bool on);
     void setBlocksHits(bool on);
 };

@@ -9,19 +9,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
+#include "games/game02/Game02TextLayout.hpp"
 #include "games/game02/GameCtrl_02.hpp"
 #include "shell/MainLocalizeControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 
 using engine::log;
-
-namespace {
-
-void setActive(const engine::Ref<engine::Object>& ref, bool active) {
-    if (engine::Object* o = ref.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void Game2ButtonCtrl::OnBack() {
     if (!isTouchButton) {
@@ -40,7 +33,7 @@ void Game2ButtonCtrl::OnHome() {
 }
 
 void Game2ButtonCtrl::DirectOnHome() {
-    if (GameCtrl_02* ctrl = GameCtrl.get()) setActive(ctrl->ResultTextObj, false);
+    if (GameCtrl_02* ctrl = GameCtrl.get()) engine::show(ctrl->ResultTextObj, false);
     PlayerPrefsDataControl::GoHome();
 }
 
@@ -55,7 +48,7 @@ void Game2ButtonCtrl::ForEachSound(void (*action)(engine::Object&)) {
 
 void Game2ButtonCtrl::SetTextListActive(bool active) {
     if (GameCtrl_02* ctrl = GameCtrl.get())
-        for (auto& text : ctrl->TextList) setActive(text, active);
+        for (auto& text : ctrl->TextList) engine::show(text, active);
 }
 
 void Game2ButtonCtrl::SetFireButtons(bool on) {
@@ -86,19 +79,19 @@ void Game2ButtonCtrl::PauseGo(int num) {
     ForEachSound(pauseSound);
     SetTextListActive(false);
     if (GameCtrl_02* ctrl = GameCtrl.get()) {
-        setActive(ctrl->PausePlane, true);
-        setActive(ctrl->ResultBackGround, true);
+        engine::show(ctrl->PausePlane, true);
+        engine::show(ctrl->ResultBackGround, true);
     }
     PauseNum = num;
-    if (num >= 1 && num <= static_cast<int>(PauseText.size())) setActive(PauseText[num - 1], true);
+    if (num >= 1 && num <= static_cast<int>(PauseText.size())) engine::show(PauseText[num - 1], true);
 }
 
 void Game2ButtonCtrl::PauseYes() {
     if (PauseNum == 1) {
-        if (!PauseText.empty()) setActive(PauseText[0], false);
+        if (!PauseText.empty()) engine::show(PauseText[0], false);
         DirectOnHome();
     } else {
-        if (PauseText.size() > 1) setActive(PauseText[1], false);
+        if (PauseText.size() > 1) engine::show(PauseText[1], false);
         DirectOnBack();
     }
     // Nothing of the game may go on sounding while the next scene loads.
@@ -109,14 +102,14 @@ void Game2ButtonCtrl::PauseYes() {
 void Game2ButtonCtrl::PauseNo() {
     SetTextListActive(true);
     if (GameCtrl_02* ctrl = GameCtrl.get()) {
-        setActive(ctrl->PausePlane, false);
-        setActive(ctrl->ResultBackGround, false);
+        engine::show(ctrl->PausePlane, false);
+        engine::show(ctrl->ResultBackGround, false);
     }
     if (!isPause) {
         ForEachSound(resumeSound);
         SetTimeScale(1);
     }
-    for (auto& text : PauseText) setActive(text, false);
+    for (auto& text : PauseText) engine::show(text, false);
 }
 
 void Game2ButtonCtrl::PauseOnOff(bool bol) {
@@ -125,15 +118,15 @@ void Game2ButtonCtrl::PauseOnOff(bool bol) {
         return;
     }
     if (bol) {
-        setActive(PauseBtn, true);
-        setActive(PlayBtn, false);
+        engine::show(PauseBtn, true);
+        engine::show(PlayBtn, false);
         isPause = false;
         SetTimeScale(1);
         ForEachSound(resumeSound);
         if (isFireTouch) SetFireButtons(true);
     } else {
-        setActive(PauseBtn, false);
-        setActive(PlayBtn, true);
+        engine::show(PauseBtn, false);
+        engine::show(PlayBtn, true);
         SetFireButtons(false);
         isPause = true;
         SetTimeScale(0);
@@ -152,38 +145,7 @@ void Game2ButtonCtrl::LocalTextSetting() {
         log("Game2ButtonCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    const int language = localize->LanguageNumber;
-    if (language == 2) {
-        TMPosition = Vit_TMPosition;
-        if (ToggleObj.size() >= 3 && ToggleObj[0] && ToggleObj[1] && ToggleObj[2]) {
-            engine::Object& t0 = *ToggleObj[0];
-            engine::Object& t1 = *ToggleObj[1];
-            engine::Object& t2 = *ToggleObj[2];
-            const float z0 = engine::placeOf(t0).z;
-            engine::place(t0, {-30, -145, z0});
-            engine::place(t1, {engine::placeOf(t1).x, -145, engine::placeOf(t1).z});
-            engine::place(t2, {150, -145, z0});
-        }
-    } else if (language == 1) {
-        TMPosition = En_TMPosition;
-    }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    if (language != 1 && language != 2) return;  // the scene's own texts are Korean
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::Object* label = TMtext[i].get();
-        auto* text = label ? label->get<engine::UiText>() : nullptr;
-        if (!text) continue;
-        if (i < TMPosition.size()) engine::place(*label, TMPosition[i]);
-        text->font = localize->CurrentFont;
-        text->text = localize->TextBend[i];
-    }
-    if (language == 2) {
-        if (TMtext.size() > 3 && TMtext[3])
-            if (auto* text = TMtext[3]->get<engine::UiText>()) text->fontSize = 18;
-        if (TMtext.size() > 2 && TMtext[2])
-            if (auto* text = TMtext[2]->get<engine::UiText>()) text->fontSize = 25;
-    }
+    Game02TextLayout::Apply(*localize, TMtext, TMPosition, En_TMPosition, Vit_TMPosition, ToggleObj);
 }
 
 HANGUL_REGISTER(Game2ButtonCtrl) {

@@ -25,10 +25,9 @@
 #include "games/game02/MonsterActionCtrl.hpp"
 #include "games/game02/ZodoActionCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
+#include "shell/ProgressRecorder.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "shell/StorageSoundAndImage.hpp"
-#include "shell/ProgressRecorder.hpp"
 
 using engine::log;
 
@@ -39,23 +38,14 @@ constexpr float kDriftSeconds = 3;
 constexpr float kRushUnits = 36;    // at Zodo after a miss
 constexpr float kRushSeconds = 1;
 constexpr float kResetX = 11;
-constexpr int kQuestionsPerGame = 10;
 constexpr int kLevels = 3;
 constexpr int kModes = 3;
-constexpr int kMaxMisses = 3;
-
-void setActive(const engine::Ref<engine::Object>& ref, bool on) {
-    if (engine::Object* o = ref.get()) o->setActive(on);
-}
 
 void setText(const engine::Ref<engine::UiText>& ref, const std::string& text) {
     if (engine::UiText* t = ref.get()) t->text = text;
 }
 
-engine::AudioSource* sourceOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::AudioSource>() : nullptr;
-}
+engine::AudioSource* sourceOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::AudioSource>(); }
 
 void trigger(engine::Object& o, const std::string& name) {
     if (auto* ani = o.get<engine::Animator>()) ani->SetTrigger(name);
@@ -79,10 +69,7 @@ void GameCtrl_02::onCreate() {
     if (!tableError.empty()) log("GameCtrl_02 :: the question table " + filename + " cannot be played: " + tableError);
 }
 
-void GameCtrl_02::FitToScreen() {
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
-}
+void GameCtrl_02::FitToScreen() { ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get()); }
 
 void GameCtrl_02::onFirstFrame() {
     for (size_t i = 0; i < TextList.size(); ++i) {
@@ -90,8 +77,7 @@ void GameCtrl_02::onFirstFrame() {
         if (i < TMPFireScoreBend.size() && TMPFireScoreBend[i]) TMPFireScoreBend[i]->color = ScoreMaterial;
         if (i < TMPComboBend.size() && TMPComboBend[i]) TMPComboBend[i]->color = ComboMaterial;
     }
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr)
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>())
         localize->ImageSetting();
     else
         log("GameCtrl_02 :: Start - LocalizeCtrl is null........");
@@ -101,8 +87,7 @@ void GameCtrl_02::onFirstFrame() {
     auto& looks = levels->LevelSprite;
     if (looks.size() < 6) looks.resize(6);
     auto current = [&](size_t i) -> std::shared_ptr<engine::Sprite> {
-        engine::Object* button = i < levels->LevelBackground.size() ? levels->LevelBackground[i].get() : nullptr;
-        auto* image = button ? button->get<engine::UiImage>() : nullptr;
+        auto* image = i < levels->LevelBackground.size() ? levels->LevelBackground[i].component<engine::UiImage>() : nullptr;
         return image ? image->sprite : nullptr;
     };
     for (size_t i = 0; i < 3; ++i)
@@ -174,7 +159,6 @@ int GameCtrl_02::VoiceOffset(int mode) const {
     return offset;
 }
 
-void GameCtrl_02::Show(const engine::Ref<engine::Object>& obj, bool on) { setActive(obj, on); }
 
 void GameCtrl_02::SetBallTouch(int i, bool on) {
     if (engine::Object* ball = Ball(i))
@@ -238,14 +222,15 @@ void GameCtrl_02::IniStop() {
                 image->fillAmount = 0;
             }
     ResultButtonActive(false);
-    Show(ResultPlane, false);
-    Show(SelectLevel, false);
-    Show(VictoryEffect, false);
+    engine::show(ResultPlane, false);
+    engine::show(SelectLevel, false);
+    engine::show(VictoryEffect, false);
     // What the last result showed goes with it, or its rays and stars stay over the next game.
-    Show(ResultEffect, false);
+    engine::show(ResultEffect, false);
     if (engine::Object* stars = starCopy_.get()) runtime().destroy(*stars);
     isArrow = false;
-    InCorrectNum = TotalCorrectNum = CurrentNum = QuestionNum = CurScore = Combo = 0;
+    NewGame();
+    QuestionNum = 0;
     setText(ResultText, "00");
     setText(StepTMP, "1");
 }
@@ -291,7 +276,7 @@ engine::Sequence GameCtrl_02::WalkingEvent() {
     if ((monster = MonCtrl.get())) monster->MonStateSetting(4);
     co_await wait(1.5);
     EffectPlay(EffectSound2, "C-54");
-    if (!Shadow.empty()) Show(Shadow[0], true);
+    if (!Shadow.empty()) engine::show(Shadow[0], true);
     co_await wait(1.12);
     if ((monster = MonCtrl.get())) monster->MonStateSetting(0);
     co_await wait(0.7);
@@ -301,7 +286,7 @@ engine::Sequence GameCtrl_02::WalkingEvent() {
     co_await wait(0.2);
     EffectPlay(EffectSound, "Zodo_walksound");
     co_await wait(0.8);
-    if (Shadow.size() > 1) Show(Shadow[1], true);
+    if (Shadow.size() > 1) engine::show(Shadow[1], true);
     co_await wait(0.6);
     if (ZodoActionCtrl* zodo = ZodoCtrl.get()) zodo->ZodoStateSetting(0);
     startSequence("CountEvent", CountEvent());
@@ -313,9 +298,9 @@ engine::Sequence GameCtrl_02::CountEvent() {
         co_return;
     }
     EffectPlay(EffectSound2, "C-07");
-    if (ZodoActionCtrl* zodo = ZodoCtrl.get()) setActive(zodo->WaterEffect, false);
-    Show(ResultBackGround, false);
-    Show(Count, true);
+    if (ZodoActionCtrl* zodo = ZodoCtrl.get()) engine::show(zodo->WaterEffect, false);
+    engine::show(ResultBackGround, false);
+    engine::show(Count, true);
     for (size_t i = 0; i < CountImage.size(); ++i) {
         if (engine::Object* count = Count.get()) {
             if (auto* pulse = count->get<ScaleObject>()) pulse->ActiveScale();
@@ -323,10 +308,10 @@ engine::Sequence GameCtrl_02::CountEvent() {
         }
         co_await wait(1);
     }
-    Show(Count, false);
+    engine::show(Count, false);
     startSequence("StartDelay", StartDelay());
     ResetBalls();
-    for (auto& ref : Fire) setActive(ref, false);
+    for (auto& ref : Fire) engine::show(ref, false);
     sizeUp = "<size=+" + std::to_string(FontSizeUp) + ">";
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isTouchButton = true;
 }
@@ -389,15 +374,15 @@ engine::Sequence GameCtrl_02::FireBressing() {
     co_await wait(0.4);
     EffectPlay(EffectSound2, "Game2_fire");
     co_await wait(0.2);
-    Show(FireBless, true);
-    for (int i = 0; i < QuestionNum; ++i) setActive(i < static_cast<int>(Fire.size()) ? Fire[i] : engine::Ref<engine::Object>(), true);
+    engine::show(FireBless, true);
+    for (int i = 0; i < QuestionNum; ++i) engine::show(i < static_cast<int>(Fire.size()) ? Fire[i] : engine::Ref<engine::Object>(), true);
     const int first = BressStartSpriteNum;
     const int last = BressStartSpriteNum + BressSpriteNum - 1;
     for (int k = first; k <= last; ++k) {
         co_await wait(0.1);
         if (k == first) isArrow = true;
         if (k == last) {
-            Show(FireBless, false);
+            engine::show(FireBless, false);
             if (MonsterActionCtrl* monster = MonCtrl.get()) {
                 monster->stopSequence("MonFireAni");
                 // The monster shakes the soot off after the first, third and seventh breath.
@@ -459,17 +444,9 @@ void GameCtrl_02::CorrectUmpire(int i) {
     AllFireActiveFalse();
     if (i == correctNum) {
         log("Correct");
-        CurrentNum += 1;
-        TotalCorrectNum += 1;
-        Combo += 1;
+        const std::optional<int> base = RightAnswer(QuestionTime);
         FillBar(TopScoreObject, TotalCorrectNum, TotalCorrectNum == 1 ? 0 : TotalCorrectNum >= 10 ? 2 : 1);
-        const float t = QuestionTime;
-        if (t < 0.7f)
-            PlusScore(ScoreUp1);
-        else if (t < 1.5f)
-            PlusScore(ScoreUp2);
-        else if (t < 3.0f)
-            PlusScore(ScoreUp3);
+        if (base) startSequence("PungEventStart", PungEventStart(*base));
         isQuestion = false;
         QuestionTime = 0;
         startSequence("CorrectDelay", CorrectDelay());
@@ -477,7 +454,7 @@ void GameCtrl_02::CorrectUmpire(int i) {
         log("Oh no.....");
         ProgressRecorder::current().AnswerMissed("Game_02", CurrentAnswer);
         Notclear = true;
-        CurrentNum += 1;
+        Missed();
         AllFireActiveFalse();
         startSequence("FastFire", FastFire());
     }
@@ -488,15 +465,10 @@ void GameCtrl_02::limitActive() {
     // by a right tap must not cost a miss.
     if (Notclear || !isQuestion) return;
     Notclear = true;
-    CurrentNum += 1;
+    Missed();
     startSequence("FastFire", FastFire());
     for (int i = 0; i < QuestionNum; ++i) SetBallTouch(i, false);
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isFireTouch = false;
-}
-
-void GameCtrl_02::PlusScore(int base) {
-    CurScore += base + Combo * 2;
-    startSequence("PungEventStart", PungEventStart(base));
 }
 
 engine::Sequence GameCtrl_02::PungEventStart(int base) {
@@ -557,13 +529,12 @@ void GameCtrl_02::ZodoShootEvent(int i) {
 }
 
 engine::Sequence GameCtrl_02::FastFire() {
-    Combo = 0;
     for (int i = 0; i < QuestionNum; ++i) {
         if (engine::Object* ball = Ball(i))
             engine::moveAnchoredBy(*ball, {kRushUnits * kCanvasUnitsPerUnit, 0, 0}, kRushSeconds).ease(engine::Ease::Linear);
         co_await wait(0.05);
     }
-    InCorrectNum += 1;
+    CountMiss();
     FillBar(BottomScoreObject, InCorrectNum, 2 + std::min(InCorrectNum, kMaxMisses));
     EffectPlay(EffectSound2, "event_firecracker045");
     isQuestion = false;
@@ -571,7 +542,7 @@ engine::Sequence GameCtrl_02::FastFire() {
     EffectPlay(EffectSound, "C-33");
     if (ZodoActionCtrl* zodo = ZodoCtrl.get()) zodo->startSequence("ZodoDamage", zodo->ZodoDamage(InCorrectNum));
     co_await wait(0.2);
-    if (CurrentNum >= kQuestionsPerGame || InCorrectNum >= kMaxMisses) {
+    if (IsOver()) {
         startSequence("ResultAnimation", ResultAnimation(InCorrectNum));
     } else {
         ResetBalls();
@@ -581,7 +552,7 @@ engine::Sequence GameCtrl_02::FastFire() {
 
 engine::Sequence GameCtrl_02::CorrectDelay() {
     co_await wait(1);
-    if (CurrentNum >= kQuestionsPerGame || InCorrectNum >= kMaxMisses)
+    if (IsOver())
         startSequence("ResultAnimation", ResultAnimation(InCorrectNum));
     else
         startSequence("StartDelay", StartDelay());
@@ -634,8 +605,8 @@ engine::Sequence GameCtrl_02::ResultAnimation(int incorrectNum) {
 
 void GameCtrl_02::GameFinish() {
     ProgressRecorder::current().GamePlayed("Game_02", TotalStageNum, CurScore);
-    Show(ResultPlane, true);
-    Show(ResultBackGround, true);
+    engine::show(ResultPlane, true);
+    engine::show(ResultBackGround, true);
     startSequence("ScoreEvent", ScoreEvent(CurScore));
 }
 
@@ -649,12 +620,12 @@ engine::Sequence GameCtrl_02::ScoreEvent(int score) {
         co_await wait(v > score - 10 ? 0.1 : 0.01);
     }
     if (Game2ButtonCtrl* buttons = ButtonCtrl.get()) buttons->isTouchButton = false;
-    Show(ResultEffect, true);
+    engine::show(ResultEffect, true);
     if (engine::AudioSource* e2 = sourceOf(EffectSound2)) e2->loop = false;
     if (engine::Object* caption = ResultTextObj.get())
         if (auto* clip = caption->get<engine::ClipPlayer>()) clip->Play();
     EffectPlay(EffectSound2, score <= 50 ? "event_sillysound" : "event_appear_003");
-    Show(VictoryEffect, true);
+    engine::show(VictoryEffect, true);
     if (StarPrefab) {
         if (engine::Object* old = starCopy_.get()) runtime().destroy(*old);
         if (engine::Object* made = runtime().instantiate(StarPrefab, StarParent.get())) {

@@ -1,8 +1,9 @@
 #pragma once
 // Game 2, the fire-ball word game ("Game_02"): the monster breathes two, three or five fire balls
 // carrying words, a voice says one of them and the child taps that ball before the balls reach Zodo.
-// Holds the game's state, the question table, the flow of a question, the scoring (by answer time,
-// with a combo bonus), the two score bars and the result screen. Nothing is saved.
+// Holds the game's state, the question table, the flow of a question, the two score bars and the
+// result screen; the score and the misses are Game02Score's, which the controller is built on.
+// Nothing is saved.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
+#include "games/game02/Game02Score.hpp"
 #include "shell/CSVParser.hpp"
 
 class Game2ButtonCtrl;
@@ -25,7 +27,7 @@ class MonsterActionCtrl;
 class StorageSoundAndImage;
 class ZodoActionCtrl;
 
-class GameCtrl_02 : public engine::Component {
+class GameCtrl_02 : public engine::Component, public Game02Score {
 public:
     // The balls and stars are UI elements, and the game's distances are world units: the scene's
     // camera sees 450 canvas units as 6 world units.
@@ -49,15 +51,12 @@ public:
     int TotalStageNum = 0;
     int EntireStageNum = 10;
     int ModeNum = 0;
-    int CurrentNum = 0;
     std::string CurrentAnswer;
     engine::Ref<engine::UiText> ShowAnswer;
     int CorrectIndex = 0;
     std::vector<int> ModeTotalNum{0, 0, 0};
     std::vector<std::string> ModeString;
     bool Notclear = false;
-    int InCorrectNum = 0;
-    int TotalCorrectNum = 0;
     int FontSizeUp = 0;
     std::string sizeUp;
     std::string sizeClose = "</size>";
@@ -77,11 +76,6 @@ public:
     engine::Ref<engine::Object> PausePlane;
     bool isQuestion = false;
     float QuestionTime = 0;
-    int CurScore = 0;
-    int Combo = 0;
-    int ScoreUp1 = 10;
-    int ScoreUp2 = 7;
-    int ScoreUp3 = 5;
     engine::Ref<ZodoActionCtrl> ZodoCtrl;
     engine::Ref<MonsterActionCtrl> MonCtrl;
     engine::Ref<LimitCheck> LimitCtrl;
@@ -147,7 +141,6 @@ private:
     void FireMove(int i);
     void AllFireActiveFalse();
     void ZodoShootEvent(int i);
-    void PlusScore(int base);
     void FillBar(const std::vector<engine::Ref<engine::UiImage>>& bar, int n, int sprite);
     void GameFinish();
     void ResetBalls();
@@ -156,7 +149,6 @@ private:
     const std::vector<engine::Ref<engine::UiRect>>& Places() const;
     std::string Word(int row) const;
     int VoiceOffset(int mode) const;
-    void Show(const engine::Ref<engine::Object>& obj, bool on);
 
     // The result stars of the last game, replaced by the next game's.
     engine::Ref<engine::Object> starCopy_;

@@ -15,11 +15,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "games/game03/BubbleMoving.hpp"
+#include "games/game03/Game03TextLayout.hpp"
 #include "games/game03/Game03_MonsterSet.hpp"
 #include "games/game03/Game03_QuestionCtrl.hpp"
 #include "games/game03/Game03_SoundCtrl.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "shell/ProgressRecorder.hpp"
@@ -43,15 +43,9 @@ void setText(const engine::Ref<engine::UiText>& text, const std::string& value) 
     if (engine::UiText* t = text.get()) t->text = value;
 }
 
-engine::UiText* textOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::UiText>() : nullptr;
-}
+engine::UiText* textOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::UiText>(); }
 
-engine::Animator* animatorOf(const engine::Ref<engine::Object>& ref) {
-    engine::Object* o = ref.get();
-    return o ? o->get<engine::Animator>() : nullptr;
-}
+engine::Animator* animatorOf(const engine::Ref<engine::Object>& ref) { return ref.component<engine::Animator>(); }
 
 }  // namespace
 
@@ -98,18 +92,18 @@ std::string Game03_MainCtrl::SceneProblem() const {
 void Game03_MainCtrl::onCreate() {
     CanvasScale.clear();
     for (const auto& c : CanvasObj)
-        CanvasScale.push_back(engine::Ref<engine::CanvasScaler>(c.get() ? c->get<engine::CanvasScaler>() : nullptr));
+        CanvasScale.push_back(engine::Ref<engine::CanvasScaler>(c.component<engine::CanvasScaler>()));
     // The scene's camera is the scene's own, outside the pack's object.
     if (MCam.empty())
         if (engine::Camera* main = engine::Camera::main()) MCam.push_back(engine::Ref<engine::Camera>(main));
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
+    const float rate = ScreenRatio::SceneRate(runtime().app());
     std::vector<engine::Camera*> cams;
     for (const auto& c : MCam) cams.push_back(c.get());
     std::vector<engine::CanvasScaler*> scalers;
     for (const auto& s : CanvasScale) scalers.push_back(s.get());
     const engine::Application& app = runtime().app();
     if (app.screenWidth < app.screenHeight) ScreenRatio::Portrait(app, cams, scalers);
-    else if (const AspectClass* c = ScreenRatio::Classify(MainTouchControl::screenRate)) ScreenRatio::Apply(*c, cams, scalers);
+    else if (const AspectClass* c = ScreenRatio::Classify(rate)) ScreenRatio::Apply(*c, cams, scalers);
     RemainHeart = kHearts;
 
     const std::string problem = SceneProblem();
@@ -125,8 +119,7 @@ void Game03_MainCtrl::onFirstFrame() {
         PlayerPrefsDataControl::GoBack();
         return;
     }
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) localize->ImageSetting();
     LocalTextSetting();
     MonstersWait();
 }
@@ -140,36 +133,12 @@ void Game03_MainCtrl::MonstersWait() {
 }
 
 void Game03_MainCtrl::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("Game03_MainCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    const int language = localize->LanguageNumber;
-    if (language != 1 && language != 2) return;  // Korean keeps the scene's wording and fonts
-    auto sizeFor = [&](size_t i) -> int {
-        if (language == 1) return i == 6 ? 30 : i == 7 ? 23 : 0;
-        switch (i) {
-            case 0: case 6: case 9: return 25;
-            case 1: case 3: return 20;
-            case 4: return 18;
-            case 5: return 27;
-            case 7: case 10: case 11: return 16;
-            default: return 0;
-        }
-    };
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::UiText* t = TMtext[i].get();
-        if (!t) continue;
-        std::shared_ptr<engine::Font> font = localize->CurrentFont;
-        if (language == 2 && i == 2 && !localize->NationFont.empty()) font = localize->NationFont[0];
-        if (font) t->font = font;
-        if (i < localize->TextBend.size()) t->text = localize->TextBend[i];
-        if (const int size = sizeFor(i)) t->fontSize = size;
-    }
+    Game03TextLayout::Apply(*localize, TMtext);
 }
 
 // --------------------------------------------------------------- sounds
@@ -179,10 +148,9 @@ void Game03_MainCtrl::Play(size_t channel, const std::string& clip) {
 }
 
 void Game03_MainCtrl::MonsterSays(size_t channel, const std::string& suffix) {
-    engine::Object* holder = LocalizeCtrl.get();
-    const auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
-    const int language = localize ? localize->LanguageNumber : 0;
-    Play(channel, Monstername + suffix + (language == 1 ? "_en" : language == 2 ? "_vi" : ""));
+    const auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
+    const Language language = localize ? localize->language() : Language::Korean;
+    Play(channel, Monstername + suffix + (language == Language::English ? "_en" : language == Language::Vietnamese ? "_vi" : ""));
 }
 
 void Game03_MainCtrl::PauseSounds(bool pause) {
@@ -436,9 +404,7 @@ void Game03_MainCtrl::HitSuccess(engine::Vec3 hitpos) {
     MonsterTrigger("Angry", true);
     BendSetting(hitpos);
     ++CorrectNum;
-    ++CurrentCorrect;
-    CurrentScore += 10 + 10 * ComboNum;
-    ++ComboNum;
+    Hit();
     ShowScore();
     startSequence("HPReduce", HPReduce());
 }
@@ -482,7 +448,7 @@ engine::Sequence Game03_MainCtrl::HPReduce() {
     }
     co_await wait(0.2);
     HideBubbles();
-    if (CurrentCorrect <= 9) {
+    if (!Defeated()) {
         StartWave();
         StartWandering();
         IsTouch = false;
@@ -516,14 +482,11 @@ void Game03_MainCtrl::HitFail() {
     Play(0, "event_sillysound");
     MonsterSays(2, "_Smile01");
     MonsterTrigger("Smile", true);
-    ComboNum = 0;
-    --RemainHeart;
+    const bool hadPoints = CurrentScore > 0;
+    Miss();
     stopSequence("HeartDecrease");
     startSequence("HeartDecrease", HeartDecrease(RemainHeart));
-    if (CurrentScore > 0) {
-        CurrentScore = std::max(0, CurrentScore - 5);
-        ShowScore();
-    }
+    if (hadPoints) ShowScore();
     startSequence("InCorrectEvent", InCorrectEvent());
 }
 
@@ -549,7 +512,7 @@ engine::Sequence Game03_MainCtrl::InCorrectEvent() {
         const engine::Vec3 s = o->transform().localScale;
         engine::scaleTo(*o, {s.x + 0.075f, s.y + 0.075f, s.z + 0.075f}, 1).ease(engine::Ease::OutQuad);
     }
-    if (RemainHeart < 1) {
+    if (Lost()) {
         PlaceObstacle();
         co_await wait(0.3);
         startSequence("Ending", Ending(false));
@@ -584,14 +547,14 @@ void Game03_MainCtrl::PlaceObstacle() {
 void Game03_MainCtrl::OutTouch() { startSequence("OutTouch", OutTouchEvent()); }
 
 engine::Sequence Game03_MainCtrl::OutTouchEvent() {
-    CurrentScore += 5;
+    OutsideTouch();
     ShowScore();
     MonsterTrigger("Smile", false);
     co_await wait(0.2);
     HideBubbles();
     stopSequence("BubbleParty");
     IsTouch = false;
-    if (CurrentCorrect <= 9) StartWave();
+    if (!Defeated()) StartWave();
 }
 
 // --------------------------------------------------------------- the monster
@@ -698,7 +661,8 @@ engine::Sequence Game03_MainCtrl::ScoreEvent(int score) {
 
 void Game03_MainCtrl::Init() {
     SetLook(0);
-    QuestionNumber = CorrectNum = CurrentCorrect = CurrentScore = ComboNum = OcTouchNum = 0;
+    NewGame();
+    QuestionNumber = CorrectNum = OcTouchNum = 0;
     if (engine::UiImage* bar = MonsterHp.get()) bar->fillAmount = 1;
     isReduce = false;
     IsTouch = false;
@@ -707,7 +671,6 @@ void Game03_MainCtrl::Init() {
         engine::stopTweens(*o);
         o->transform().localScale = {1, 1, 1};
     }
-    RemainHeart = kHearts;
     stopSequence("HeartDecrease");
     for (const auto& h : LifeHeart)
         if (engine::UiImage* img = h.get()) {

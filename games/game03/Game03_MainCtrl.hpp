@@ -1,10 +1,9 @@
 #pragma once
 // Game 3's controller, the bubble listening game. The child picks a kind of letter, a monster and a
 // level; a voice says a letter and waves of bubbles drift across the screen; tapping the bubble that
-// matches while it is inside the touch zone hits the monster. Ten hits defeat it, three misses lose the
-// game. Scoring: a hit earns 10 plus 10 for every hit in a row before it; a miss costs 5 (never below
-// 0) and breaks the row; the right bubble tapped outside the zone earns 5 and keeps the row. The best
-// score of each level is saved as "Game03_BestScore1" .. "Game03_BestScore3".
+// matches while it is inside the touch zone hits the monster. The hits, hearts and score follow
+// Game03Score, which the controller is built on. The best score of each level is saved as
+// "Game03_BestScore1" .. "Game03_BestScore3".
 //
 // The health bar is MonsterHp's fill amount (1 full). A scene whose lists are too short for the draws
 // is refused when it loads: logged, and the child is taken back to the menu.
@@ -21,16 +20,15 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "games/game03/Game03Score.hpp"
 
 class Game03_MonsterSet;
 class Game03_QuestionCtrl;
 class Game03_SoundCtrl;
 
-class Game03_MainCtrl : public engine::Component {
+class Game03_MainCtrl : public engine::Component, public Game03Score {
 public:
     static constexpr int kSetLength = 10;
-    static constexpr int kHitsToWin = 10;
-    static constexpr int kHearts = 3;
     static constexpr int kMostBubbles = 8;
 
     // --- run-time state ---
@@ -44,14 +42,10 @@ public:
     std::vector<int> CurrentQuestionNumber = std::vector<int>(kSetLength);
     int BubbleNumber = 0;
     int CorrectNum = 0;
-    int CurrentCorrect = 0;
     std::vector<int> ObjstclePosOrder;
     std::vector<std::shared_ptr<engine::AnimatorController>> OctupusBody;
     std::vector<std::shared_ptr<engine::AnimatorController>> OctupusEyes;
-    int CurrentScore = 0;
-    int ComboNum = 0;
     int BestScore = 0;
-    int RemainHeart = kHearts;
     int OcTouchNum = 0;
     engine::Ref<engine::Object> Octupus;
     engine::Ref<engine::Object> Body;

@@ -15,8 +15,7 @@ void Game03_SoundCtrl::PlayByName(const engine::Ref<engine::Object>& obj, const 
         log("SceneCtrl::LoadObject:: Sound - " + nameFile + " is not there....");
         return;
     }
-    engine::Object* o = obj.get();
-    auto* source = o ? o->get<engine::AudioSource>() : nullptr;
+    auto* source = obj.component<engine::AudioSource>();
     if (!source) {
         log("Game03_SoundCtrl :: no sound source to play " + nameFile + " on........");
         return;
@@ -41,8 +40,7 @@ void Game03_SoundCtrl::EffectLoopPlay(engine::Ref<engine::Object> obj, std::stri
 }
 
 void Game03_SoundCtrl::QuestionSoundPlay(std::shared_ptr<engine::AudioClip> sound) {
-    engine::Object* o = Channel(3).get();
-    auto* source = o ? o->get<engine::AudioSource>() : nullptr;
+    auto* source = Channel(3).component<engine::AudioSource>();
     if (!source) return;
     source->clip = std::move(sound);
     source->Play();

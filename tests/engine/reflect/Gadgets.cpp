@@ -44,4 +44,6 @@ HANGUL_REGISTER(Bird) {
     type.base<Creature>().field("wingspan", &Bird::wingspan).op("Speak", &Bird::SpeakLikeABird);
 }
 
+HANGUL_REGISTER(Runner) { type.field("name", &Runner::name).field("laps", &Runner::laps).field("best", &Runner::best); }
+
 HANGUL_REGISTER(Nest) { type.field("resident", &Nest::resident); }

@@ -93,6 +93,18 @@ public:
     std::string SpeakLikeABird() const { return "tweet"; }
 };
 
+// A component built on a plain struct, whose members are its fields; the struct comes second, so
+// its members do not sit at the component's own address.
+struct Tally {
+    int laps = 0;
+    float best = 0;
+};
+
+class Runner : public engine::Component, public Tally {
+public:
+    std::string name;
+};
+
 // Refers to a creature by the object that carries it.
 class Nest : public engine::Component {
 public:

@@ -130,4 +130,26 @@ TEST(BaseRegistration, SceneFilesCopiesAndLookupsSeeTheBase) {
     EXPECT_EQ(error, "<Bad>: /objects/1/components/0/resident: object 'stone' has no Creature");
 }
 
+TEST(BaseRegistration, APlainStructAComponentIsBuiltOnGivesItsFields) {
+    Runtime rt;
+    rt.scenes().registerText("Track", R"({"objects": [
+        {"id": "ann", "name": "Ann", "components": [{"type": "Runner", "name": "Ann", "laps": 4, "best": 61.5}]}]})");
+    std::string error;
+    ASSERT_TRUE(rt.loadSceneNow("Track", &error)) << error;
+    Object* ann = rt.findPath("Ann");
+    auto* runner = ann->get<Runner>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->laps, 4);
+    EXPECT_FLOAT_EQ(runner->best, 61.5f);
+    EXPECT_EQ(runner->name, "Ann");
+    const TypeInfo& type = typeNamed("Runner");
+    EXPECT_EQ(type.field("laps")->get(runner).toText(), "4");
+
+    runner->laps = 5;
+    Object& copy = rt.copy(*ann);
+    EXPECT_EQ(copy.get<Runner>()->laps, 5);
+    EXPECT_FLOAT_EQ(copy.get<Runner>()->best, 61.5f);
+    EXPECT_EQ(runner->laps, 5) << "the copy wrote only itself";
+}
+
 }  // namespace

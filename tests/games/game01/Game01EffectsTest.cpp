@@ -141,7 +141,7 @@ TEST_F(Game01Effects, APoppedTileBurstsAndTheResultStarsSpinIn) {
     run(0.6);
     ASSERT_TRUE(game->GameStart);
 
-    objMove* tile = game->Tile(0);
+    objMove* tile = game->TouchObj[0].get()->get<objMove>();
     ASSERT_TRUE(tile && tile->object().activeInHierarchy());
     Object* pop = drop->Waterdrop_pung[0].get();
     ASSERT_NE(pop, nullptr);

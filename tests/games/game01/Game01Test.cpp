@@ -81,20 +81,25 @@ protected:
         }
         return done();
     }
+    objMove* tile(int slot) const {
+        const auto& tiles = game->TouchObj;
+        Object* o = slot >= 0 && static_cast<size_t>(slot) < tiles.size() ? tiles[static_cast<size_t>(slot)].get() : nullptr;
+        return o ? o->get<objMove>() : nullptr;
+    }
     std::vector<objMove*> tilesInPlay() const {
         std::vector<objMove*> out;
         for (int i = 0; i < game->hangul_Word_ArrCount; ++i)
-            if (objMove* t = game->Tile(i); t && t->object().activeInHierarchy()) out.push_back(t);
+            if (objMove* t = tile(i); t && t->object().activeInHierarchy()) out.push_back(t);
         return out;
     }
     objMove* answerTile() const {
         for (objMove* t : tilesInPlay())
-            if (t->Determine_Answer == game->AnswerNum) return t;
+            if (t->Letter() == game->AnswerNum) return t;
         return nullptr;
     }
     objMove* wrongTile() const {
         for (objMove* t : tilesInPlay())
-            if (t->Determine_Answer != game->AnswerNum) return t;
+            if (t->Letter() != game->AnswerNum) return t;
         return nullptr;
     }
     static Vec2 centre(const Object& o) { return o.get<engine::UiRect>()->screenCentre(); }
@@ -158,8 +163,8 @@ TEST_F(Game01, AWholeGameOfRightAnswersScoresByTheRulesInNormalAndHardMode) {
             ASSERT_EQ(tiles.size(), hard ? 5u : 3u);
             std::set<int> letters;
             for (auto* t : tiles) {
-                letters.insert(t->Determine_Answer);
-                EXPECT_EQ(sprite(t->object()), game->LetterSprite(t->Determine_Answer)->name);
+                letters.insert(t->Letter());
+                EXPECT_EQ(sprite(t->object()), game->LetterSprite(t->Letter())->name);
             }
             EXPECT_EQ(letters.size(), tiles.size()) << "a letter shown twice";
             // Every fourth answer waits until 3 or fewer whole seconds are left, which ends the combo.
@@ -202,7 +207,7 @@ TEST_F(Game01, WrongDropsPopsAndTheBonusHeartInHungryMode) {
         drag(wrong->object(), fish());
         EXPECT_EQ(game->HeartCount, 1 - k);
         EXPECT_EQ(sprite(game->Heart_Grape.get()->object()), "game01_grape_" + std::to_string(1 - k));
-        EXPECT_EQ(drop->Combo, 0);
+        EXPECT_EQ(game->Combo, 0);
         ASSERT_TRUE(untilOpen());
     }
     EXPECT_TRUE(game->Hungry);
@@ -228,7 +233,7 @@ TEST_F(Game01, WrongDropsPopsAndTheBonusHeartInHungryMode) {
     objMove* last = tilesInPlay().front();
     for (int k = 0; k < 3; ++k) tap(last->object());
     EXPECT_TRUE(last->object().activeSelf());
-    EXPECT_EQ(last->Determine_Answer, game->AnswerNum);
+    EXPECT_EQ(last->Letter(), game->AnswerNum);
     drag(last->object(), fish());
     EXPECT_EQ(game->HeartCount, 1);
 
@@ -249,7 +254,7 @@ TEST_F(Game01, WrongDropsPopsAndTheBonusHeartInHungryMode) {
     const auto tiles = tilesInPlay();
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_TRUE(tiles[0]->IsSkill);
-    EXPECT_EQ(tiles[0]->Determine_Answer, game->AnswerNum);
+    EXPECT_EQ(tiles[0]->Letter(), game->AnswerNum);
     EXPECT_EQ(tiles[0]->localPosition(), Vec2(0, 0));
     run(1);
     EXPECT_EQ(tiles[0]->localPosition(), Vec2(0, 0)) << "the heart's tile drifted";
@@ -293,7 +298,7 @@ TEST_F(Game01, ReleasedTilesStayInsideThePlayAreaAndGoBackFromOutsideAndADragIsC
     objMove* t = tilesInPlay().front();
     const Vec2 begun = t->localPosition();
     // Out of the area, well away from the fish: back to where the drag began, with clip 2.
-    Vec2 out = centre(game->Tile(0)->object());
+    Vec2 out = centre(tile(0)->object());
     out.y = 5;
     out.x = 5;
     const int backs = count("SoundManager plays game01_back");
@@ -313,7 +318,7 @@ TEST_F(Game01, ReleasedTilesStayInsideThePlayAreaAndGoBackFromOutsideAndADragIsC
     pointer(from, true);
     for (int k = 0; k < 60 && game->GameStart; ++k) pointer(from + Vec2(0, static_cast<float>(k)), true);
     EXPECT_FALSE(game->GameStart);
-    EXPECT_FALSE(t->TouchOn && t->Picking);
+    EXPECT_FALSE(t->TouchOn() && t->Picking);
     pointer(from, false);
     run(0.6);
     EXPECT_FALSE(t->object().activeSelf());
@@ -383,8 +388,8 @@ TEST_F(Game01, TheCountUpTicksTheLastFiftyAndTheVoiceFollowsTheScore) {
     }
     // A stage kind outside the three says nothing.
     const int voices = count("Sound :: WordSound plays");
-    game->Sound_Manager.get()->WordSound(3, 0);
-    game->Sound_Manager.get()->WordSound(-1, 0);
+    game->Sound_Manager.get()->WordSound(3, 0, 0);
+    game->Sound_Manager.get()->WordSound(-1, 0, 0);
     EXPECT_EQ(count("Sound :: WordSound plays"), voices);
 }
 
@@ -395,7 +400,7 @@ TEST_F(Game01, PauseAndLeavingAreRefusedWhileATileIsHeldAndOtherwiseStopTheGame)
     const Vec2 from = centre(t->object());
     pointer(from, true);
     for (int k = 1; k <= 3; ++k) pointer(from + Vec2(0, 8.0f * k), true);
-    ASSERT_TRUE(t->TouchOn);
+    ASSERT_TRUE(t->TouchOn());
     game->Pause();
     game->Quit(1);
     EXPECT_FALSE(game->Is_pause);
@@ -449,7 +454,7 @@ TEST_F(Game01, TheAnswerLandsInEverySlotAlikeAndFewerLettersThanTilesNeverHangs)
     for (int i = 0; i < 2000; ++i) {
         game->StartQuestion();
         for (int s = 0; s < game->hangul_Word_ArrCount; ++s)
-            if (game->Tile(s)->Determine_Answer == game->AnswerNum) ++slots[s];
+            if (tile(s)->Letter() == game->AnswerNum) ++slots[s];
         game->stopSequence("Question_Sound");
     }
     ASSERT_EQ(slots.size(), 5u);
@@ -461,7 +466,7 @@ TEST_F(Game01, TheAnswerLandsInEverySlotAlikeAndFewerLettersThanTilesNeverHangs)
     game->StartQuestion();
     EXPECT_EQ(game->hangul_Word_ArrCount, 3);
     std::set<int> shown;
-    for (int s = 0; s < 3; ++s) shown.insert(game->Tile(s)->Determine_Answer);
+    for (int s = 0; s < 3; ++s) shown.insert(tile(s)->Letter());
     EXPECT_EQ(shown, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(count("GameManager :: Init - 3 letters and 5 tiles for 5 places; showing 3 tiles"), 1);
     // None at all: the level does not start.
@@ -496,11 +501,11 @@ TEST_F(Game01, ReplayStartsOverInTheModeChosenOnTheResultWindow) {
     EXPECT_EQ(game->Score, 0);
     EXPECT_EQ(game->Question_Count, 1);
     EXPECT_EQ(game->HeartCount, 2);
-    EXPECT_EQ(drop->Combo, 0);
+    EXPECT_EQ(game->Combo, 0);
     EXPECT_EQ(text(game->Time_Text), "5");
     ASSERT_TRUE(untilOpen());
     EXPECT_EQ(tilesInPlay().size(), 5u);
-    EXPECT_EQ(drop->Nomal_Score, 70);
+    EXPECT_EQ(game->Nomal_Score, 70);
     EXPECT_TRUE(game->isGameOver) << "never cleared within the scene";
 }
 

@@ -1,0 +1,2 @@
+#include "knot/Game.hpp"
+#include "knot/Tile.hpp"

@@ -1,0 +1,2 @@
+#include "knot/Tile.hpp"
+#include "knot/Sound.hpp"

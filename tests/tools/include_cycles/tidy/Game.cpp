@@ -1,0 +1,2 @@
+#include "tidy/Game.hpp"
+#include "tidy/Tile.hpp"

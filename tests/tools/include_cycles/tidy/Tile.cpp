@@ -1,0 +1,1 @@
+#include "tidy/Tile.hpp"
