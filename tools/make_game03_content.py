@@ -24,8 +24,7 @@ import math
 import random
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
-
+import art_kit
 import game03_letters as letters
 import game03_monster_lines as monster_lines
 import illustrations
@@ -39,7 +38,6 @@ SPRITES = CONTENT / "packs" / NAME / "sprites"
 REF = scene_kit.REFERENCE
 FONT_HANGUL = "NanumSquareRoundB"
 FONT_VIETNAMESE = "DejaVuSans-Bold"
-FONT_FILE = str(CONTENT / "fonts" / "NanumSquareRoundB.ttf")
 INK = [0.22, 0.27, 0.42, 1]
 MONSTERS = list(monster_lines.MONSTERS)
 EFFECTS = ["event_bubblecrash_001", "ui_GameFeedback01", "event_obj_decresc", "event_burst", "event_sillysound",
@@ -67,13 +65,10 @@ TEXTS = [
 # ------------------------------------------------------------------ pictures
 
 def save(img, name, size):
-    SPRITES.mkdir(parents=True, exist_ok=True)
-    img.resize(size, Image.LANCZOS).save(SPRITES / f"{name}.png", optimize=False)
+    art_kit.save(img, name, SPRITES, size)
 
 
-def canvas(w, h):
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
+canvas = art_kit.canvas
 
 
 def draw_bubble():

@@ -21,19 +21,18 @@ import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import illustrations  # noqa: E402
 import scene_kit  # noqa: E402
 import story_cheers  # noqa: E402
+from art_kit import FONT_HANGUL, FONT_VIETNAMESE, WHITE, canvas, font, gradient, save  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
-SPRITES = ROOT / "content" / "sprites"
 SOUNDS = ROOT / "content" / "sounds"
 TEMPLATES = ROOT / "content" / "templates"
-HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
-FONTS = ["NanumSquareRoundB", "NanumSquareRoundB", "DejaVuSans-Bold"]  # Korean, English, Vietnamese
+FONTS = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]  # Korean, English, Vietnamese
 LANGUAGES = [("ko", "ko"), ("en", "en"), ("vi", "vi")]
 
 # Where each story is offered: the trace scene's number, the letter's place in its row, the glyph on
@@ -99,14 +98,8 @@ BUBBLE_WORDS = {
 
 
 # -------------------------------------------------------------------------------------------- pictures
-def save(img, name):
-    SPRITES.mkdir(parents=True, exist_ok=True)
-    img.save(SPRITES / f"{name}.png", optimize=True)
-
-
 def glow(size, colour, core):
-    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(size, size)
     c = size / 2
     for r in range(int(c), 0, -1):
         a = int(255 * (1 - r / c) ** 2)
@@ -116,8 +109,7 @@ def glow(size, colour, core):
 
 
 def ring(size, width, colour, dashes=0):
-    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(size, size)
     box = [width, width, size - width, size - width]
     if dashes:
         step = 360 / dashes
@@ -125,15 +117,6 @@ def ring(size, width, colour, dashes=0):
             d.arc(box, i * step, i * step + step * 0.55, fill=colour, width=width)
     else:
         d.ellipse(box, outline=colour, width=width)
-    return img
-
-
-def gradient(w, h, top, bottom):
-    img = Image.new("RGBA", (w, h))
-    d = ImageDraw.Draw(img)
-    for y in range(h):
-        t = y / (h - 1)
-        d.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
     return img
 
 
@@ -161,7 +144,7 @@ def pond():
 
 def owl():
     """The fireflies' owl, from the illustration set."""
-    img = Image.new("RGBA", (240, 260), (0, 0, 0, 0))
+    img = canvas(240, 260)[0]
     img.alpha_composite(illustrations.picture("owl", 240), (0, 16))
     return img
 
@@ -169,42 +152,38 @@ def owl():
 def fish():
     """The bubble rings' fish, from the illustration set: turned to face the rings, and purple so it
     stands out on the blue pond."""
-    img = Image.new("RGBA", (260, 200), (0, 0, 0, 0))
+    img = canvas(260, 200)[0]
     purple = {"#00a6ed": "#c88ce6", "#0074ba": "#9a5cc4"}
     img.alpha_composite(illustrations.picture("fish", 200, recolour=purple, mirror=True), (30, 0))
     return img
 
 
 def bubble():
-    img = Image.new("RGBA", (44, 44), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(44, 44)
     d.ellipse([2, 2, 42, 42], fill=(230, 250, 255, 110), outline=(255, 255, 255, 240), width=4)
     d.ellipse([12, 10, 20, 18], fill=(255, 255, 255, 255))
     return img
 
 
 def line(length, colour):
-    img = Image.new("RGBA", (length, 10), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(length, 10)
     for x in range(0, length, 20):
         d.rounded_rectangle([x, 2, x + 12, 8], radius=3, fill=colour)
     return img
 
 
 def card(glyph):
-    img = Image.new("RGBA", (140, 140), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(140, 140)
     d.rounded_rectangle([4, 4, 136, 136], radius=28, fill=(255, 250, 235, 255), outline=(250, 190, 80, 255),
                         width=6)
-    f = ImageFont.truetype(str(HANGUL_FONT), 96)
+    f = font(96)
     l, t, r, b = d.textbbox((0, 0), glyph, font=f)
     d.text((70 - (l + r) / 2, 70 - (t + b) / 2), glyph, font=f, fill=(70, 60, 90, 255))
     return img
 
 
 def hand():
-    img = Image.new("RGBA", (110, 140), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(110, 140)
     skin, edge = (255, 220, 190, 255), (150, 100, 80, 255)
     d.rounded_rectangle([38, 0, 66, 80], radius=14, fill=skin, outline=edge, width=4)  # the pointing finger
     d.rounded_rectangle([14, 56, 100, 136], radius=30, fill=skin, outline=edge, width=4)
@@ -214,8 +193,7 @@ def hand():
 
 def hat():
     """The two top strokes of ㅎ, for a ring of bubbles to sit under."""
-    img = Image.new("RGBA", (180, 90), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(180, 90)
     colour = (255, 120, 90, 255)
     d.rounded_rectangle([65, 6, 115, 28], radius=10, fill=colour)
     d.rounded_rectangle([10, 54, 170, 78], radius=11, fill=colour)
@@ -223,8 +201,7 @@ def hat():
 
 
 def speech():
-    img = Image.new("RGBA", (640, 120), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(640, 120)
     d.rounded_rectangle([4, 4, 636, 116], radius=40, fill=(255, 255, 255, 240), outline=(120, 110, 160, 255),
                         width=5)
     return img
@@ -244,7 +221,7 @@ def draw_pictures():
     save(hand(), "linestory_hand")
     save(speech(), "linestory_speech")
     save(hat(), "linestory_hieut_hat")
-    save(Image.new("RGBA", (8, 8), (255, 255, 255, 255)), "linestory_area")
+    save(canvas(8, 8, WHITE)[0], "linestory_area")
     for name, glyph in CARDS.items():
         save(card(glyph), f"linestory_card_{name}")
 
