@@ -16,6 +16,7 @@ from pathlib import Path
 
 import make_animations
 import scene_kit
+from anim_kit import write_animator
 from scene_kit import rect
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -443,7 +444,7 @@ run 1
 def main():
     scene_kit.write_json(CONTENT / "scenes" / "ColoringExercise.json", coloring_scene(), GENERATED)
     scene_kit.write_text(CONTENT / "tables" / "coloring.csv", table())
-    scene_kit.write_text(CONTENT / "animators" / "coloring_preview.json", scene_kit.dumps(preview_animator()))
+    write_animator("coloring_preview", preview_animator())
     scene_kit.write_text(SCRIPTS / "coloring_tour.script", tour_script())
     scene_kit.write_text(SCRIPTS / "coloring_soak.script", soak_script())
     scene_kit.write_text(ROOT / "tests" / "window" / "frame_time_coloring.script", frame_time_script())

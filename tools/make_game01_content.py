@@ -19,7 +19,8 @@ from pathlib import Path
 
 import game01_animations
 import scene_kit
-from scene_kit import dumps, fill, rect
+from anim_kit import write_animator
+from scene_kit import fill, rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -118,8 +119,7 @@ def text_table():
 
 
 def controller(name, parameters, states, defaultState):
-    write(CONTENT / "animators" / f"{name}.json", dumps({"parameters": parameters, "defaultState": defaultState,
-                                                         "states": states}))
+    write_animator(name, {"parameters": parameters, "defaultState": defaultState, "states": states})
 
 
 def animators():

@@ -19,7 +19,6 @@ Run:  tools/make_game03_content.py
 """
 import csv
 import io
-import json
 import math
 import random
 from pathlib import Path
@@ -30,6 +29,7 @@ import game03_monster_lines as monster_lines
 import illustrations
 import pack_scenes
 import scene_kit
+from anim_kit import write_animator, write_clips
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -237,8 +237,7 @@ LOOK_CLIPS = {
 
 
 def look_clips():
-    for name, doc in dict(LOOK_CLIPS.values()).items():
-        scene_kit.write_text(CONTENT / "clips" / f"{name}.json", json.dumps(doc, indent=1) + "\n")
+    write_clips(dict(LOOK_CLIPS.values()))
 
 
 def look_controller(part, n, look):
@@ -257,7 +256,7 @@ def look_controller(part, n, look):
         states.append(moving({"name": t, "length": 0.6, "events": face,
                               "transitions": [{"to": "Idle", "exitTime": 1}]}))
     doc = {"parameters": [{"name": t, "type": "trigger"} for t in TRIGGERS], "defaultState": "Idle", "states": states}
-    scene_kit.write_text(CONTENT / "animators" / f"game03_m{n}_{part}{look}.json", json.dumps(doc, indent=1) + "\n")
+    write_animator(f"game03_m{n}_{part}{look}", doc)
 
 
 def bubble_controller():
@@ -268,7 +267,7 @@ def bubble_controller():
                                        {"to": "Fail", "conditions": [{"param": "Fail"}]}]},
                       {"name": "Pang", "length": 0.2}, {"name": "Fail", "length": 0.4,
                                                          "transitions": [{"to": "Idle", "exitTime": 1}]}]}
-    scene_kit.write_text(CONTENT / "animators" / "game03_bubble.json", json.dumps(doc, indent=1) + "\n")
+    write_animator("game03_bubble", doc)
 
 
 # ------------------------------------------------------------------ the pack's root
