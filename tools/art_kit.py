@@ -11,16 +11,14 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
+
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SPRITES = CONTENT / "sprites"
 TEXTURES = CONTENT / "textures"
 PACKS = CONTENT / "packs"
 FONTS = CONTENT / "fonts"
-# The game's own fonts, by the names the scenes give them: Nanum for Hangul and Latin, DejaVu where
-# Vietnamese tone marks are needed.
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 HANGUL_FONT_FILE = FONTS / f"{FONT_HANGUL}.ttf"
 VIETNAMESE_FONT_FILE = FONTS / f"{FONT_VIETNAMESE}.ttf"
 

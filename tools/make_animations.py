@@ -89,11 +89,6 @@ def point_blink():
         curve("localScale.y", [key(0, 1), key(0.1, 1.35), key(0.22, 1), key(0.34, 1.2), key(0.5, 1)])]}
 
 
-def point_clip():
-    """The touch point's clip entry for its "Animation" player."""
-    return {"name": "Pop", "clip": POINT_BLINK}
-
-
 def celebration_clip():
     # The star on each point of a finished letter: it pops up, turns and fades away.
     return {"length": 1.2, "curves": [

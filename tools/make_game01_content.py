@@ -20,6 +20,7 @@ from pathlib import Path
 import game01_animations
 import scene_kit
 from anim_kit import write_animator
+from voice_lines import VOICE_LINES
 from scene_kit import fill, rect
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -77,8 +78,7 @@ CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "gam
 def localized_voices():
     """The English and Vietnamese clips of the praise voices, after the clips the game plays by index:
     the sound player picks them by language."""
-    import make_voices
-    return [f"{name}{sfx}" for name in CLIPS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+    return [f"{name}{sfx}" for name in CLIPS if name in VOICE_LINES for sfx in ("_en", "_vi")]
 
 
 FISH_PARAMETERS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]

@@ -16,6 +16,7 @@ from pathlib import Path
 
 import scene_kit
 from anim_kit import animation, write_animator, write_clips
+from voice_lines import VOICE_LINES
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -44,8 +45,7 @@ EFFECTS = ["C-49", "C-54", "EffectS5", "Zodo_walksound", "C-07", "C-52", "Game2_
 
 def localized_voices():
     """The English and Vietnamese clips of the characters' voices, which the game picks by language."""
-    import make_voices
-    return [f"{name}{sfx}" for name in EFFECTS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+    return [f"{name}{sfx}" for name in EFFECTS if name in VOICE_LINES for sfx in ("_en", "_vi")]
 
 
 FONT_HANGUL = "NanumSquareRoundB"

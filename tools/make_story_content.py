@@ -20,13 +20,12 @@ from pathlib import Path
 
 import illustrations
 import scene_kit
-from scene_kit import Scene, write_json, write_text
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, Scene, write_json, write_text
+from trace_letters import letter_voice
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_story_content.py; do not edit."
 LANGS = ("ko", "en", "vi")
 # Latin names of the letters and words, for the pictures' and objects' names.
@@ -190,12 +189,6 @@ def hand(s, id, name, parent, pos, z, shown=True):
     return id
 
 
-def letter_voice(glyph):
-    """The clip of a letter's Korean name (for a vowel, its sound), made by tools/make_voices.py."""
-    import make_trace_content
-    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
-
-
 def name_time(glyph):
     """How long a touched card's name holds back the next line, as StoryQuiz counts it."""
     import wave
@@ -316,11 +309,19 @@ def story_template(name, info):
 
 # ---------------------------------------------------------------- the trace scenes' offer
 
+# Where each line-move story (tools/make_story_line.py) is offered: the trace scene's number, the
+# letter's place in its row, the glyph on the story button and the template. ㅇ and ㅎ are letters 7 and
+# 13 of the consonants (HangulTrace_00).
+LINE_STORY_OFFERS = [
+    (0, 7, "ㅇ", "Story_Ieung_Fireflies"),
+    (0, 13, "ㅎ", "Story_Hieut_Bubbles"),
+]
+
+
 def stories_of(scene_index):
-    # The line-move stories come from their own tool.
-    import make_story_line
     return ([(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
-            + make_story_line.offers(scene_index))
+            + [(name, {"scene": scene, "letter": letter, "glyph": glyph})
+               for scene, letter, glyph, name in LINE_STORY_OFFERS if scene == scene_index])
 
 
 def add_story_offer(s, canvas, scene_index, letters, button_ids):

@@ -9,9 +9,9 @@
   which letter they made.
 
 Each story is an object template (content/templates/NAME.json) placed into the scene that offers it;
-OFFERS below says which trace scene and letter offer which story. World pictures are 100 pixels to a
-unit and seen by the story's own camera far from the scene's own objects; the bubbles of words are on
-the story's own canvas, in 800 x 450 units matched on height.
+LINE_STORY_OFFERS in tools/make_story_content.py says which trace scene and letter offer which story.
+World pictures are 100 pixels to a unit and seen by the story's own camera far from the scene's own
+objects; the bubbles of words are on the story's own canvas, in 800 x 450 units matched on height.
 
 voice_lines() gives the dialogs' lines to tools/make_voices.py, which speaks them; the scripts time those
 voices, so run this after it. Needs Debian's python3-pil and the fonts in content/fonts. The output is
@@ -25,9 +25,11 @@ from PIL import ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import illustrations  # noqa: E402
+import make_story_content  # noqa: E402
 import scene_kit  # noqa: E402
 import story_cheers  # noqa: E402
-from art_kit import FONT_HANGUL, FONT_VIETNAMESE, WHITE, canvas, font, gradient, save  # noqa: E402
+from art_kit import WHITE, canvas, font, gradient, save  # noqa: E402
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 SOUNDS = ROOT / "content" / "sounds"
@@ -35,18 +37,6 @@ TEMPLATES = ROOT / "content" / "templates"
 FONTS = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]  # Korean, English, Vietnamese
 LANGUAGES = [("ko", "ko"), ("en", "en"), ("vi", "vi")]
 
-# Where each story is offered: the trace scene's number, the letter's place in its row, the glyph on
-# the story button and the template. ㅇ and ㅎ are letters 7 and 13 of the consonants (HangulTrace_00).
-OFFERS = [
-    (0, 7, "ㅇ", "Story_Ieung_Fireflies"),
-    (0, 13, "ㅎ", "Story_Hieut_Bubbles"),
-]
-
-
-def offers(scene_index):
-    """This tool's stories offered in trace scene HangulTrace_0N, as the trace scenes' offer lists them."""
-    return [(name, {"scene": scene, "letter": letter, "glyph": glyph})
-            for scene, letter, glyph, name in OFFERS if scene == scene_index]
 
 # Far from the trace scene's own objects, so the story camera sees only the story.
 STAGE = [1000, 0, 0]
@@ -435,8 +425,7 @@ def write_scripts():
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
-    import make_story_content
-    for scene, _, _, name in OFFERS:
+    for scene, _, _, name in make_story_content.LINE_STORY_OFFERS:
         scene_kit.write_text(ROOT / "tests" / "layout" / f"{name}.script",
                              make_story_content.layout_script(name, scene, "tools/make_story_line.py"))
 
