@@ -21,8 +21,9 @@ tools/make_story_content.py --no-art, tools/make_story_line.py and tools/make_pa
   tools/make_voices.py --list   prints "FILE<TAB>TEXT" for every voice clip, without making any
 """
 
+import concurrent.futures
 import csv
-import io
+import itertools
 import re
 import shutil
 import subprocess
@@ -44,6 +45,7 @@ VARIANT, RATE, PITCH = "f3", 135, 58
 RATE_HZ = 22050
 MIN_SECONDS, MAX_SECONDS = 0.6, 6.5
 GAP = 0.12  # seconds between the joined pieces of a line
+JOBS = 4  # lines made at once
 
 # ---------------------------------------------------------------------------------------- the letters
 # Each letter's Korean name (a vowel's name is its sound); its clip is letter_NAME, NAME as the trace
@@ -234,11 +236,10 @@ def pitch_of(path):
 class Voice:
     def __init__(self, tmp):
         self.tmp = Path(tmp)
-        self.count = 0
+        self.count = itertools.count(1)  # its next() is one step, so lines made side by side never share a file
 
     def fresh(self):
-        self.count += 1
-        return self.tmp / f"{self.count}.wav"
+        return self.tmp / f"{next(self.count)}.wav"
 
     def espeak(self, lang, text, pitch):
         raw, out = self.fresh(), self.fresh()
@@ -462,17 +463,25 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         make_effects(tmp)
         voice = Voice(tmp)
-        # The letters first: the other lines join them in.
-        for path, lang, text in lines:
+
+        def make(line):
+            path, lang, text = line
             try:
                 voice.line(lang, text, pitch_of(path), path)
             except subprocess.CalledProcessError as e:
                 sys.exit(f"make_voices: {path.name} ({lang} {text!r}): {' '.join(map(str, e.cmd[:2]))} failed")
             if seconds(path) > MAX_SECONDS:
                 too_long.append(f"{path.name} ({seconds(path):.1f} s): {text}")
+
+        # The letters first: the other lines join them in. Each line is its own espeak-ng and sox runs,
+        # so a few are made side by side.
+        letters = [line for line in lines if line[0].name.startswith("letter_")]
+        with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+            for batch in (letters, [line for line in lines if line not in letters]):
+                list(pool.map(make, batch))
     remove_unmade(lines)
     if too_long:
-        sys.exit("make_voices: lines to split:\n  " + "\n  ".join(too_long))
+        sys.exit("make_voices: lines to split:\n  " + "\n  ".join(sorted(too_long)))
 
 
 if __name__ == "__main__":
