@@ -17,14 +17,12 @@ from pathlib import Path
 import make_animations
 import scene_kit
 from anim_kit import write_animator
-from scene_kit import rect
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
 REFERENCE = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_coloring_content.py; do not edit."
 
 # Entry 0 is the eraser (the paper's white); the crayons follow, in the palette's order on screen.
@@ -180,10 +178,7 @@ def coloring_scene():
     button(s, "no", "basePanel", "menu_btn_no", NO_POS, (70.8, 70.8), "OnNo", target="subPanel",
            component="SubPanelControl", name="No")
 
-    # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+    s.overlay(c)
 
     # The controller comes after everything it reads at its creation step (the painter on the camera).
     s.add("controller", None, [{

@@ -104,22 +104,6 @@ def pack_root():
     scene_kit.write_json(CONTENT / "packs" / NAME / "templates" / f"{NAME}.json", s.objects)
 
 
-def scene():
-    s = scene_kit.Scene()
-    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
-          tag="MainCamera", position=[0, 0, -10])
-    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
-    pack_scenes.add_scene_loader(s, NAME)
-    # The overlay has a canvas of its own above the pack's.
-    c = s.add("overlayCanvas", None, [{"type": "Canvas", "sortingOrder": 10},
-                                     {"type": "CanvasScaler", "referenceResolution": REF, "matchWidthOrHeight": 1},
-                                     {"type": "UiRect", "size": REF}], name="OverlayCanvas")
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", size=(1100, 450), name="LoadingPanel")
-    scene_kit.write_json(CONTENT / "scenes" / f"{NAME}.json", s.objects)
-
-
 if __name__ == "__main__":
     pack_root()
-    scene()
+    pack_scenes.write_pack_scene(NAME)

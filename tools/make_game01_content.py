@@ -20,15 +20,13 @@ from pathlib import Path
 import game01_animations
 import scene_kit
 from anim_kit import write_animator
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, fill, rect
 from voice_lines import VOICE_LINES
-from scene_kit import fill, rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
 REFERENCE = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.2, 0.23, 0.38, 1]
 
 CONSONANTS = "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ"

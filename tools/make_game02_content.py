@@ -16,6 +16,7 @@ from pathlib import Path
 
 import scene_kit
 from anim_kit import animation, write_animator, write_clips
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 from voice_lines import VOICE_LINES
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -48,8 +49,6 @@ def localized_voices():
     return [f"{name}{sfx}" for name in EFFECTS if name in VOICE_LINES for sfx in ("_en", "_vi")]
 
 
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = (0.27, 0.22, 0.3, 1)
 WORD_INK = (0.45, 0.15, 0.02, 1)  # dark on the ball's pale middle
 
@@ -407,9 +406,7 @@ def game_scene():
                                   components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnHome")]))
     s.add("starParent", c, [scene_kit.rect((0, 48), (10, 10))], name="StarParent")
 
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+    s.overlay(c)
 
     # The world boxes behind the zones, after the canvas so their rects exist when they fit.
     for id, rect, tag in [("dangerZone", "dangerRect", "Game2DangerPoint"), ("limitZone", "limitRect", "Game2limitPoint")]:

@@ -30,14 +30,13 @@ import illustrations
 import pack_scenes
 import scene_kit
 from anim_kit import write_animator, write_clips
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 NAME = "Game_03"
 SPRITES = CONTENT / "packs" / NAME / "sprites"
 REF = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.22, 0.27, 0.42, 1]
 MONSTERS = list(monster_lines.MONSTERS)
 EFFECTS = ["event_bubblecrash_001", "ui_GameFeedback01", "event_obj_decresc", "event_burst", "event_sillysound",
@@ -465,21 +464,6 @@ def table():
     scene_kit.write_text(CONTENT / "tables" / "game03.csv", out.getvalue())
 
 
-def scene():
-    s = scene_kit.Scene()
-    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
-          tag="MainCamera", position=[0, 0, -10])
-    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
-    pack_scenes.add_scene_loader(s, NAME)
-    c = s.add("overlayCanvas", None, [{"type": "Canvas", "sortingOrder": 10},
-                                     {"type": "CanvasScaler", "referenceResolution": REF, "matchWidthOrHeight": 1},
-                                     {"type": "UiRect", "size": REF}], name="OverlayCanvas")
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", size=(1100, 450), name="LoadingPanel")
-    scene_kit.write_json(CONTENT / "scenes" / f"{NAME}.json", s.objects)
-
-
 if __name__ == "__main__":
     pictures()
     for n in range(2):
@@ -490,4 +474,4 @@ if __name__ == "__main__":
     bubble_controller()
     pack_root()
     table()
-    scene()
+    pack_scenes.write_pack_scene(NAME)

@@ -25,12 +25,11 @@ from pathlib import Path
 
 import illustrations
 import scene_kit
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 GENERATED = "Written by tools/make_paint_scenes.py; do not edit."
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 LANGS = ("ko", "en", "vi")
 
 # The painting's world, relative to its camera (which looks along +z from 10 units in front).

@@ -103,6 +103,14 @@ class Scene:
         return self.add(id, parent, [rect(pos, size), text_component(text, font_size, font, colour, min_size)]
                         + list(components), **extra)
 
+    def overlay(self, parent, size=REFERENCE):
+        """The loading overlay (tagged "Loading") every scene switch goes through; added last, it covers
+        everything. Its panel is a child of the object that carries LoadingCtrl, so hiding the panel never
+        stops the overlay's own wait."""
+        self.add("loading", parent, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
+                 name="Loading", tag="Loading")
+        self.image("loadingPanel", "loading", "loading_panel", size=size, name="LoadingPanel")
+
 
 # The smallest size a UI text may shrink to, in box units: 2.5 mm on a 4:3 tablet at 160 dpi (the
 # box's smallest scale, 1.28 pixels a unit), 30 pixels on a phone 1080 high.

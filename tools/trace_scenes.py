@@ -153,10 +153,7 @@ def trace_scene(scene, scene_index, letters):
     # The letter paintings this scene offers: the paint button and a brush badge on those letters' buttons.
     make_paint_scenes.add_paint_offer(s, c, scene, [f"btn{i:02}" for i in range(n)])
 
-    # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+    s.overlay(c)
 
     # Title and texts above the letter area, the side buttons, the offers and the reward keep to the
     # screen's top edge, the row of letters and the line above it to the bottom: on a 4:3 tablet or a
