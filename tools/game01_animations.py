@@ -13,7 +13,7 @@ their picture's clip is in panel units, but their particles (world-simulated, so
 tile burst when the pop is parked) are in canvas units.
 """
 
-from make_animations import curve, key, still, wave
+from anim_kit import curve, keys, still, wave
 
 BODY = "Body"
 FISH_REACTIONS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]
@@ -39,10 +39,6 @@ def body(length, moves, faces, loop=False):
            "sprites": [{"path": BODY, "keys": [{"time": round(t, 4), "sprite": f"game01_fish_{look}"}
                                                for t, look in faces]}]}
     return out
-
-
-def keys(points, tangent="smooth"):
-    return [key(t, v, tangent) for t, v in points]
 
 
 def fish_clips():

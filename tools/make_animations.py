@@ -14,48 +14,10 @@ before, the next starts from its own pose. Dance 4 is the one the trace controll
 enlarges by code, so it alone leaves the height and the scale alone.
 """
 
-import json
 import math
-from pathlib import Path
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
-
-
-def key(time, value, tangent="smooth"):
-    return {"time": round(time, 4), "value": round(value, 4), "tangent": tangent}
-
-
-def curve(prop, keys, path=""):
-    out = {"property": prop, "keys": keys}
-    if path:
-        out = {"path": path, **out}
-    return out
-
-
-def wave(prop, length, low, high, cycles=1, steps=4, tangent="smooth", phase=0.0):
-    """A smooth back-and-forth between low and high, `cycles` times over the clip, ending where it began."""
-    keys = []
-    n = steps * cycles
-    for i in range(n + 1):
-        t = length * i / n
-        s = math.sin(2 * math.pi * (i / steps + phase))
-        keys.append(key(t, (low + high) / 2 + (high - low) / 2 * s, tangent))
-    return curve(prop, keys)
-
-
-def still(prop, value, length):
-    return curve(prop, [key(0, value, "constant"), key(length, value, "constant")])
-
-
-def bounce(prop, length, rest, peak, hops):
-    """Up and down `hops` times: eased rises, landings that hit the ground."""
-    keys = []
-    for h in range(hops):
-        t0 = length * h / hops
-        keys.append(key(t0, rest, "smooth"))
-        keys.append(key(t0 + length / hops / 2, peak, "smooth"))
-    keys.append(key(length, rest, "smooth"))
-    return curve(prop, keys)
+import game01_animations
+from anim_kit import CONTENT, animation, bounce, curve, dumps, key, still, wave, write_clips
 
 
 # ---------------------------------------------------------------- the reward character's dances
@@ -127,11 +89,6 @@ def point_blink():
         curve("localScale.y", [key(0, 1), key(0.1, 1.35), key(0.22, 1), key(0.34, 1.2), key(0.5, 1)])]}
 
 
-def point_clip():
-    """The touch point's clip entry for its "Animation" player."""
-    return {"name": "Pop", "clip": POINT_BLINK}
-
-
 def celebration_clip():
     # The star on each point of a finished letter: it pops up, turns and fades away.
     return {"length": 1.2, "curves": [
@@ -148,7 +105,7 @@ def celebration_components(size):
     u = size / 120
     scaled = lambda lo, hi: [round(lo * u, 2), round(hi * u, 2)]
     return [
-        {"type": "Animation", "clips": [{"name": "Sparkle", "clip": "trace_celebration"}], "clip": "Sparkle"},
+        animation("Sparkle", "trace_celebration"),
         {"type": "ParticleSystem", "duration": 1.5, "looping": False, "emissionRate": 0, "bursts": [[0, 12]],
          "maxParticles": 40, "startLifetime": [0.6, 1.1], "startSpeed": scaled(120, 260),
          "startSize": scaled(16, 32), "startRotation": [0, 360], "rotationSpeed": [-180, 180], "spreadAngle": 180,
@@ -170,7 +127,7 @@ def pen_sparkle_components():
     """The crayon's sparkle while it paints: the twinkling star and coloured sparks it leaves on the
     paper (world units; they stay where they were shed), alpha blended so they show on white."""
     return [
-        {"type": "Animation", "clips": [{"name": "Twinkle", "clip": "coloring_sparkle"}], "clip": "Twinkle"},
+        animation("Twinkle", "coloring_sparkle"),
         {"type": "ParticleSystem", "emissionRate": 45, "maxParticles": 90, "startLifetime": [0.4, 0.8],
          "startSpeed": [0.3, 0.9], "startSize": [0.16, 0.3], "startRotation": [0, 360], "rotationSpeed": [-240, 240],
          "spreadAngle": 180, "shapeRadius": 0.05, "gravity": [0, -1.2, 0], "simulationSpace": "World",
@@ -194,11 +151,9 @@ def animate_logo(objects):
     """Gives the logo scene's train and title their clips (objects by id: "train", "title")."""
     for o in objects:
         if o["id"] == "train":
-            o["components"].append({"type": "Animation", "clips": [{"name": "Chug", "clip": "logo_train"}],
-                                    "clip": "Chug"})
+            o["components"].append(animation("Chug", "logo_train"))
         elif o["id"] == "title":
-            o["components"].append({"type": "Animation", "clips": [{"name": "Sway", "clip": "logo_title"}],
-                                    "clip": "Sway"})
+            o["components"].append(animation("Sway", "logo_title"))
 
 
 def shine_stars(objects, star_ids):
@@ -245,7 +200,7 @@ def showcase_scene():
          "components": [{"type": "SpriteRenderer", "sprite": "menu_star"},
                         {"type": "TrailRenderer", "time": 0.6, "startWidth": 0.28, "endWidth": 0.04,
                          "startColor": [0.3, 0.95, 1, 1], "endColor": [0.3, 0.95, 1, 0], "minVertexDistance": 0.03},
-                        {"type": "Animation", "clips": [{"name": "Orbit", "clip": "showcase_comet"}], "clip": "Orbit"}]},
+                        animation("Orbit", "showcase_comet")]},
         {"id": "canvas", "name": "Canvas", "tag": "Canvas",
          "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": SHOWCASE_REFERENCE,
                                              "matchWidthOrHeight": 1}, {"type": "UiRect", "size": SHOWCASE_REFERENCE}]},
@@ -279,26 +234,13 @@ def clips():
     out["logo_train"] = train_clip()
     out["logo_title"] = title_clip()
     out["showcase_comet"] = comet_clip()
-    out.update(game01_clips())
+    # Game 1's fish, pops and stars, kept in a file of their own.
+    out.update(game01_animations.clips())
     return out
 
 
-def game01_clips():
-    # Game 1's fish, pops and stars, kept in a file of their own (imported here, as it imports us).
-    import game01_animations
-    return game01_animations.clips()
-
-
-def dumps(data):
-    return json.dumps(data, ensure_ascii=False, indent=1) + "\n"
-
-
 def main():
-    folder = CONTENT / "clips"
-    folder.mkdir(parents=True, exist_ok=True)
-    wanted = clips()
-    for name, clip in sorted(wanted.items()):
-        (folder / f"{name}.json").write_text(dumps(clip), encoding="utf-8")
+    write_clips(clips())
     (CONTENT / "scenes" / "EffectShowcase.json").write_text(dumps(showcase_scene()), encoding="utf-8")
 
 

@@ -28,15 +28,11 @@ colouring thumbnails are these models):  tools/make_coloring_art.py
 """
 import math
 import random
-from pathlib import Path
 
 from PIL import Image, ImageDraw
 
 import make_coloring_content
-
-ROOT = Path(__file__).resolve().parent.parent
-SPRITES = ROOT / "content" / "sprites"
-TEXTURES = ROOT / "content" / "textures"
+from art_kit import TEXTURES, WHITE, save, smoothstep
 
 SIZE = 1024  # a page
 S = 2  # pages are drawn at S times their size
@@ -46,7 +42,6 @@ FRAME = 40  # width of the page's wooden frame
 
 INK = (60, 60, 80)
 PAPER = (255, 255, 255)
-WHITE = (255, 255, 255, 255)
 WOOD = (235, 205, 160)
 WOOD_LIGHT = (246, 224, 188)
 WOOD_DARK = (196, 156, 108)
@@ -57,11 +52,6 @@ _CRAYONS = {name: tuple(round(v * 255) for v in colour) for name, colour in make
 RED, ORANGE, YELLOW = _CRAYONS["red"], _CRAYONS["orange"], _CRAYONS["yellow"]
 LIGHT_GREEN, GREEN, SKY_BLUE = _CRAYONS["light green"], _CRAYONS["green"], _CRAYONS["sky blue"]
 BLUE, PURPLE, PINK, BROWN = _CRAYONS["blue"], _CRAYONS["purple"], _CRAYONS["pink"], _CRAYONS["brown"]
-
-
-def save(img, name, folder=SPRITES):
-    folder.mkdir(parents=True, exist_ok=True)
-    img.save(folder / f"{name}.png", optimize=True)
 
 
 # Shapes as point lists, in page pixels.
@@ -575,11 +565,6 @@ def sparkle():
 
 
 # Textures.
-
-def smoothstep(edge0, edge1, x):
-    t = min(max((x - edge0) / (edge1 - edge0), 0.0), 1.0)
-    return t * t * (3 - 2 * t)
-
 
 def brushes():
     for j, size in enumerate((20, 36, 56)):

@@ -17,14 +17,13 @@ from pathlib import Path
 import make_animations
 import make_pictures_content
 import scene_kit
-from scene_kit import rect
+from anim_kit import write_animator
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, rect
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
 REFERENCE = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_coloring_content.py; do not edit."
 
 # Entry 0 is the eraser (the paper's white); the crayons follow, in the palette's order on screen.
@@ -187,10 +186,7 @@ def coloring_scene():
     # Over the dialog: a way out waits while the note about a picture that could not be kept is read.
     pictureNote = make_pictures_content.note(s, c)
 
-    # The overlay goes last, over everything (tools/make_shell_scenes.py does the same in every scene).
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+    s.overlay(c)
 
     # The controller comes after everything it reads at its creation step (the painter on the camera).
     s.add("controller", None, [{
@@ -452,7 +448,7 @@ run 1
 def main():
     scene_kit.write_json(CONTENT / "scenes" / "ColoringExercise.json", coloring_scene(), GENERATED)
     scene_kit.write_text(CONTENT / "tables" / "coloring.csv", table())
-    scene_kit.write_text(CONTENT / "animators" / "coloring_preview.json", scene_kit.dumps(preview_animator()))
+    write_animator("coloring_preview", preview_animator())
     scene_kit.write_text(SCRIPTS / "coloring_tour.script", tour_script())
     scene_kit.write_text(SCRIPTS / "coloring_soak.script", soak_script())
     scene_kit.write_text(ROOT / "tests" / "window" / "frame_time_coloring.script", frame_time_script())

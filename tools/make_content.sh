@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates everything committed under content/ (and the scripts and layout checks the scene tools
-# write beside it) from the tools, in the order they depend on each other. Run from anywhere:
+# write beside it, the package's icons and the fuzzers' dictionaries and regression inputs) from the
+# tools, in the order they depend on each other. Run from anywhere:
 #   tools/make_content.sh
 # The tools write the same bytes on every run, so on a clean checkout this changes nothing; the
 # tools/content-matches-its-tools test runs it on a copy and compares.
@@ -43,3 +44,6 @@ run tools/make_story_content.py --no-art
 run tools/make_story_line.py
 run tools/make_paint_scenes.py --no-art
 run tools/make_packs.py
+# The fuzzers' words come from the finished content; their small packs from the packs' sources.
+run tools/make_fuzz_dicts.py
+run tools/make_fuzz_regressions.py

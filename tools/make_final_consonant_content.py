@@ -16,6 +16,7 @@ from pathlib import Path
 import final_consonant_words
 import pack_scenes
 import scene_kit
+from trace_letters import letter_voice
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -23,11 +24,6 @@ NAME = "Final_Consonant_00"
 REF = scene_kit.REFERENCE
 LETTER_SIZE = 40       # each letter's rect at scale 1; it rests at 2.4 times that
 IDLE_GUIDE_TIME = 8    # seconds without a tap before the letters invite one
-def letter_voice(glyph):
-    import make_trace_content
-    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
-
-
 SOUNDS = ["Bomb", "ui_touchinduce_002", "event_obj_decresc", "event_bubblecrash_001", "ui_GameFeedback01"]
 STARS = [(-330, 150), (-250, 95), (-150, 175), (150, 170), (250, 100), (335, 150), (-355, 40), (355, 45),
          (-60, 195), (70, 205)]
@@ -108,22 +104,6 @@ def pack_root():
     scene_kit.write_json(CONTENT / "packs" / NAME / "templates" / f"{NAME}.json", s.objects)
 
 
-def scene():
-    s = scene_kit.Scene()
-    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
-          tag="MainCamera", position=[0, 0, -10])
-    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
-    pack_scenes.add_scene_loader(s, NAME)
-    # The overlay has a canvas of its own above the pack's.
-    c = s.add("overlayCanvas", None, [{"type": "Canvas", "sortingOrder": 10},
-                                     {"type": "CanvasScaler", "referenceResolution": REF, "matchWidthOrHeight": 1},
-                                     {"type": "UiRect", "size": REF}], name="OverlayCanvas")
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", size=(1100, 450), name="LoadingPanel")
-    scene_kit.write_json(CONTENT / "scenes" / f"{NAME}.json", s.objects)
-
-
 if __name__ == "__main__":
     pack_root()
-    scene()
+    pack_scenes.write_pack_scene(NAME)

@@ -20,15 +20,13 @@ with the game's own font (content/fonts/NanumSquareRoundB.ttf). Every run writes
 Needs Debian's python3-pil.  Run:  tools/make_game01_art.py
 """
 import math
-from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
+import art_kit
 import illustrations
+from art_kit import save
 
-ROOT = Path(__file__).resolve().parent.parent
-SPRITES = ROOT / "content" / "sprites"
-FONT = str(ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf")
 SS = 4  # supersampling
 
 CONSONANTS = "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ"
@@ -41,13 +39,7 @@ WATER_LIGHT = (120, 200, 232)
 
 
 def canvas(w, h):
-    return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-
-
-def save(img, name, w, h):
-    img = img.resize((w, h), Image.LANCZOS)
-    # Fixed PNG settings and no metadata, so a rerun writes the same bytes.
-    img.save(SPRITES / f"{name}.png", optimize=False, compress_level=9)
+    return art_kit.canvas(w * SS, h * SS)[0]
 
 
 def s(*v):
@@ -55,7 +47,7 @@ def s(*v):
 
 
 def font(size):
-    return ImageFont.truetype(FONT, size * SS)
+    return art_kit.font(size * SS)
 
 
 def centred_text(d, box, text, size, fill):
@@ -94,7 +86,7 @@ def background():
             d.arc([x - 40 + k * 22, h - 150 - height, x + 40 + k * 22, h - 70], 200, 340, fill=(60, 160, 90, 255), width=14)
     for x, y, r in [(300, 700, 26), (2050, 690, 20), (1700, 760, 14), (520, 780, 16)]:
         d.ellipse([x - r, y - r, x + r, y + r], fill=(250, 240, 220, 255), outline=(200, 170, 120, 255), width=4)
-    img.save(SPRITES / "game01_bg.png", optimize=False, compress_level=9)
+    save(img, "game01_bg")
 
 
 def tile(letter, name, hue):
@@ -106,7 +98,7 @@ def tile(letter, name, hue):
     d.ellipse(s(20, 20, n - 20, n - 20), outline=hue[:2] + (255,) + (120,), width=3 * SS)
     d.ellipse(s(50, 34, 100, 66), fill=(255, 255, 255, 170))
     centred_text(d, (0, 0, n * SS, n * SS + 10 * SS), letter, 130, INK)
-    save(img, name, n, n)
+    save(img, name, size=(n, n))
 
 
 # The fish is the illustration set's fish in goldfish orange; its eye and mouth are drawn here, flat
@@ -162,7 +154,7 @@ def fish(look):
     if look == 4:
         for k in range(3):
             d.arc(s(10 + k * 10, 30 - k * 10, 60 + k * 20, 80 + k * 10), 200, 260, fill=FACE, width=4 * SS)
-    save(img, f"game01_fish_{look}", w, h)
+    save(img, f"game01_fish_{look}", size=(w, h))
 
 
 def grapes(count):
@@ -176,7 +168,7 @@ def grapes(count):
     for i in range(3):
         bunch = illustrations.picture("grapes", 68 * SS, recolour=None if i < count else pale)
         img.alpha_composite(bunch, ((8 + i * 68) * SS, 21 * SS))
-    save(img, f"game01_grape_{count}", w, h)
+    save(img, f"game01_grape_{count}", size=(w, h))
 
 
 def clock():
@@ -188,13 +180,13 @@ def clock():
         a = math.radians(90 - k * 45)
         x, y = n / 2 + math.cos(a) * 46, n / 2 - math.sin(a) * 46
         d.ellipse(s(x - 6, y - 6, x + 6, y + 6), fill=INK)
-    save(img, "game01_clock", n, n)
+    save(img, "game01_clock", size=(n, n))
     w, h = 20, 60
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     d.rounded_rectangle(s(5, 0, 15, 56), radius=5 * SS, fill=(230, 90, 80, 255))
     d.ellipse(s(2, 46, 18, 60), fill=INK)
-    save(img, "game01_hand", w, h)
+    save(img, "game01_hand", size=(w, h))
 
 
 def badge(name, text, colour, size=200, text_size=120):
@@ -202,7 +194,7 @@ def badge(name, text, colour, size=200, text_size=120):
     d = ImageDraw.Draw(img)
     d.ellipse(s(6, 6, size - 6, size - 6), fill=colour, outline=(255, 255, 255, 255), width=8 * SS)
     centred_text(d, (0, 0, size * SS, size * SS), text, text_size, (255, 255, 255, 255))
-    save(img, name, size, size)
+    save(img, name, size=(size, size))
 
 
 def icons():
@@ -220,11 +212,11 @@ def icons():
         else:
             d.arc(s(30, 30, 90, 90), 40, 330, fill=INK, width=10 * SS)
             d.polygon(s(84, 18, 98, 52, 64, 46), fill=INK)
-        save(img, name, n, n)
+        save(img, name, size=(n, n))
     # The bonus heart and (below) the result star: the illustration set's.
     img = canvas(n, n)
     img.alpha_composite(illustrations.picture("red-heart", (n - 8) * SS), (4 * SS, 4 * SS))
-    save(img, "game01_heart", n, n)
+    save(img, "game01_heart", size=(n, n))
     # The pop splash: a ring of droplets.
     m = 160
     img = canvas(m, m)
@@ -234,24 +226,24 @@ def icons():
         a = math.radians(k * 36)
         x, y = 80 + math.cos(a) * 66, 80 + math.sin(a) * 66
         d.ellipse(s(x - 8, y - 8, x + 8, y + 8), fill=(200, 240, 255, 255))
-    save(img, "game01_pop", m, m)
+    save(img, "game01_pop", size=(m, m))
     img = canvas(n, n)
     img.alpha_composite(illustrations.picture("star", (n - 4) * SS), (2 * SS, 2 * SS))
-    save(img, "game01_star", n, n)
+    save(img, "game01_star", size=(n, n))
     # A water bubble decoration.
     b = 60
     img = canvas(b, b)
     d = ImageDraw.Draw(img)
     d.ellipse(s(4, 4, b - 4, b - 4), fill=(255, 255, 255, 60), outline=(255, 255, 255, 200), width=3 * SS)
     d.ellipse(s(16, 14, 26, 24), fill=(255, 255, 255, 220))
-    save(img, "game01_bubble", b, b)
+    save(img, "game01_bubble", size=(b, b))
     # The check mark.
     c = 60
     img = canvas(c, c)
     d = ImageDraw.Draw(img)
     d.ellipse(s(2, 2, c - 2, c - 2), fill=(80, 190, 90, 255), outline=(255, 255, 255, 255), width=4 * SS)
     d.line(s(16, 31, 26, 42, 45, 19), fill=(255, 255, 255, 255), width=7 * SS, joint="curve")
-    save(img, "game01_check", c, c)
+    save(img, "game01_check", size=(c, c))
 
 
 def panel():
@@ -260,7 +252,7 @@ def panel():
     d = ImageDraw.Draw(img)
     d.rounded_rectangle(s(6, 6, w - 6, h - 6), radius=40 * SS, fill=(255, 250, 238, 255), outline=(90, 170, 210, 255),
                         width=8 * SS)
-    save(img, "game01_panel", w, h)
+    save(img, "game01_panel", size=(w, h))
 
 
 def buttons():
@@ -273,11 +265,10 @@ def buttons():
         img = canvas(w, h)
         d = ImageDraw.Draw(img)
         d.rounded_rectangle(s(4, 4, w - 4, h - 4), radius=40 * SS, fill=fill, outline=outline, width=6 * SS)
-        save(img, name, w, h)
+        save(img, name, size=(w, h))
 
 
 def main():
-    SPRITES.mkdir(parents=True, exist_ok=True)
     background()
     hues = [(255, 226, 226), (222, 240, 255), (226, 248, 222)]
     for kind, (letters, key) in enumerate([(CONSONANTS, "c"), (VOWELS, "v"), (SYLLABLES, "s")]):

@@ -19,14 +19,14 @@ from pathlib import Path
 
 import game01_animations
 import scene_kit
-from scene_kit import dumps, fill, rect
+from anim_kit import write_animator
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, fill, rect
+from voice_lines import VOICE_LINES
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
 REFERENCE = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.2, 0.23, 0.38, 1]
 
 CONSONANTS = "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ"
@@ -76,8 +76,7 @@ CLIPS = ["game01_tap", "game01_pop", "game01_back", "game01_pick", "click", "gam
 def localized_voices():
     """The English and Vietnamese clips of the praise voices, after the clips the game plays by index:
     the sound player picks them by language."""
-    import make_voices
-    return [f"{name}{sfx}" for name in CLIPS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+    return [f"{name}{sfx}" for name in CLIPS if name in VOICE_LINES for sfx in ("_en", "_vi")]
 
 
 FISH_PARAMETERS = ["Eat", "NoAnswer", "TimeOver", "Fish_Touch", "Angry", "Spraddle"]
@@ -118,8 +117,7 @@ def text_table():
 
 
 def controller(name, parameters, states, defaultState):
-    write(CONTENT / "animators" / f"{name}.json", dumps({"parameters": parameters, "defaultState": defaultState,
-                                                         "states": states}))
+    write_animator(name, {"parameters": parameters, "defaultState": defaultState, "states": states})
 
 
 def animators():

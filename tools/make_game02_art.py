@@ -7,22 +7,16 @@ Needs Debian's python3-pil. Drawn at four times the size and scaled down, so edg
 same bytes on every run. Run after changing a drawing:  tools/make_game02_art.py
 """
 import math
-from pathlib import Path
-
-from PIL import Image, ImageDraw, ImageFont
-
+import art_kit
 import illustrations
+from art_kit import font
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "content" / "sprites"
-FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
 S = 4
 INK = (70, 50, 60, 255)
 
 
 def canvas(w, h):
-    img = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
+    return art_kit.canvas(w * S, h * S)
 
 
 def P(*xy):
@@ -31,7 +25,7 @@ def P(*xy):
 
 def save(img, name):
     w, h = img.size
-    img.resize((w // S, h // S), Image.LANCZOS).save(OUT / f"game02_{name}.png", optimize=True)
+    art_kit.save(img, f"game02_{name}", size=(w // S, h // S))
 
 
 def ell(d, box, fill, outline=INK, width=4):
@@ -73,7 +67,7 @@ def background():
 # in purple, turned to breathe toward Zodo on the right; Zodo is its little dinosaur in water blue,
 # facing the monster on the left.
 def monster():
-    img = Image.new("RGBA", (340 * S, 380 * S), (0, 0, 0, 0))
+    img = canvas(340, 380)[0]
     # Its teeth go: a friendly monster for the youngest.
     purple = {"#00d26a": "#9664c8", "#008463": "#6a3f9c", "#f70a8d": "#ff8ac8", "#d3d3d3": "#9664c8"}
     img.alpha_composite(illustrations.picture("dragon-face", 330 * S, recolour=purple, mirror=True), (5 * S, 30 * S))
@@ -81,7 +75,7 @@ def monster():
 
 
 def zodo():
-    img = Image.new("RGBA", (240 * S, 300 * S), (0, 0, 0, 0))
+    img = canvas(240, 300)[0]
     blue = {"#00d26a": "#5ab4f0", "#008463": "#2f7fc4"}
     img.alpha_composite(illustrations.picture("t-rex", 236 * S, recolour=blue), (2 * S, 60 * S))
     save(img, "zodo")
@@ -121,8 +115,7 @@ def water():
 def number(n):
     img, d = canvas(200, 200)
     ell(d, (10, 10, 190, 190), (255, 250, 235, 255), outline=(255, 140, 40, 255), width=10)
-    font = ImageFont.truetype(str(FONT), 130 * S)
-    d.text((100 * S, 104 * S), str(n), font=font, fill=(240, 110, 30, 255), anchor="mm")
+    d.text((100 * S, 104 * S), str(n), font=font(130 * S), fill=(240, 110, 30, 255), anchor="mm")
     save(img, f"count_{n}")
 
 
@@ -216,7 +209,6 @@ def pause_play():
 
 
 if __name__ == "__main__":
-    OUT.mkdir(parents=True, exist_ok=True)
     background()
     monster()
     zodo()

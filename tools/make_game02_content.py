@@ -12,10 +12,12 @@ line at 290 about 2.7 s after they set off, well past the slowest band of points
 word and the limit stay right of the line, the bars and buttons along the top.
 Run after changing the layout or the words:  tools/make_game02_content.py
 """
-import json
 from pathlib import Path
 
 import scene_kit
+from anim_kit import animation, write_animator, write_clips
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
+from voice_lines import VOICE_LINES
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -44,12 +46,9 @@ EFFECTS = ["C-49", "C-54", "EffectS5", "Zodo_walksound", "C-07", "C-52", "Game2_
 
 def localized_voices():
     """The English and Vietnamese clips of the characters' voices, which the game picks by language."""
-    import make_voices
-    return [f"{name}{sfx}" for name in EFFECTS if name in make_voices.VOICE_LINES for sfx in ("_en", "_vi")]
+    return [f"{name}{sfx}" for name in EFFECTS if name in VOICE_LINES for sfx in ("_en", "_vi")]
 
 
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = (0.27, 0.22, 0.3, 1)
 WORD_INK = (0.45, 0.15, 0.02, 1)  # dark on the ball's pale middle
 
@@ -177,8 +176,7 @@ def figure_clips():
                             curve("localScale.y", (0, 0.6), (0.5, 1.15), (1, 1)))}
     for prefix, clips in [("zodo", zodo), ("monster", monster), ("water", water), ("fire", fire), ("star", star),
                           ("result", result)]:
-        for name, doc in clips.items():
-            scene_kit.write_text(CONTENT / "clips" / f"game02_{prefix}_{name}.json", json.dumps(doc, indent=1) + "\n")
+        write_clips({f"game02_{prefix}_{name}": doc for name, doc in clips.items()})
 
 
 def blend_states(prefix, names_by_blend, triggers, extra_params=()):
@@ -224,7 +222,7 @@ def animators():
                 for t in ("Up", "Middle", "Down")]}
     star = {"parameters": [], "defaultState": "Spin", "states": [{"name": "Spin", "clip": "game02_star_spin"}]}
     for name, doc in [("zodo", zodo), ("monster", monster), ("fire", fire), ("water", water), ("star", star)]:
-        scene_kit.write_text(CONTENT / "animators" / f"game02_{name}.json", json.dumps(doc, indent=1) + "\n")
+        write_animator(f"game02_{name}", doc)
 
 
 # ---------------------------------------------------------------- the scene
@@ -393,8 +391,7 @@ def game_scene():
     s.image("resultEffect", c, sprite("glow"), pos=(0, 10), size=(440, 440), name="ResultEffect", active=False)
     s.image("resultPlane", c, sprite("panel"), pos=(0, 0), size=(470, 340), name="ResultPlane", active=False)
     caption = label("resultCaption", "resultPlane", (0, 118), (380, 44), 30, colour=(0.85, 0.4, 0.1, 1))
-    s.objects[-1]["components"].append({"type": "Animation", "clips": [{"name": "ResultTitle", "clip": "game02_result_title"}],
-                                        "clip": "ResultTitle", "playAutomatically": False})
+    s.objects[-1]["components"].append(animation("ResultTitle", "game02_result_title", playAutomatically=False))
     score = s.text("score", "resultPlane", "00", (0, 48), (300, 84), 64, FONT_HANGUL, colour=(0.9, 0.45, 0.1, 1),
                    name="Score")
     result_buttons = []
@@ -409,9 +406,7 @@ def game_scene():
                                   components=[button_call("buttonCtrl", "Game2ButtonCtrl", "DirectOnHome")]))
     s.add("starParent", c, [scene_kit.rect((0, 48), (10, 10))], name="StarParent")
 
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
+    s.overlay(c)
 
     # The world boxes behind the zones, after the canvas so their rects exist when they fit.
     for id, rect, tag in [("dangerZone", "dangerRect", "Game2DangerPoint"), ("limitZone", "limitRect", "Game2limitPoint")]:

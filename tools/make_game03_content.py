@@ -19,27 +19,24 @@ Run:  tools/make_game03_content.py
 """
 import csv
 import io
-import json
 import math
 import random
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
-
+import art_kit
 import game03_letters as letters
 import game03_monster_lines as monster_lines
 import illustrations
 import pack_scenes
 import scene_kit
+from anim_kit import write_animator, write_clips
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 NAME = "Game_03"
 SPRITES = CONTENT / "packs" / NAME / "sprites"
 REF = scene_kit.REFERENCE
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
-FONT_FILE = str(CONTENT / "fonts" / "NanumSquareRoundB.ttf")
 INK = [0.22, 0.27, 0.42, 1]
 MONSTERS = list(monster_lines.MONSTERS)
 EFFECTS = ["event_bubblecrash_001", "ui_GameFeedback01", "event_obj_decresc", "event_burst", "event_sillysound",
@@ -67,13 +64,10 @@ TEXTS = [
 # ------------------------------------------------------------------ pictures
 
 def save(img, name, size):
-    SPRITES.mkdir(parents=True, exist_ok=True)
-    img.resize(size, Image.LANCZOS).save(SPRITES / f"{name}.png", optimize=False)
+    art_kit.save(img, name, SPRITES, size)
 
 
-def canvas(w, h):
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    return img, ImageDraw.Draw(img)
+canvas = art_kit.canvas
 
 
 def draw_bubble():
@@ -242,8 +236,7 @@ LOOK_CLIPS = {
 
 
 def look_clips():
-    for name, doc in dict(LOOK_CLIPS.values()).items():
-        scene_kit.write_text(CONTENT / "clips" / f"{name}.json", json.dumps(doc, indent=1) + "\n")
+    write_clips(dict(LOOK_CLIPS.values()))
 
 
 def look_controller(part, n, look):
@@ -262,7 +255,7 @@ def look_controller(part, n, look):
         states.append(moving({"name": t, "length": 0.6, "events": face,
                               "transitions": [{"to": "Idle", "exitTime": 1}]}))
     doc = {"parameters": [{"name": t, "type": "trigger"} for t in TRIGGERS], "defaultState": "Idle", "states": states}
-    scene_kit.write_text(CONTENT / "animators" / f"game03_m{n}_{part}{look}.json", json.dumps(doc, indent=1) + "\n")
+    write_animator(f"game03_m{n}_{part}{look}", doc)
 
 
 def bubble_controller():
@@ -273,7 +266,7 @@ def bubble_controller():
                                        {"to": "Fail", "conditions": [{"param": "Fail"}]}]},
                       {"name": "Pang", "length": 0.2}, {"name": "Fail", "length": 0.4,
                                                          "transitions": [{"to": "Idle", "exitTime": 1}]}]}
-    scene_kit.write_text(CONTENT / "animators" / "game03_bubble.json", json.dumps(doc, indent=1) + "\n")
+    write_animator("game03_bubble", doc)
 
 
 # ------------------------------------------------------------------ the pack's root
@@ -471,21 +464,6 @@ def table():
     scene_kit.write_text(CONTENT / "tables" / "game03.csv", out.getvalue())
 
 
-def scene():
-    s = scene_kit.Scene()
-    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
-          tag="MainCamera", position=[0, 0, -10])
-    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
-    pack_scenes.add_scene_loader(s, NAME)
-    c = s.add("overlayCanvas", None, [{"type": "Canvas", "sortingOrder": 10},
-                                     {"type": "CanvasScaler", "referenceResolution": REF, "matchWidthOrHeight": 1},
-                                     {"type": "UiRect", "size": REF}], name="OverlayCanvas")
-    s.add("loading", c, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-          name="Loading", tag="Loading")
-    s.image("loadingPanel", "loading", "loading_panel", size=(1100, 450), name="LoadingPanel")
-    scene_kit.write_json(CONTENT / "scenes" / f"{NAME}.json", s.objects)
-
-
 if __name__ == "__main__":
     pictures()
     for n in range(2):
@@ -496,4 +474,4 @@ if __name__ == "__main__":
     bubble_controller()
     pack_root()
     table()
-    scene()
+    pack_scenes.write_pack_scene(NAME)

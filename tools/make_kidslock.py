@@ -12,10 +12,9 @@ every shape. Pictures come from tools/make_kidslock_art.py.
 from pathlib import Path
 
 import scene_kit
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 TABLES = Path(__file__).resolve().parent.parent / "content" / "tables"
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 INK = [0.27, 0.27, 0.35, 1]
 
 # (key, Korean, English, Vietnamese). Texts are keyed by their object's name; "board" is the picture

@@ -7,14 +7,9 @@ The pictures come from the illustration set (tools/illustrations.py); the bar an
 four times their size and scaled down, so edges are smooth. Needs Debian's python3-pil; the same bytes
 on every run. Run after changing a drawing:  tools/make_kidslock_art.py
 """
-from pathlib import Path
-
-from PIL import Image, ImageDraw
-
 import illustrations
+from art_kit import WHITE, canvas, save
 
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "content" / "sprites"
 SIZE = 256
 S = 4  # drawing scale
 
@@ -25,22 +20,17 @@ PICTURES = ["sandwich", "doughnut", "hot-dog", "hamburger", "pizza", "poultry-le
             "shortcake"]
 
 
-def save(img, name):
-    OUT.mkdir(parents=True, exist_ok=True)
-    img.save(OUT / f"{name}.png", optimize=True)
-
-
 def pictures():
     for i, name in enumerate(PICTURES):
-        img = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+        img = canvas(SIZE, SIZE)[0]
         img.alpha_composite(illustrations.picture(name, SIZE - 32), (16, 16))
         save(img, f"kidslock_pic_{i:02}")
 
 
 def small(w, h, paint):
-    img = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
-    paint(ImageDraw.Draw(img), w * S, h * S)
-    save(img.resize((w, h), Image.LANCZOS), paint.__name__)
+    img, d = canvas(w * S, h * S)
+    paint(d, w * S, h * S)
+    save(img, paint.__name__, size=(w, h))
 
 
 def kidslock_bar_back(d, w, h):
@@ -53,7 +43,7 @@ def kidslock_bar_fill(d, w, h):
 
 
 def kidslock_slot(d, w, h):
-    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 8, fill=(255, 255, 255, 255), outline=(200, 190, 225, 255),
+    d.rounded_rectangle([0, 0, w - 1, h - 1], radius=w // 8, fill=WHITE, outline=(200, 190, 225, 255),
                         width=4 * S)
 
 

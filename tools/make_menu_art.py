@@ -6,43 +6,15 @@ pages.
 Needs Debian's python3-pil. Labels are not drawn here: the menu's texts are UI texts, localised from
 content/tables/main_menu.csv. Run after changing a drawing:  tools/make_menu_art.py
 """
-import math
-from pathlib import Path
-
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
 import final_consonant_words
 import make_coloring_art
-
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "content" / "sprites"
-HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
-VIETNAMESE_FONT = ROOT / "content" / "fonts" / "DejaVuSans-Bold.ttf"
-
-WHITE = (255, 255, 255, 255)
-INK = (70, 70, 90, 255)
-
-
-def save(img, name):
-    OUT.mkdir(parents=True, exist_ok=True)
-    img.save(OUT / f"{name}.png", optimize=True)
-
-
-def gradient(w, h, top, bottom):
-    img = Image.new("RGBA", (w, h))
-    d = ImageDraw.Draw(img)
-    for y in range(h):
-        t = y / (h - 1)
-        d.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
-    return img
+from art_kit import BLUE, GREEN, INK, WHITE, canvas, centred_text, font, gradient, round_button, save, star_points
 
 
 def glyph(d, text, centre, size, fill=WHITE):
-    f = ImageFont.truetype(str(HANGUL_FONT), size)
-    box = d.textbbox((0, 0), text, font=f)
-    x = centre[0] - (box[2] - box[0]) / 2 - box[0]
-    y = centre[1] - (box[3] - box[1]) / 2 - box[1]
-    d.text((x, y), text, font=f, fill=fill, stroke_width=max(2, size // 25), stroke_fill=(0, 0, 0, 60))
+    centred_text(d, centre, text, font(size), fill=fill, stroke_width=max(2, size // 25), stroke_fill=(0, 0, 0, 60))
 
 
 # Panel backgrounds, one per panel index: home, trace, games, colouring, links, guide, quit, shop, final.
@@ -71,8 +43,7 @@ def backgrounds():
 
 def rounded_button(name, colour, size=(360, 360), draw=None):
     w, h = size
-    img = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(w, h)
     d.rounded_rectangle([6, 12, w - 6, h - 2], 48, fill=tuple(max(0, c - 50) for c in colour) + (255,))
     d.rounded_rectangle([6, 4, w - 6, h - 10], 48, fill=colour + (255,), outline=WHITE, width=8)
     if draw:
@@ -81,17 +52,12 @@ def rounded_button(name, colour, size=(360, 360), draw=None):
 
 
 def star_shape(d, cx, cy, r, fill):
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d.polygon(pts, fill=fill)
+    d.polygon(star_points(cx, cy, r, r * 0.45), fill=fill)
 
 
 def main_buttons():
-    rounded_button("menu_btn_trace", (90, 170, 240), draw=lambda d, w, h: glyph(d, "가", (w / 2, h / 2 - 20), 190))
-    rounded_button("menu_btn_games", (110, 200, 110), draw=lambda d, w, h: star_shape(d, w / 2, h / 2 - 20, 110, WHITE))
+    rounded_button("menu_btn_trace", BLUE, draw=lambda d, w, h: glyph(d, "가", (w / 2, h / 2 - 20), 190))
+    rounded_button("menu_btn_games", GREEN, draw=lambda d, w, h: star_shape(d, w / 2, h / 2 - 20, 110, WHITE))
 
     def crayon(d, w, h):
         d.polygon([(110, 250), (230, 90), (270, 120), (150, 280)], fill=(255, 120, 120, 255))
@@ -106,8 +72,8 @@ def sub_buttons():
     # Each final-consonant set button shows the letters its set teaches.
     finals = [(f"menu_btn_final_{k:02}", (250, 180, 80), "".join(letters))
               for k, letters in enumerate(final_consonant_words.SETS)]
-    for name, colour, text in [("menu_btn_trace_00", (90, 170, 240), "ㄱ"), ("menu_btn_trace_01", (90, 170, 240), "ㅏ"),
-                               ("menu_btn_trace_02", (90, 170, 240), "ㄲ")] + finals:
+    for name, colour, text in [("menu_btn_trace_00", BLUE, "ㄱ"), ("menu_btn_trace_01", BLUE, "ㅏ"),
+                               ("menu_btn_trace_02", BLUE, "ㄲ")] + finals:
         size = {1: 150, 3: 90}.get(len(text), 70)
         rounded_button(name, colour, (300, 300), draw=lambda d, w, h, t=text, z=size: glyph(d, t, (w / 2, h / 2 - 10), z))
 
@@ -125,9 +91,9 @@ def sub_buttons():
         for cx, cy, r in [(110, 170, 60), (200, 110, 45), (205, 210, 30)]:
             d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(200, 240, 255, 200), outline=WHITE, width=6)
 
-    rounded_button("menu_btn_game_01", (110, 200, 110), (300, 300), fish)
-    rounded_button("menu_btn_game_02", (110, 200, 110), (300, 300), fire)
-    rounded_button("menu_btn_game_03", (110, 200, 110), (300, 300), bubbles)
+    rounded_button("menu_btn_game_01", GREEN, (300, 300), fish)
+    rounded_button("menu_btn_game_02", GREEN, (300, 300), fire)
+    rounded_button("menu_btn_game_03", GREEN, (300, 300), bubbles)
 
 
 def thumbnails():
@@ -135,8 +101,7 @@ def thumbnails():
     # away, on the pink-bordered card.
     for i in range(len(make_coloring_art.PICTURES)):
         model = make_coloring_art.draw_page(i)[1].crop((90, 90, 934, 934)).resize((250, 250), Image.LANCZOS)
-        img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
+        img, d = canvas(300, 300)
         d.rounded_rectangle([6, 6, 294, 294], 40, fill=WHITE, outline=(255, 150, 180, 255), width=10)
         img.alpha_composite(model, (25, 25))
         save(img, f"menu_coloring_{i:02}")
@@ -151,9 +116,7 @@ def worksheet(d):
 
 def small_buttons():
     def icon(name, colour, draw):
-        img = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
-        d.ellipse([8, 8, 192, 192], fill=colour + (255,), outline=WHITE, width=10)
+        img, d = round_button(colour)
         draw(d)
         save(img, name)
 
@@ -164,24 +127,23 @@ def small_buttons():
     icon("menu_btn_links", (200, 150, 240), lambda d: [d.rounded_rectangle([x, y, x + 45, y + 45], 10, fill=WHITE)
                                                       for x in (50, 105) for y in (50, 105)])
     icon("menu_btn_guide", (90, 200, 220), lambda d: glyph(d, "?", (100, 100), 120))
-    icon("menu_btn_left", (90, 170, 240), lambda d: d.polygon([(60, 100), (125, 50), (125, 150)], fill=WHITE))
-    icon("menu_btn_right", (90, 170, 240), lambda d: d.polygon([(140, 100), (75, 50), (75, 150)], fill=WHITE))
-    icon("menu_btn_yes", (110, 200, 110), lambda d: d.line([(55, 105), (90, 140), (150, 65)], fill=WHITE, width=22))
+    icon("menu_btn_left", BLUE, lambda d: d.polygon([(60, 100), (125, 50), (125, 150)], fill=WHITE))
+    icon("menu_btn_right", BLUE, lambda d: d.polygon([(140, 100), (75, 50), (75, 150)], fill=WHITE))
+    icon("menu_btn_yes", GREEN, lambda d: d.line([(55, 105), (90, 140), (150, 65)], fill=WHITE, width=22))
     icon("menu_btn_no", (240, 110, 110), lambda d: (d.line([(65, 65), (135, 135)], fill=WHITE, width=22),
                                                    d.line([(135, 65), (65, 135)], fill=WHITE, width=22)))
-    for i, colour in enumerate([(240, 130, 90), (90, 170, 240), (110, 200, 110), (250, 190, 70), (200, 150, 240),
+    for i, colour in enumerate([(240, 130, 90), BLUE, GREEN, (250, 190, 70), (200, 150, 240),
                                 (240, 150, 200), (150, 110, 80)]):
         icon(f"menu_link_{i}", colour, lambda d, k=i: glyph(d, str(k + 1), (100, 100), 100) if k < 6 else worksheet(d))
 
 
 def popups():
-    img = Image.new("RGBA", (1000, 640), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(1000, 640)
     d.rounded_rectangle([10, 20, 990, 630], 60, fill=(0, 0, 0, 50))
     d.rounded_rectangle([10, 10, 990, 620], 60, fill=(255, 252, 240, 255), outline=(255, 210, 120, 255), width=12)
     save(img, "menu_popup")
-    star = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
-    star_shape(ImageDraw.Draw(star), 48, 50, 44, (255, 230, 90, 255))
+    star, d = canvas(96, 96)
+    star_shape(d, 48, 50, 44, (255, 230, 90, 255))
     save(star, "menu_star")
 
 
@@ -224,7 +186,7 @@ def credits_pages():
         # The largest size at which the longest line keeps a margin on both sides.
         size = 36
         while True:
-            f = ImageFont.truetype(str(VIETNAMESE_FONT if lang == "vi" else HANGUL_FONT), size)
+            f = font(size, lang == "vi")
             if max(d.textlength(line, font=f) for line in lines) <= 700 or size <= 16:
                 break
             size -= 1

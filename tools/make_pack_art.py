@@ -16,65 +16,43 @@ Needs Debian's python3-pil.  Run:  tools/make_pack_art.py
 """
 import math
 import random
-from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
 import final_consonant_words
 import illustrations
+from art_kit import PACKS, canvas, font, save, star_points
 
-ROOT = Path(__file__).resolve().parent.parent
-PACKS = ROOT / "content" / "packs"
-FONT_HANGUL = str(ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf")
-FONT_LATIN = str(ROOT / "content" / "fonts" / "DejaVuSans-Bold.ttf")
 FC = "Final_Consonant_00"
+SPRITES = PACKS / FC / "sprites"
 INK = (70, 60, 80, 255)
-
-
-def save(img, pack, name, size):
-    out = PACKS / pack / "sprites" / f"{name}.png"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    img.resize(size, Image.LANCZOS).save(out, optimize=False)
 
 
 # ------------------------------------------------------------------ final-consonant pictures
 
-def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
-    pts = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
 def card(picture):
     """The word's picture from the illustration set on the rounded card, drawn at 960 x 960."""
-    img = Image.new("RGBA", (960, 960), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(960, 960)
     d.rounded_rectangle((8, 8, 951, 951), radius=110, fill=(255, 251, 240, 255), outline=(240, 200, 120, 255), width=16)
     img.alpha_composite(illustrations.picture(picture, 680), (140, 140))
     return img
 
 
 def word(text):
-    img = Image.new("RGBA", (1440, 560), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(1440, 560)
     d.rounded_rectangle((8, 8, 1431, 551), radius=200, fill=(255, 255, 255, 235), outline=(250, 200, 90, 255), width=14)
-    font = ImageFont.truetype(FONT_HANGUL, 330)
-    d.text((720, 290), text, font=font, fill=INK, anchor="mm")
+    d.text((720, 290), text, font=font(330), fill=INK, anchor="mm")
     return img
 
 
-def title(text, font_file):
-    img = Image.new("RGBA", (1280, 200), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+def title(text, vietnamese):
+    img, d = canvas(1280, 200)
     size = 130
-    font = ImageFont.truetype(font_file, size)
-    while d.textlength(text, font=font) > 1180:
+    f = font(size, vietnamese)
+    while d.textlength(text, font=f) > 1180:
         size -= 4
-        font = ImageFont.truetype(font_file, size)
-    d.text((640, 104), text, font=font, fill=(255, 250, 220, 255), anchor="mm", stroke_width=8,
+        f = font(size, vietnamese)
+    d.text((640, 104), text, font=f, fill=(255, 250, 220, 255), anchor="mm", stroke_width=8,
            stroke_fill=(80, 60, 130, 255))
     return img
 
@@ -96,8 +74,7 @@ def background():
 
 
 def simple_star(size, colour, face=False):
-    img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(size * 2, size * 2)
     d.polygon(star_points(size, size * 1.04, size * 0.95, size * 0.42), fill=colour, outline=(200, 140, 30, 255))
     if face:
         draw_star_face(d, size)
@@ -111,8 +88,7 @@ def draw_star_face(d, s):
 
 
 def burst():
-    img = Image.new("RGBA", (1200, 1200), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(1200, 1200)
     rnd = random.Random(11)
     for k in range(16):
         a = math.radians(k * 22.5 + rnd.uniform(-6, 6))
@@ -125,8 +101,7 @@ def burst():
 
 
 def plate():
-    img = Image.new("RGBA", (480, 480), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(480, 480)
     d.ellipse((12, 20, 468, 476), fill=(40, 30, 80, 90))
     d.ellipse((8, 8, 464, 464), fill=(255, 250, 235, 255), outline=(250, 200, 90, 255), width=18)
     return img
@@ -135,16 +110,16 @@ def plate():
 def final_consonant():
     for letter in final_consonant_words.LETTERS:
         for w in letter["words"]:
-            save(card(w["picture"]), FC, f"fc_card_{w['id']}", (480, 480))
-            save(word(w["hangul"]), FC, f"fc_word_{w['id']}", (720, 280))
+            save(card(w["picture"]), f"fc_card_{w['id']}", SPRITES, (480, 480))
+            save(word(w["hangul"]), f"fc_word_{w['id']}", SPRITES, (720, 280))
     for lang, text in final_consonant_words.TITLE.items():
-        save(title(text, FONT_LATIN if lang == "vi" else FONT_HANGUL), FC, f"fc_title_{lang}", (640, 100))
+        save(title(text, lang == "vi"), f"fc_title_{lang}", SPRITES, (640, 100))
     bg = background()
-    save(bg, FC, "fc_background", bg.size)
-    save(simple_star(320, (255, 215, 70, 255), face=True), FC, "fc_star", (320, 320))
-    save(simple_star(64, (255, 245, 190, 255)), FC, "fc_star_small", (64, 64))
-    save(burst(), FC, "fc_burst", (600, 600))
-    save(plate(), FC, "fc_plate", (240, 240))
+    save(bg, "fc_background", SPRITES, bg.size)
+    save(simple_star(320, (255, 215, 70, 255), face=True), "fc_star", SPRITES, (320, 320))
+    save(simple_star(64, (255, 245, 190, 255)), "fc_star_small", SPRITES, (64, 64))
+    save(burst(), "fc_burst", SPRITES, (600, 600))
+    save(plate(), "fc_plate", SPRITES, (240, 240))
 
 
 if __name__ == "__main__":

@@ -26,12 +26,11 @@ from pathlib import Path
 import illustrations
 import make_pictures_content
 import scene_kit
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 GENERATED = "Written by tools/make_paint_scenes.py; do not edit."
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 LANGS = ("ko", "en", "vi")
 
 # The painting's world, relative to its camera (which looks along +z from 10 units in front).
@@ -419,14 +418,9 @@ def script(number, scene, place, letter):
 # ---------------------------------------------------------------- pictures
 
 def draw_art(order):
-    from PIL import Image, ImageDraw
+    from art_kit import TEXTURES, WHITE, canvas, save, star_points
 
-    sprites = CONTENT / "sprites"
-    textures = CONTENT / "textures"
     INK = (70, 50, 90, 255)
-
-    def save(img, folder, name):
-        img.save(folder / f"{name}.png", optimize=True)
 
     def rgb(colour, a=255):
         return tuple(round(v * 255) for v in colour[:3]) + (a,)
@@ -435,8 +429,7 @@ def draw_art(order):
         return ((size - box) / 2 + p[0] * box / 100, (size - box) / 2 + p[1] * box / 100)
 
     def letter_picture(letter, size, box, width, fill, colours=None):
-        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
+        img, d = canvas(size, size)
         for k, stroke in enumerate(letter["strokes"]):
             colour = colours[k % len(colours)] if colours else fill
             pts = [box_px(p, size, box) for p in stroke]
@@ -449,61 +442,53 @@ def draw_art(order):
     for number in PAINTINGS:
         letter = order[number][2]
         # Faint grey, alpha under one half: an unpainted letter counts as unpainted.
-        save(letter_picture(letter, TEX, BOX_PX, LETTER_WIDTH, (150, 150, 160, 90)), textures, f"paint_letter_{number:03}")
-    save(Image.new("RGBA", (TEX, TEX), (0, 0, 0, 0)), textures, "paint_clear")
+        save(letter_picture(letter, TEX, BOX_PX, LETTER_WIDTH, (150, 150, 160, 90)), f"paint_letter_{number:03}", TEXTURES)
+    save(canvas(TEX, TEX)[0], "paint_clear", TEXTURES)
     # The finished picture of the watching painting: the letter in the demonstration's colours, at the
     # surface's size (100 pixels a world unit).
     side = round(SURFACE * 100)
     save(letter_picture(order[9][2], side, round(side * BOX_PX / TEX), 34, None,
-                        [rgb(C[c]) for c in PAINTINGS[9]["demo"]]), sprites, "paint_complete_009")
+                        [rgb(C[c]) for c in PAINTINGS[9]["demo"]]), "paint_complete_009")
 
     # The board the letter lies on.
     side = round(SURFACE * 100) + 40
-    img = Image.new("RGBA", (side, side), (0, 0, 0, 0))
-    ImageDraw.Draw(img).rounded_rectangle((4, 4, side - 5, side - 5), 36, fill=(255, 255, 250, 255), outline=INK, width=6)
-    save(img, sprites, "paint_board")
+    img, d = canvas(side, side)
+    d.rounded_rectangle((4, 4, side - 5, side - 5), 36, fill=(255, 255, 250, 255), outline=INK, width=6)
+    save(img, "paint_board")
 
     # The crayon, tip at the bottom centre: white, so that its tint is the colour it paints; the band
     # round it stays a shade darker.
     w, h = 30, round(PEN_H * 100)
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=(255, 255, 255, 255), outline=INK)
-    d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=(255, 255, 255, 255), outline=INK, width=2)
+    img, d = canvas(w, h)
+    d.polygon([(w / 2, h - 1), (3, h - 22), (w - 4, h - 22)], fill=WHITE, outline=INK)
+    d.rounded_rectangle((3, 6, w - 4, h - 22), 6, fill=WHITE, outline=INK, width=2)
     d.rectangle((3, 22, w - 4, 34), fill=(190, 190, 190, 255))
-    save(img, sprites, "paint_pen")
+    save(img, "paint_pen")
 
-    def star(size, fill, points=5):
-        import math
-        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-        d = ImageDraw.Draw(img)
-        c, r1, r2 = size / 2, size * 0.46, size * 0.2
-        pts = [(c + (r1 if i % 2 == 0 else r2) * math.sin(i * math.pi / points),
-                c - (r1 if i % 2 == 0 else r2) * math.cos(i * math.pi / points)) for i in range(points * 2)]
-        d.polygon(pts, fill=fill, outline=INK)
+    def star(size, fill):
+        img, d = canvas(size, size)
+        d.polygon(star_points(size / 2, size / 2, size * 0.46, size * 0.2), fill=fill, outline=INK)
         return img
 
     # The ending star is the illustration set's; its tail stays a soft trail of small stars.
-    big = Image.new("RGBA", (220, 220), (0, 0, 0, 0))
+    big = canvas(220, 220)[0]
     big.alpha_composite(illustrations.picture("star", 212), (4, 4))
-    save(big, sprites, "paint_star")
-    save(star(36, (255, 235, 140, 230)), sprites, "paint_star_tail")
+    save(big, "paint_star")
+    save(star(36, (255, 235, 140, 230)), "paint_star_tail")
 
     # The badge: a round brush mark on a disc.
-    img = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(96, 96)
     d.ellipse((4, 4, 91, 91), fill=(255, 245, 220, 255), outline=INK, width=5)
     d.line([(28, 68), (46, 48), (68, 28)], fill=(240, 120, 80, 255), width=14, joint="curve")
     d.ellipse((20, 60, 36, 76), fill=(240, 120, 80, 255))
-    save(img, sprites, "paint_badge")
+    save(img, "paint_badge")
 
     # The paint button: a larger disc with room for the letter and a brush mark under it.
-    img = Image.new("RGBA", (192, 192), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(192, 192)
     d.ellipse((6, 6, 185, 185), fill=(255, 245, 220, 255), outline=INK, width=8)
     d.line([(112, 160), (134, 140), (158, 116)], fill=(240, 120, 80, 255), width=16, joint="curve")
     d.ellipse((102, 150, 122, 170), fill=(240, 120, 80, 255))
-    save(img, sprites, "paint_button")
+    save(img, "paint_button")
 
 
 def main():

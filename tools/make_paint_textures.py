@@ -10,35 +10,19 @@
 Needs Debian's python3-pil. The pictures are committed; run this again after changing a drawing:
 tools/make_paint_textures.py
 """
-from pathlib import Path
+from PIL import Image
 
-from PIL import Image, ImageDraw, ImageFont
-
-ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "content" / "textures"
-HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
+from art_kit import TEXTURES, canvas, font, save, smoothstep
 
 LETTER_SIZE = 256
 LETTER_ALPHA = 100  # of 255: under the painters' 0.5 coverage threshold
 BRUSH_SIZE = 32
 
 
-def save(img, name):
-    OUT.mkdir(parents=True, exist_ok=True)
-    img.save(OUT / f"{name}.png", optimize=True)
-
-
 def letter():
-    img = Image.new("RGBA", (LETTER_SIZE, LETTER_SIZE), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    font = ImageFont.truetype(str(HANGUL_FONT), 340)
-    d.text((LETTER_SIZE / 2, LETTER_SIZE / 2), "ㄱ", font=font, anchor="mm", fill=(120, 120, 120, LETTER_ALPHA))
-    save(img, "paint_letter")
-
-
-def smoothstep(edge0, edge1, x):
-    t = min(max((x - edge0) / (edge1 - edge0), 0.0), 1.0)
-    return t * t * (3 - 2 * t)
+    img, d = canvas(LETTER_SIZE, LETTER_SIZE)
+    d.text((LETTER_SIZE / 2, LETTER_SIZE / 2), "ㄱ", font=font(340), anchor="mm", fill=(120, 120, 120, LETTER_ALPHA))
+    save(img, "paint_letter", TEXTURES)
 
 
 def brush():
@@ -48,7 +32,7 @@ def brush():
         for x in range(BRUSH_SIZE):
             dist = ((x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2) ** 0.5
             img.putpixel((x, y), (255, 255, 255, round(255 * smoothstep(r, r * 0.4, dist))))
-    save(img, "paint_brush")
+    save(img, "paint_brush", TEXTURES)
 
 
 if __name__ == "__main__":

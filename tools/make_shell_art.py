@@ -4,33 +4,9 @@
 Needs Debian's python3-pil and fonts-nanum (apt-get install python3-pil fonts-nanum). The pictures are
 committed; run this again after changing a drawing:  tools/make_shell_art.py
 """
-from pathlib import Path
+from PIL import Image, ImageDraw
 
-from PIL import Image, ImageDraw, ImageFont
-
-OUT = Path(__file__).resolve().parent.parent / "content" / "sprites"
-FONTS = Path(__file__).resolve().parent.parent / "content" / "fonts"
-# The game's own fonts: Nanum for Hangul and Latin, DejaVu where Vietnamese tone marks are needed.
-HANGUL_FONT = FONTS / "NanumSquareRoundB.ttf"
-VIETNAMESE_FONT = FONTS / "DejaVuSans-Bold.ttf"
-
-
-def font(size, vietnamese=False):
-    return ImageFont.truetype(str(VIETNAMESE_FONT if vietnamese else HANGUL_FONT), size)
-
-
-def save(img, name):
-    OUT.mkdir(parents=True, exist_ok=True)
-    img.save(OUT / f"{name}.png", optimize=True)
-
-
-def sky(w, h, top, bottom):
-    img = Image.new("RGBA", (w, h))
-    d = ImageDraw.Draw(img)
-    for y in range(h):
-        t = y / (h - 1)
-        d.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
-    return img
+from art_kit import BLUE, GREEN, WHITE, canvas, font, gradient as sky, round_button, save
 
 
 def logo_background():
@@ -56,18 +32,16 @@ def title(text, name, colour, vietnamese=False):
     box = [round(v) for v in (probe.multiline_textbbox((0, 0), text, font=f, align="center") if lines
                               else probe.textbbox((0, 0), text, font=f))]
     w, h = box[2] - box[0] + 80, box[3] - box[1] + 80
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(w, h)
     # A thick white outline keeps the title readable on any background.
     draw = d.multiline_text if lines else d.text
     extra = {"align": "center"} if lines else {}
-    draw((40 - box[0], 40 - box[1]), text, font=f, fill=colour, stroke_width=14, stroke_fill=(255, 255, 255, 255), **extra)
+    draw((40 - box[0], 40 - box[1]), text, font=f, fill=colour, stroke_width=14, stroke_fill=WHITE, **extra)
     save(img, name)
 
 
 def train():
-    img = Image.new("RGBA", (640, 320), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(640, 320)
     d.rounded_rectangle([20, 110, 400, 260], 30, fill=(235, 80, 70, 255))        # engine body
     d.rounded_rectangle([250, 40, 400, 140], 20, fill=(240, 110, 90, 255))       # cabin
     d.rectangle([280, 60, 370, 110], fill=(200, 235, 255, 255))                  # window
@@ -87,13 +61,13 @@ def train():
 
 
 def white():
-    save(Image.new("RGBA", (8, 8), (255, 255, 255, 255)), "white")
+    save(canvas(8, 8, WHITE)[0], "white")
 
 
 def loading_panel():
     img = sky(1920, 1080, (255, 236, 170), (255, 214, 150))
     d = ImageDraw.Draw(img)
-    for i, colour in enumerate([(235, 80, 70), (90, 170, 240), (110, 200, 110)]):
+    for i, colour in enumerate([(235, 80, 70), BLUE, GREEN]):
         cx = 960 + (i - 1) * 140
         d.ellipse([cx - 45, 495, cx + 45, 585], fill=colour + (255,))
     save(img, "loading_panel")
@@ -105,19 +79,17 @@ def panel(name, top, bottom, text):
     f = font(110)
     box = d.textbbox((0, 0), text, font=f)
     d.text((960 - (box[2] - box[0]) / 2 - box[0], 200), text, font=f, fill=(70, 70, 90, 255),
-           stroke_width=8, stroke_fill=(255, 255, 255, 255))
+           stroke_width=8, stroke_fill=WHITE)
     save(img, name)
 
 
 def button(name, colour, symbol):
-    img = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    d.ellipse([8, 8, 192, 192], fill=colour + (255,), outline=(255, 255, 255, 255), width=10)
+    img, d = round_button(colour)
     if symbol == "back":
-        d.polygon([(60, 100), (120, 50), (120, 150)], fill=(255, 255, 255, 255))
+        d.polygon([(60, 100), (120, 50), (120, 150)], fill=WHITE)
     else:  # home
-        d.polygon([(100, 45), (45, 100), (155, 100)], fill=(255, 255, 255, 255))
-        d.rectangle([65, 100, 135, 155], fill=(255, 255, 255, 255))
+        d.polygon([(100, 45), (45, 100), (155, 100)], fill=WHITE)
+        d.rectangle([65, 100, 135, 155], fill=WHITE)
     save(img, name)
 
 
@@ -130,5 +102,5 @@ if __name__ == "__main__":
     white()
     loading_panel()
     panel("activity_panel", (200, 235, 255), (240, 250, 255), "한글")
-    button("button_back", (90, 170, 240), "back")
-    button("button_home", (110, 200, 110), "home")
+    button("button_back", BLUE, "back")
+    button("button_home", GREEN, "home")

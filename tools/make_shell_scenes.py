@@ -14,6 +14,7 @@ import make_coloring_content
 import make_kidslock
 import pack_scenes
 import scene_kit
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 REFERENCE = scene_kit.REFERENCE
@@ -33,13 +34,6 @@ BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_
 
 
 class Scene(scene_kit.Scene):
-    def overlay(self, parent):
-        # The overlay's parts are children of the object that carries LoadingCtrl, so hiding them never
-        # stops the overlay's own wait.
-        self.add("loading", parent, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-                 name="Loading", tag="Loading")
-        self.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
-
     def write(self, name):
         path = CONTENT / "scenes" / f"{name}.json"
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -130,8 +124,6 @@ NETWORK_ROW = len(MENU_TEXTS) - 1
 MENU_VOICES = {"trace": 0, "games": 1, "coloring": 4, "final": 5, "trace_00": 6, "trace_01": 7, "trace_02": 9,
                "game_01": 10, "game_02": 11, "game_03": 12, "final_00": 20, "final_01": 21,
                **{f"coloring_{k:02}": 22 + k for k in range(len(make_coloring_content.NAMES))}}
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
 
 

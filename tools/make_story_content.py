@@ -16,18 +16,16 @@ Run: tools/make_story_content.py [--no-art] (after tools/make_voices.py: the scr
 """
 
 import argparse
-import math
 from pathlib import Path
 
 import illustrations
 import scene_kit
-from scene_kit import Scene, write_json, write_text
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE, Scene, write_json, write_text
+from trace_letters import letter_voice
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
 GENERATED = "Written by tools/make_story_content.py; do not edit."
 LANGS = ("ko", "en", "vi")
 # Latin names of the letters and words, for the pictures' and objects' names.
@@ -191,12 +189,6 @@ def hand(s, id, name, parent, pos, z, shown=True):
     return id
 
 
-def letter_voice(glyph):
-    """The clip of a letter's Korean name (for a vowel, its sound), made by tools/make_voices.py."""
-    import make_trace_content
-    return "letter_" + make_trace_content.SOUND_NAMES[glyph]
-
-
 def name_time(glyph):
     """How long a touched card's name holds back the next line, as StoryQuiz counts it."""
     import wave
@@ -317,11 +309,19 @@ def story_template(name, info):
 
 # ---------------------------------------------------------------- the trace scenes' offer
 
+# Where each line-move story (tools/make_story_line.py) is offered: the trace scene's number, the
+# letter's place in its row, the glyph on the story button and the template. ㅇ and ㅎ are letters 7 and
+# 13 of the consonants (HangulTrace_00).
+LINE_STORY_OFFERS = [
+    (0, 7, "ㅇ", "Story_Ieung_Fireflies"),
+    (0, 13, "ㅎ", "Story_Hieut_Bubbles"),
+]
+
+
 def stories_of(scene_index):
-    # The line-move stories come from their own tool.
-    import make_story_line
     return ([(name, info) for name, info in sorted(STORIES.items()) if info["scene"] == scene_index]
-            + make_story_line.offers(scene_index))
+            + [(name, {"scene": scene, "letter": letter, "glyph": glyph})
+               for scene, letter, glyph, name in LINE_STORY_OFFERS if scene == scene_index])
 
 
 def add_story_offer(s, canvas, scene_index, letters, button_ids):
@@ -458,20 +458,9 @@ def story_script(name, info, lang, idle):
 # ---------------------------------------------------------------- pictures
 
 def draw_art():
-    from PIL import Image, ImageDraw, ImageFont
+    from art_kit import WHITE, canvas as new, font, save, star_points
 
-    sprites = CONTENT / "sprites"
     INK = (70, 50, 90, 255)
-
-    def font(size, vietnamese=False):
-        return ImageFont.truetype(str(CONTENT / "fonts" / f"{FONT_VIETNAMESE if vietnamese else FONT_HANGUL}.ttf"), size)
-
-    def save(img, name):
-        img.save(sprites / f"{name}.png", optimize=True)
-
-    def new(w, h):
-        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        return img, ImageDraw.Draw(img)
 
     # Background: a warm room with a window. Wider and taller than the 16:9 box (1600 x 900 of it, drawn
     # at 2x), so the wall and floor go on to the edges of any screen shape.
@@ -488,7 +477,7 @@ def draw_art():
     # The witch is the illustration set's mage in her purple; her hat, which the ㅁ story asks a child
     # to touch, is drawn flat in the same colours.
     purple = {"#0074ba": "#5a3c8c", "#00a6ed": "#8c5ac8"}
-    img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+    img = new(300, 300)[0]
     img.alpha_composite(illustrations.picture("woman-mage-light", 300, recolour=purple))
     save(img, "story_witch")
 
@@ -500,7 +489,7 @@ def draw_art():
     save(img, "story_hat")
     # The broom, the apple and the watermelon from the illustration set, as a child knows them.
     for name, picture in (("story_broom", "broom"), ("story_apple", "red-apple"), ("story_watermelon", "watermelon")):
-        img = Image.new("RGBA", (300, 300), (0, 0, 0, 0))
+        img = new(300, 300)[0]
         img.alpha_composite(illustrations.picture(picture, 260), (20, 20))
         save(img, name)
 
@@ -511,17 +500,13 @@ def draw_art():
         d.ellipse((180 - r, 180 - r, 180 + r, 180 + r), fill=(255, 240, 120, a))
     save(img, "story_glow")
 
-    def star(d, cx, cy, ro, ri, fill):
-        pts = [(cx + (ro if k % 2 == 0 else ri) * math.sin(k * math.pi / 5),
-                cy - (ro if k % 2 == 0 else ri) * math.cos(k * math.pi / 5)) for k in range(10)]
-        d.polygon(pts, fill=fill, outline=INK)
     # The star stamp is the illustration set's.
     img, d = new(200, 200)
     img.alpha_composite(illustrations.picture("star", 192), (4, 4))
     save(img, "story_star")
     img, d = new(120, 140)
-    d.rounded_rectangle((20, 40, 100, 130), 28, fill=(255, 255, 255, 255), outline=INK, width=5)
-    d.rounded_rectangle((30, 0, 56, 70), 12, fill=(255, 255, 255, 255), outline=INK, width=5)
+    d.rounded_rectangle((20, 40, 100, 130), 28, fill=WHITE, outline=INK, width=5)
+    d.rounded_rectangle((30, 0, 56, 70), 12, fill=WHITE, outline=INK, width=5)
     save(img, "story_hand")
     img, d = new(80, 80)
     d.ellipse((6, 6, 74, 74), outline=(255, 160, 60, 255), width=8)
@@ -537,15 +522,15 @@ def draw_art():
     d.polygon([(95, 158), (60, 150), (130, 150)], fill=(150, 100, 200, 255))
     save(img, "story_button")
     img, d = new(52, 52)
-    d.ellipse((2, 2, 50, 50), fill=(150, 100, 200, 255), outline=(255, 255, 255, 255), width=4)
-    star(d, 26, 27, 17, 7, (255, 220, 80, 255))
+    d.ellipse((2, 2, 50, 50), fill=(150, 100, 200, 255), outline=WHITE, width=4)
+    d.polygon(star_points(26, 27, 17, 7), fill=(255, 220, 80, 255), outline=INK)
     save(img, "story_badge")
 
     # Letter signs and cards.
     glyphs = {g for info in STORIES.values() for r in info.get("rounds", []) for g in r}
     for info in STORIES.values():
         img, d = new(180, 180)
-        d.rounded_rectangle((5, 5, 175, 175), 30, fill=(255, 255, 255, 255), outline=INK, width=6)
+        d.rounded_rectangle((5, 5, 175, 175), 30, fill=WHITE, outline=INK, width=6)
         d.text((90, 92), info["glyph"], font=font(120), fill=(150, 60, 160, 255), anchor="mm")
         save(img, f"story_sign_{SPOKEN[info['glyph']]}")
     for g in sorted(glyphs):

@@ -9,9 +9,9 @@
   which letter they made.
 
 Each story is an object template (content/templates/NAME.json) placed into the scene that offers it;
-OFFERS below says which trace scene and letter offer which story. World pictures are 100 pixels to a
-unit and seen by the story's own camera far from the scene's own objects; the bubbles of words are on
-the story's own canvas, in 800 x 450 units matched on height.
+LINE_STORY_OFFERS in tools/make_story_content.py says which trace scene and letter offer which story.
+World pictures are 100 pixels to a unit and seen by the story's own camera far from the scene's own
+objects; the bubbles of words are on the story's own canvas, in 800 x 450 units matched on height.
 
 voice_lines() gives the dialogs' lines to tools/make_voices.py, which speaks them; the scripts time those
 voices, so run this after it. Needs Debian's python3-pil and the fonts in content/fonts. The output is
@@ -21,33 +21,22 @@ import math
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import illustrations  # noqa: E402
+import make_story_content  # noqa: E402
 import scene_kit  # noqa: E402
 import story_cheers  # noqa: E402
+from art_kit import WHITE, canvas, font, gradient, save  # noqa: E402
+from scene_kit import FONT_HANGUL, FONT_VIETNAMESE  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
-SPRITES = ROOT / "content" / "sprites"
 SOUNDS = ROOT / "content" / "sounds"
 TEMPLATES = ROOT / "content" / "templates"
-HANGUL_FONT = ROOT / "content" / "fonts" / "NanumSquareRoundB.ttf"
-FONTS = ["NanumSquareRoundB", "NanumSquareRoundB", "DejaVuSans-Bold"]  # Korean, English, Vietnamese
+FONTS = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]  # Korean, English, Vietnamese
 LANGUAGES = [("ko", "ko"), ("en", "en"), ("vi", "vi")]
 
-# Where each story is offered: the trace scene's number, the letter's place in its row, the glyph on
-# the story button and the template. ㅇ and ㅎ are letters 7 and 13 of the consonants (HangulTrace_00).
-OFFERS = [
-    (0, 7, "ㅇ", "Story_Ieung_Fireflies"),
-    (0, 13, "ㅎ", "Story_Hieut_Bubbles"),
-]
-
-
-def offers(scene_index):
-    """This tool's stories offered in trace scene HangulTrace_0N, as the trace scenes' offer lists them."""
-    return [(name, {"scene": scene, "letter": letter, "glyph": glyph})
-            for scene, letter, glyph, name in OFFERS if scene == scene_index]
 
 # Far from the trace scene's own objects, so the story camera sees only the story.
 STAGE = [1000, 0, 0]
@@ -99,14 +88,8 @@ BUBBLE_WORDS = {
 
 
 # -------------------------------------------------------------------------------------------- pictures
-def save(img, name):
-    SPRITES.mkdir(parents=True, exist_ok=True)
-    img.save(SPRITES / f"{name}.png", optimize=True)
-
-
 def glow(size, colour, core):
-    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(size, size)
     c = size / 2
     for r in range(int(c), 0, -1):
         a = int(255 * (1 - r / c) ** 2)
@@ -116,8 +99,7 @@ def glow(size, colour, core):
 
 
 def ring(size, width, colour, dashes=0):
-    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(size, size)
     box = [width, width, size - width, size - width]
     if dashes:
         step = 360 / dashes
@@ -125,15 +107,6 @@ def ring(size, width, colour, dashes=0):
             d.arc(box, i * step, i * step + step * 0.55, fill=colour, width=width)
     else:
         d.ellipse(box, outline=colour, width=width)
-    return img
-
-
-def gradient(w, h, top, bottom):
-    img = Image.new("RGBA", (w, h))
-    d = ImageDraw.Draw(img)
-    for y in range(h):
-        t = y / (h - 1)
-        d.line([(0, y), (w, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
     return img
 
 
@@ -161,7 +134,7 @@ def pond():
 
 def owl():
     """The fireflies' owl, from the illustration set."""
-    img = Image.new("RGBA", (240, 260), (0, 0, 0, 0))
+    img = canvas(240, 260)[0]
     img.alpha_composite(illustrations.picture("owl", 240), (0, 16))
     return img
 
@@ -169,42 +142,38 @@ def owl():
 def fish():
     """The bubble rings' fish, from the illustration set: turned to face the rings, and purple so it
     stands out on the blue pond."""
-    img = Image.new("RGBA", (260, 200), (0, 0, 0, 0))
+    img = canvas(260, 200)[0]
     purple = {"#00a6ed": "#c88ce6", "#0074ba": "#9a5cc4"}
     img.alpha_composite(illustrations.picture("fish", 200, recolour=purple, mirror=True), (30, 0))
     return img
 
 
 def bubble():
-    img = Image.new("RGBA", (44, 44), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(44, 44)
     d.ellipse([2, 2, 42, 42], fill=(230, 250, 255, 110), outline=(255, 255, 255, 240), width=4)
     d.ellipse([12, 10, 20, 18], fill=(255, 255, 255, 255))
     return img
 
 
 def line(length, colour):
-    img = Image.new("RGBA", (length, 10), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(length, 10)
     for x in range(0, length, 20):
         d.rounded_rectangle([x, 2, x + 12, 8], radius=3, fill=colour)
     return img
 
 
 def card(glyph):
-    img = Image.new("RGBA", (140, 140), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(140, 140)
     d.rounded_rectangle([4, 4, 136, 136], radius=28, fill=(255, 250, 235, 255), outline=(250, 190, 80, 255),
                         width=6)
-    f = ImageFont.truetype(str(HANGUL_FONT), 96)
+    f = font(96)
     l, t, r, b = d.textbbox((0, 0), glyph, font=f)
     d.text((70 - (l + r) / 2, 70 - (t + b) / 2), glyph, font=f, fill=(70, 60, 90, 255))
     return img
 
 
 def hand():
-    img = Image.new("RGBA", (110, 140), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(110, 140)
     skin, edge = (255, 220, 190, 255), (150, 100, 80, 255)
     d.rounded_rectangle([38, 0, 66, 80], radius=14, fill=skin, outline=edge, width=4)  # the pointing finger
     d.rounded_rectangle([14, 56, 100, 136], radius=30, fill=skin, outline=edge, width=4)
@@ -214,8 +183,7 @@ def hand():
 
 def hat():
     """The two top strokes of ㅎ, for a ring of bubbles to sit under."""
-    img = Image.new("RGBA", (180, 90), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(180, 90)
     colour = (255, 120, 90, 255)
     d.rounded_rectangle([65, 6, 115, 28], radius=10, fill=colour)
     d.rounded_rectangle([10, 54, 170, 78], radius=11, fill=colour)
@@ -223,8 +191,7 @@ def hat():
 
 
 def speech():
-    img = Image.new("RGBA", (640, 120), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    img, d = canvas(640, 120)
     d.rounded_rectangle([4, 4, 636, 116], radius=40, fill=(255, 255, 255, 240), outline=(120, 110, 160, 255),
                         width=5)
     return img
@@ -244,7 +211,7 @@ def draw_pictures():
     save(hand(), "linestory_hand")
     save(speech(), "linestory_speech")
     save(hat(), "linestory_hieut_hat")
-    save(Image.new("RGBA", (8, 8), (255, 255, 255, 255)), "linestory_area")
+    save(canvas(8, 8, WHITE)[0], "linestory_area")
     for name, glyph in CARDS.items():
         save(card(glyph), f"linestory_card_{name}")
 
@@ -458,8 +425,7 @@ def write_scripts():
         stem = name.lower()
         scene_kit.write_text(SCRIPTS / f"{stem}_touch.script", story_script(name, show, cards, right, languages[0], False))
         scene_kit.write_text(SCRIPTS / f"{stem}_idle.script", story_script(name, show, cards, right, languages[1], True))
-    import make_story_content
-    for scene, _, _, name in OFFERS:
+    for scene, _, _, name in make_story_content.LINE_STORY_OFFERS:
         scene_kit.write_text(ROOT / "tests" / "layout" / f"{name}.script",
                              make_story_content.layout_script(name, scene, "tools/make_story_line.py"))
 

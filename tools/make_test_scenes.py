@@ -16,7 +16,7 @@ from pathlib import Path
 import scene_kit
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
-FONT = "NanumSquareRoundB"
+FONT = scene_kit.FONT_HANGUL
 INK = (0.27, 0.27, 0.35, 1)
 
 # The fourteen basic consonants, in dictionary order.
@@ -24,11 +24,6 @@ CONSONANTS = ["ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ", "ㅂ", "ㅅ", "ㅇ", "ㅈ", "�
 
 
 class Scene(scene_kit.Scene):
-    def overlay(self, parent):
-        self.add("loading", parent, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
-                 name="Loading", tag="Loading")
-        self.image("loadingPanel", "loading", "loading_panel", name="LoadingPanel")
-
     def write(self, name):
         scene_kit.write_json(CONTENT / "scenes" / f"{name}.json", self.objects)
 

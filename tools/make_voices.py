@@ -5,7 +5,7 @@ language: content/sounds/*.wav and the packs' content/packs/*/sounds/*.wav.
 The lines come from where their texts live: the menu's, trace scenes', games' and grown-up check's
 tables (read through the tools that write them), the stories' and paintings' tools, the games' word
 lists; the lines nothing shows on screen (praise, cheers, the characters' voices) are this tool's own,
-in VOICE_LINES below. A clip NAME is the Korean line; NAME_en and NAME_vi are the English and
+in tools/voice_lines.py. A clip NAME is the Korean line; NAME_en and NAME_vi are the English and
 Vietnamese ones (the stories' and paintings' clips end in _ko, _en and _vi, as their tools name them).
 
 One voice for the whole game: espeak-ng's VARIANT at RATE words a minute and PITCH, sox to trim and
@@ -21,8 +21,9 @@ tools/make_story_content.py --no-art, tools/make_story_line.py and tools/make_pa
   tools/make_voices.py --list   prints "FILE<TAB>TEXT" for every voice clip, without making any
 """
 
+import concurrent.futures
 import csv
-import io
+import itertools
 import re
 import shutil
 import subprocess
@@ -36,6 +37,7 @@ CONTENT = ROOT / "content"
 SOUNDS = CONTENT / "sounds"
 PACKS = CONTENT / "packs"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from voice_lines import VOICE_LINES  # noqa: E402
 
 LANGS = ("ko", "en", "vi")
 ESPEAK = {"ko": "ko", "en": "en-us", "vi": "vi"}
@@ -43,6 +45,7 @@ VARIANT, RATE, PITCH = "f3", 135, 58
 RATE_HZ = 22050
 MIN_SECONDS, MAX_SECONDS = 0.6, 6.5
 GAP = 0.12  # seconds between the joined pieces of a line
+JOBS = 4  # lines made at once
 
 # ---------------------------------------------------------------------------------------- the letters
 # Each letter's Korean name (a vowel's name is its sound); its clip is letter_NAME, NAME as the trace
@@ -102,33 +105,6 @@ def pieces(text, lang):
 
 
 # ------------------------------------------------------------------------------------------- the lines
-# Lines nothing shows on screen, (Korean, English, Vietnamese) by clip name.
-VOICE_LINES = {
-    "logo_voice": ("한글 놀이", "Hangul Play", "Chơi chữ Hàn"),
-    # The trace scenes' reward after each letter.
-    "trace_reward_00": ("잘했어요!", "Well done!", "Giỏi lắm!"),
-    "trace_reward_01": ("참 잘했어요!", "Very good!", "Con giỏi quá!"),
-    "trace_reward_02": ("최고예요!", "You're the best!", "Tuyệt vời!"),
-    # Game 1's praise by score band: up to 300, 600, 1000, 2500, and two for more.
-    "game01_result_0": ("잘했어요!", "Well done!", "Giỏi lắm!"),
-    "game01_result_1": ("아주 잘했어요!", "Very well done!", "Con làm tốt lắm!"),
-    "game01_result_2": ("정말 멋져요!", "That was great!", "Thật tuyệt!"),
-    "game01_result_3": ("최고예요!", "You're the best!", "Tuyệt vời!"),
-    "game01_result_4": ("우와, 대단해요!", "Wow, amazing!", "Ồ, giỏi quá!"),
-    "game01_result_5": ("물고기가 배불러요. 최고예요!", "The fish is full. You're the best!",
-                        "Cá no rồi. Con giỏi nhất!"),
-    # Game 2's characters: cheers for a run of right answers and for the score, gentle words after a miss.
-    "B-49": ("잘했어!", "Well done!", "Giỏi lắm!"),
-    "B-57": ("멋져!", "Great!", "Tuyệt quá!"),
-    "B-53": ("대단해!", "Amazing!", "Giỏi quá!"),
-    "B-55": ("최고야!", "The best!", "Tuyệt vời!"),
-    "B-51": ("정말 최고야!", "Really the best!", "Thật là tuyệt vời!"),
-    "B-68": ("잘했어, 또 해 보자!", "Well done, let's play again!", "Giỏi lắm, mình chơi tiếp nhé!"),
-    "C-07": ("셋, 둘, 하나!", "Three, two, one!", "Ba, hai, một!"),
-    "C-32": ("이겼다!", "We won!", "Thắng rồi!"),
-    "C-33": ("앗, 뜨거!", "Oops, hot!", "Ối, nóng quá!"),
-    "C-37": ("괜찮아, 다시 해 보자!", "That's okay, let's try again!", "Không sao, mình thử lại nhé!"),
-}
 
 # Game 3's two monsters (their lines are tools/game03_monster_lines.py's): Mungchi the octopus (low)
 # and Pongpong the jellyfish (high); pitch by monster.
@@ -159,18 +135,19 @@ def menu_lines():
 
 
 def letter_lines():
-    import make_trace_content
-    out = [(SOUNDS / f"letter_{name}.wav", "ko", glyph) for glyph, name in make_trace_content.SOUND_NAMES.items()]
+    from trace_guidance import CUES, cue_clip
+    from trace_letters import SOUND_NAMES
+    out = [(SOUNDS / f"letter_{name}.wav", "ko", glyph) for glyph, name in SOUND_NAMES.items()]
     # The trace scenes' cues after a mistake, named by language as the stories' are.
-    for cue, lines in make_trace_content.CUES.items():
-        out += [(SOUNDS / f"{make_trace_content.cue_clip(cue, lang)}.wav", lang, text) for lang, text in zip(LANGS, lines)]
+    for cue, lines in CUES.items():
+        out += [(SOUNDS / f"{cue_clip(cue, lang)}.wav", lang, text) for lang, text in zip(LANGS, lines)]
     return out
 
 
 def scene_prompts():
     """The instructions, questions and prompts the scenes show, from their tables."""
-    import make_trace_content
-    out = trilingual("trace_instruction", make_trace_content.INSTRUCTION)
+    from trace_scenes import INSTRUCTION
+    out = trilingual("trace_instruction", INSTRUCTION)
     for base, name, rows, where in PROMPT_ROWS:
         for k, lines in zip(rows, rows_of(name, *rows)):
             out += trilingual(f"{base}_{k:02}", lines, where)
@@ -265,11 +242,10 @@ def pitch_of(path):
 class Voice:
     def __init__(self, tmp):
         self.tmp = Path(tmp)
-        self.count = 0
+        self.count = itertools.count(1)  # its next() is one step, so lines made side by side never share a file
 
     def fresh(self):
-        self.count += 1
-        return self.tmp / f"{self.count}.wav"
+        return self.tmp / f"{next(self.count)}.wav"
 
     def espeak(self, lang, text, pitch):
         raw, out = self.fresh(), self.fresh()
@@ -319,8 +295,8 @@ def stretched(src, out):
 
 
 def letter_file(glyph):
-    import make_trace_content
-    return make_trace_content.SOUND_NAMES[glyph]
+    from trace_letters import SOUND_NAMES
+    return SOUND_NAMES[glyph]
 
 
 # ------------------------------------------------------------------------------------------ the sounds
@@ -493,17 +469,25 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         make_effects(tmp)
         voice = Voice(tmp)
-        # The letters first: the other lines join them in.
-        for path, lang, text in lines:
+
+        def make(line):
+            path, lang, text = line
             try:
                 voice.line(lang, text, pitch_of(path), path)
             except subprocess.CalledProcessError as e:
                 sys.exit(f"make_voices: {path.name} ({lang} {text!r}): {' '.join(map(str, e.cmd[:2]))} failed")
             if seconds(path) > MAX_SECONDS:
                 too_long.append(f"{path.name} ({seconds(path):.1f} s): {text}")
+
+        # The letters first: the other lines join them in. Each line is its own espeak-ng and sox runs,
+        # so a few are made side by side.
+        letters = [line for line in lines if line[0].name.startswith("letter_")]
+        with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+            for batch in (letters, [line for line in lines if line not in letters]):
+                list(pool.map(make, batch))
     remove_unmade(lines)
     if too_long:
-        sys.exit("make_voices: lines to split:\n  " + "\n  ".join(too_long))
+        sys.exit("make_voices: lines to split:\n  " + "\n  ".join(sorted(too_long)))
 
 
 if __name__ == "__main__":

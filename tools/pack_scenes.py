@@ -4,6 +4,8 @@ the pack buttons held back until their pack is on the device, and the loader a p
 
 Positions are fractions of the canvas's reference size, so they follow it when it changes."""
 
+import scene_kit
+
 # Pack name -> the object template its scene places (the pack's root object).
 PACKS = {"Game_03": "Game_03", "Final_Consonant_00": "Final_Consonant_00"}
 DIMMED = [0.55, 0.55, 0.6, 1]
@@ -59,6 +61,22 @@ def add_menu_downloads(s, canvas, reference, game3_button, final_button):
 def add_network_detail(s, frame, font):
     """A line of small print under the network popup's message: the download's own error text."""
     s.text("netWorkError", frame, "", (0, -95), (360, 30), 11, font, colour=(0.45, 0.45, 0.5, 1), name="NetWorkError")
+
+
+def write_pack_scene(name):
+    """A pack's own scene (content/scenes/NAME.json): a camera, the loader that places the pack's root
+    object, and the loading overlay on a canvas of its own above the pack's, wide enough for 22:9."""
+    s = scene_kit.Scene()
+    s.add("camera", None, [{"type": "Camera", "orthographic": True, "orthographicSize": 5.4}], name="Main Camera",
+          tag="MainCamera", position=[0, 0, -10])
+    s.add("events", None, [{"type": "EventSystem"}], name="EventSystem")
+    add_scene_loader(s, name)
+    ref = scene_kit.REFERENCE
+    c = s.add("overlayCanvas", None, [{"type": "Canvas", "sortingOrder": 10},
+                                     {"type": "CanvasScaler", "referenceResolution": ref, "matchWidthOrHeight": 1},
+                                     {"type": "UiRect", "size": ref}], name="OverlayCanvas")
+    s.overlay(c, (1100, 450))
+    scene_kit.write_json(scene_kit.SPRITES.parent / "scenes" / f"{name}.json", s.objects)
 
 
 def add_scene_loader(s, name):

@@ -29,6 +29,9 @@ MATCH_HEIGHT = 1
 # An edge button's gap to the screen's edges, in box units: 2 mm on a 4:3 tablet at 160 dpi.
 SAFE = 12
 SPRITES = Path(__file__).resolve().parent.parent / "content" / "sprites"
+# The game's two fonts: Nanum for Hangul and Latin, DejaVu where Vietnamese tone marks are needed.
+FONT_HANGUL = "NanumSquareRoundB"
+FONT_VIETNAMESE = "DejaVuSans-Bold"
 
 
 def dumps(doc):
@@ -99,6 +102,14 @@ class Scene:
              components=(), **extra):
         return self.add(id, parent, [rect(pos, size), text_component(text, font_size, font, colour, min_size)]
                         + list(components), **extra)
+
+    def overlay(self, parent, size=REFERENCE):
+        """The loading overlay (tagged "Loading") every scene switch goes through; added last, it covers
+        everything. Its panel is a child of the object that carries LoadingCtrl, so hiding the panel never
+        stops the overlay's own wait."""
+        self.add("loading", parent, [{"type": "LoadingCtrl", "objsLoading": ["loadingPanel"], "viewTime_LoadingAni": 1}],
+                 name="Loading", tag="Loading")
+        self.image("loadingPanel", "loading", "loading_panel", size=size, name="LoadingPanel")
 
 
 # The smallest size a UI text may shrink to, in box units: 2.5 mm on a 4:3 tablet at 160 dpi (the

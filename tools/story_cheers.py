@@ -10,6 +10,7 @@ import math
 from pathlib import Path
 
 import scene_kit
+from anim_kit import animation
 
 ROOT = Path(__file__).resolve().parent.parent
 CLIPS = ROOT / "content" / "clips"
@@ -54,8 +55,7 @@ def copy_template(name, picture, clip_name, scale):
     s = scene_kit.Scene()
     s.add("root", None, [{"type": "SpriteRenderer", "sprite": picture, "color": [1, 1, 1, 0.8]},
                          {"type": "figure_shake"},
-                         {"type": "Animation", "clips": [{"name": "Play", "clip": clip_name}], "clip": "Play",
-                          "playAutomatically": True}],
+                         animation("Play", clip_name, playAutomatically=True)],
           name=name, scale=[scale, scale, 1])
     return s
 
@@ -131,12 +131,10 @@ def celebration(s, parent, dialog, letter, camera):
                                   {"type": "LookatCamera", "LookAtpos": camera}], name=f"Star_{i}")
     sprite(s, "cheer_spring", cheer, "linestory_firefly", (0, 2.9), z=-0.6, scale=0.7,
            components=[{"type": "figure_spring"},
-                       {"type": "Animation", "clips": [{"name": "Spring", "clip": "story_cheer_spring"}],
-                        "clip": "Spring", "playAutomatically": True}], name="Eff_Spring")
+                       animation("Spring", "story_cheer_spring", playAutomatically=True)], name="Eff_Spring")
     sprite(s, "cheer_text", cheer, "linestory_card_ieung", (x + 1.2, y + 2.2), z=-0.6, scale=0.6,
            components=[{"type": "figure_text"},
-                       {"type": "Animation", "clips": [{"name": "Rise", "clip": "story_cheer_text"}],
-                        "clip": "Rise", "playAutomatically": True}], name="Eff_Text")
+                       animation("Rise", "story_cheer_text", playAutomatically=True)], name="Eff_Text")
     clap = s.add("clap", cheer, [{"type": "ClapEffScript", "Clapset1": "clap_1", "Clapset2": "clap_2",
                                   "Clapset3": "clap_3", "Clapset4": "clap_4"}],
                  name="Eff_Clap", position=[x + 0.2, y + 1.8, -0.5])
@@ -232,8 +230,7 @@ def add_pond_life(s, root, boundary):
                  name="LittleFish", position=[2.5, -1.2, 0.5], scale=[0.2, 0.2, 1])
     when_shown(s, "little_fish_when", root, "dialog_0", fish, "BehaviorStart")
     extend(s, "camera", {"type": "ShakeCamera", "amp": 0.06, "freq": 8},
-           {"type": "Animation", "clips": [{"name": "Quake", "clip": "story_quake"}], "clip": "Quake",
-            "playAutomatically": False})
+           animation("Quake", "story_quake", playAutomatically=False))
     when_shown(s, "quake_when", root, "dialog_3", "camera", "Play")
     cloud = s.add("dust", root, [{"type": "DropBoxScript", "bigmotion": "dust_motion", "bigcloud": "dust_cloud"}],
                   name="Eff_DropBox", position=[0, -0.6, -0.5], active=False)
