@@ -16,13 +16,6 @@
 
 using engine::log;
 
-namespace {
-
-void setActive(const engine::Ref<engine::Object>& ref, bool active) {
-    if (engine::Object* o = ref.get()) o->setActive(active);
-}
-
-}  // namespace
 
 engine::Object* ColoringPainter::currentPen() const {
     const auto* pen = ListEntry(DrawPen, penType);
@@ -176,8 +169,8 @@ engine::Vec3 ColoringPainter::SetBrushPoint(bool isHitToBrush, engine::Vec3 posP
 }
 
 void ColoringPainter::ActivePaintingSound(bool isActive) {
-    setActive(paintingSound, isActive);
-    setActive(effectDrawPen, isActive);
+    engine::show(paintingSound, isActive);
+    engine::show(effectDrawPen, isActive);
 }
 
 // ---------------------------------------------------------------- states

@@ -44,8 +44,7 @@ std::string twoLines(const std::string& entry) {
 
 void ColoringTouchControl::onCreate() {
     P::LoadPrefsData("ColoringImageIndex");
-    engine::Object* camera = runtime().findWithTag("MainCamera");
-    auto* found = camera ? camera->get<ColoringPainter>() : nullptr;
+    auto* found = engine::Ref<engine::Object>(runtime().findWithTag("MainCamera")).component<ColoringPainter>();
     if (found) {
         log("ColoringTouchControl :: ColoringPainter connected..............");
         painter = engine::Ref<ColoringPainter>(found);
@@ -64,7 +63,10 @@ void ColoringTouchControl::onCreate() {
                 if (auto* image = button->get<engine::UiImage>()) image->color = p->paintColor[i + 1];
 }
 
-void ColoringTouchControl::FitToScreen() { ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get()); }
+void ColoringTouchControl::FitToScreen() {
+    // The menu normally measured the screen already; the scene opened on its own measures it here.
+    ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get());
+}
 
 int ColoringTouchControl::PictureIndex() const {
     const int index = P::coloringImageIndex;
@@ -86,8 +88,7 @@ void ColoringTouchControl::onEnable() {
 void ColoringTouchControl::onFirstFrame() {
     isRight = false;
     LocalTextSetting();
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) localize->ImageSetting();
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) localize->ImageSetting();
 }
 
 // ---------------------------------------------------------------- colours and pens
@@ -110,8 +111,7 @@ void ColoringTouchControl::SetColor(int index) {
 void ColoringTouchControl::SetPenSize(int index) {
     if (objPenSizes.empty()) return;
     auto look = [this](size_t button, size_t sprite) {
-        engine::Object* o = objPenSizes[button].get();
-        auto* image = o ? o->get<engine::UiImage>() : nullptr;
+        auto* image = objPenSizes[button].component<engine::UiImage>();
         if (image && sprite < spritePenSizes.size()) image->sprite = spritePenSizes[sprite];
     };
     for (size_t j = 0; j < objPenSizes.size(); ++j) look(j, 2 * j);
@@ -245,15 +245,13 @@ void ColoringTouchControl::IsTouchDown(bool isDown) {
 // ---------------------------------------------------------------- texts
 
 void ColoringTouchControl::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("ColoringTouchControl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
     const size_t names = nameImages.size();
-    localize->TextBend.assign(names + PopupTextObj.size(), std::string());
-    localize->TextSetting();
+    localize->ReadTexts(names + PopupTextObj.size());
     const bool korean = localize->language() == Language::Korean;
     for (size_t k = 0; k < names; ++k) nameImages[k] = localize->TextBend[k];
     if (engine::UiText* name = textPro_ImageName.get()) {
@@ -262,8 +260,7 @@ void ColoringTouchControl::LocalTextSetting() {
         if (!korean && localize->CurrentFont) name->font = localize->CurrentFont;
     }
     for (size_t d = 0; d < PopupTextObj.size(); ++d) {
-        engine::Object* o = PopupTextObj[d].get();
-        auto* text = o ? o->get<engine::UiText>() : nullptr;
+        auto* text = PopupTextObj[d].component<engine::UiText>();
         if (!text) continue;
         const std::string& entry = localize->TextBend[names + d];
         if (korean) {

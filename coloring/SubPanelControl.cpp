@@ -16,8 +16,7 @@ constexpr double kNoDelay = 0.5;
 }  // namespace
 
 void SubPanelControl::onCreate() {
-    engine::Object* holder = runtime().findWithTag("TouchUIControl");
-    auto* control = holder ? holder->get<ColoringTouchControl>() : nullptr;
+    auto* control = engine::Ref<engine::Object>(runtime().findWithTag("TouchUIControl")).component<ColoringTouchControl>();
     if (control) {
         log("SubPanelControl :: TouchUIControl connected..............");
         mainControl = engine::Ref<ColoringTouchControl>(control);

@@ -35,8 +35,7 @@ void DirectionMovingObject::takeStartingPoint() {
     if (!isMove) posOriginal = targetPosition();
     posMove = posOriginal;
     count = moveCount;
-    engine::Object* target = targetObject.get();
-    engine::UiRect* rect = target ? target->get<engine::UiRect>() : nullptr;
+    engine::UiRect* rect = targetObject.component<engine::UiRect>();
     const float extent = rect ? (axis() == 0 ? rect->width() : rect->height()) : 0;
     gapMove_LimitValue = extent * gapMove_LimitRate;
 }

@@ -7,7 +7,7 @@
 #include "engine/reflect/Registration.hpp"
 
 void DropBoxScript::onFirstFrame() {
-    if (engine::Object* o = bigmotion.get()) o->setActive(false);
+    engine::show(bigmotion, false);
 }
 
 void DropBoxScript::onFrame() {

@@ -30,7 +30,7 @@ void FlickeringObject::ActionEnd_Flickering() {
     isActive = false;
     waitTime = 0;
     for (auto& item : Item)
-        if (engine::Object* o = item.get()) o->setActive(true);
+        engine::show(item, true);
 }
 
 HANGUL_REGISTER(FlickeringObject) {

@@ -16,14 +16,4 @@ bool OneTouchControl::IsTouchDrag() { return input().pointerHeld(); }
 
 bool OneTouchControl::IsTouchUp() { return input().pointerReleasedThisFrame(); }
 
-HANGUL_REGISTER(OneTouchControl) {
-    using T = OneTouchControl;
-    type.field("screenPoint", &T::screenPoint)
-        .field("fingerId", &T::fingerId)
-        .field("angleValue", &T::angleValue)
-        .op("GetScreenPoint", &T::GetScreenPoint)
-        .op("IsTouchDown", &T::IsTouchDown)
-        .op("IsTouchDrag", &T::IsTouchDrag)
-        .op("IsTouchUp", &T::IsTouchUp)
-        .op("GetTouchCanceled", &T::GetTouchCanceled);
-}
+HANGUL_REGISTER(OneTouchControl) { OneTouchControl::RegisterReading(type); }

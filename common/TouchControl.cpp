@@ -37,14 +37,4 @@ bool TouchControl::IsTouchUp() {
     return t && t->phase == TouchPhase::Ended;
 }
 
-HANGUL_REGISTER(TouchControl) {
-    using T = TouchControl;
-    type.field("screenPoint", &T::screenPoint)
-        .field("fingerId", &T::fingerId)
-        .field("angleValue", &T::angleValue)
-        .op("GetScreenPoint", &T::GetScreenPoint)
-        .op("IsTouchDown", &T::IsTouchDown)
-        .op("IsTouchDrag", &T::IsTouchDrag)
-        .op("IsTouchUp", &T::IsTouchUp)
-        .op("GetTouchCanceled", &T::GetTouchCanceled);
-}
+HANGUL_REGISTER(TouchControl) { TouchControl::RegisterReading(type); }

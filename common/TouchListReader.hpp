@@ -47,6 +47,19 @@ public:
     static engine::Quat GetRotFromVectors(engine::Vec2 posStart, engine::Vec2 posEnd) {
         return touchlist::rotationFromVectors(posStart, posEnd, angleValue);
     }
+    // What both adapters show to scenes and scripts, under the same names: called from the owner's
+    // registration, where the owner is complete.
+    template <typename Builder>
+    static void RegisterReading(Builder& type) {
+        type.field("screenPoint", &Owner::screenPoint)
+            .field("fingerId", &Owner::fingerId)
+            .field("angleValue", &Owner::angleValue)
+            .op("GetScreenPoint", &Owner::GetScreenPoint)
+            .op("IsTouchDown", &Owner::IsTouchDown)
+            .op("IsTouchDrag", &Owner::IsTouchDrag)
+            .op("IsTouchUp", &Owner::IsTouchUp)
+            .op("GetTouchCanceled", &Owner::GetTouchCanceled);
+    }
     static void ResetStaticFields() {
         screenPoint = {0, 0, 0};
         fingerId = 0;

@@ -1,5 +1,6 @@
 #include "final_consonant/F_Consonant_Ctrl.hpp"
 
+#include "common/ShiningStars.hpp"
 #include "common/SimpleMath.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 
@@ -19,21 +19,12 @@ using engine::log;
 
 namespace {
 
-void setActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* p = o.get()) p->setActive(active);
-}
-
 void setScale(const engine::Ref<engine::Object>& o, float s) {
     if (engine::Object* p = o.get()) p->transform().localScale = {s, s, s};
 }
 
 void scaleTween(const engine::Ref<engine::Object>& o, float s, float seconds, engine::Ease ease = engine::Ease::OutQuad) {
     if (engine::Object* p = o.get()) engine::scaleTo(*p, {s, s, s}, seconds).ease(ease);
-}
-
-engine::UiImage* imageOf(const engine::Ref<engine::Object>& o) {
-    engine::Object* p = o.get();
-    return p ? p->get<engine::UiImage>() : nullptr;
 }
 
 }  // namespace
@@ -47,12 +38,8 @@ void F_Consonant_Ctrl::onCreate() {
     }
     // The scene's camera is the scene's own, outside the pack's object.
     if (!MCam) MCam = engine::Ref<engine::Camera>(engine::Camera::main());
-    if (MainTouchControl::screenRate == 0) {
-        const float rate = ScreenRatio::Rate(runtime().app(), 0);
-        log(std::to_string(rate));
-        MainTouchControl::screenRate = rate;
-    }
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
+    log(std::to_string(ScreenRatio::SceneRate(runtime().app())));
+    ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get());
 }
 
 int F_Consonant_Ctrl::ChosenSet() const {
@@ -64,11 +51,10 @@ int F_Consonant_Ctrl::ChosenSet() const {
 void F_Consonant_Ctrl::onFirstFrame() {
     if (!LetterSets.empty()) {
         const int set = ChosenSet();
-        for (size_t i = 0; i < LetterSets.size(); ++i) setActive(LetterSets[i], static_cast<int>(i) == set);
+        for (size_t i = 0; i < LetterSets.size(); ++i) engine::show(LetterSets[i], static_cast<int>(i) == set);
         log("F_Consonant_Ctrl :: set " + std::to_string(set));
     }
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr)
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>())
         localize->ImageSetting();
     else
         log("F_Consonant_Ctrl :: LocalizeCtrl is null........");
@@ -77,15 +63,7 @@ void F_Consonant_Ctrl::onFirstFrame() {
     isQuestion = true;
 }
 
-engine::Sequence F_Consonant_Ctrl::ShiningRoot() {
-    const int n = static_cast<int>(ShiningStar.size());
-    const std::optional<std::vector<int>> order = SimpleMath::SetRandomValue(0, n, n);
-    if (!order) co_return;
-    for (int i : *order) {
-        setActive(ShiningStar[i], true);
-        co_await wait(0.3);
-    }
-}
+engine::Sequence F_Consonant_Ctrl::ShiningRoot() { return ShiningStars::LightInTurn(ShiningStar); }
 
 // ---------------------------------------------------------------- idle invitation
 
@@ -104,7 +82,7 @@ engine::Sequence F_Consonant_Ctrl::BottomTouchIdle() {
         // Only the chosen set's letters are there to invite a tap.
         if (!letter || !letter->activeInHierarchy()) continue;
         scaleTween(letter, 3, 0.3f);
-        Effect(0, "event_bubblecrash_001");
+        Effect(EffectChannel::Burst, "event_bubblecrash_001");
         co_await wait(0.3);
         scaleTween(letter, kRestScale, 0.3f);
         co_await wait(0.3);
@@ -134,10 +112,10 @@ void F_Consonant_Ctrl::TextClick(int num) {
     log("Click");
 
     ran = SimpleMath::SetRandomOtherValue(0, static_cast<int>(lists.words->size()), -1);
-    if (auto* word = imageOf(AnswerSpriteObj)) word->sprite = (*lists.words)[ran];
+    if (auto* word = AnswerSpriteObj.component<engine::UiImage>()) word->sprite = (*lists.words)[ran];
     if (engine::Object* o = AnswerSound.get())
         if (auto* source = o->get<engine::AudioSource>()) source->clip = (*lists.voices)[ran];
-    if (auto* card = imageOf(AnswerCardImage)) card->sprite = (*lists.cards)[ran];
+    if (auto* card = AnswerCardImage.component<engine::UiImage>()) card->sprite = (*lists.cards)[ran];
 
     SetLetterLook(num, 1);
     if (num >= 0 && num < static_cast<int>(BottomTextObj.size())) scaleTween(BottomTextObj[num], 3, 0.2f);
@@ -146,25 +124,24 @@ void F_Consonant_Ctrl::TextClick(int num) {
 
 engine::Sequence F_Consonant_Ctrl::AnswerEvent(int num) {
     auto playAnswer = [this] {
-        if (engine::Object* o = AnswerSound.get())
-            if (auto* source = o->get<engine::AudioSource>()) source->Play();
+        if (auto* source = AnswerSound.component<engine::AudioSource>()) source->Play();
     };
-    setActive(SelectParticle, true);
-    Effect(0, "Bomb");
+    engine::show(SelectParticle, true);
+    Effect(EffectChannel::Burst, "Bomb");
     co_await wait(0.5);
 
     scaleTween(AnswerSpriteObj, 1, 0.5f);
-    setActive(StarObj, false);
+    engine::show(StarObj, false);
     if (engine::Object* star = StarObj.get()) engine::stopTweens(*star);
     co_await wait(0.5);
 
-    setActive(SelectParticle, false);
+    engine::show(SelectParticle, false);
     setScale(StarObj, 0);
     playAnswer();
     co_await wait(1.5);
     co_await wait(0.5);
 
-    Effect(1, "ui_touchinduce_002");
+    Effect(EffectChannel::Card, "ui_touchinduce_002");
     if (engine::Object* card = AnswerCardImage.get()) engine::fillTo(*card, 1, 0.5f).ease(engine::Ease::OutQuad);
     co_await wait(0.5);
 
@@ -173,10 +150,10 @@ engine::Sequence F_Consonant_Ctrl::AnswerEvent(int num) {
     co_await wait(1.5);
 
     scaleTween(AnswerCardImage, 0, 0.35f);
-    Effect(1, "event_obj_decresc");
+    Effect(EffectChannel::Card, "event_obj_decresc");
     co_await wait(0.35);
 
-    setActive(StarObj, true);
+    engine::show(StarObj, true);
     scaleTween(StarObj, 1, 0.5f, engine::Ease::OutBack);
     if (num >= 0 && num < static_cast<int>(BottomTextObj.size())) scaleTween(BottomTextObj[num], kRestScale, 0.2f);
     SetLetterLook(num, 0);
@@ -188,18 +165,17 @@ engine::Sequence F_Consonant_Ctrl::AnswerEvent(int num) {
 void F_Consonant_Ctrl::SettingInit() {
     OnTouch = false;
     setScale(AnswerCardImage, 1);
-    if (auto* card = imageOf(AnswerCardImage)) card->fillAmount = 0;
+    if (auto* card = AnswerCardImage.component<engine::UiImage>()) card->fillAmount = 0;
     isQuestion = true;
 }
 
 void F_Consonant_Ctrl::SetLetterLook(int num, int look) {
     if (num < 0 || num >= static_cast<int>(BottomTextObj.size()) || look >= static_cast<int>(TextMaterial.size())) return;
-    engine::Object* o = BottomTextObj[num].get();
-    if (auto* text = o ? o->get<engine::UiText>() : nullptr) text->color = TextMaterial[look];
+    if (auto* text = BottomTextObj[num].component<engine::UiText>()) text->color = TextMaterial[look];
 }
 
-void F_Consonant_Ctrl::Effect(size_t channel, const char* clip) {
-    if (Game03_SoundCtrl* sound = SoundCtrl.get()) sound->EffectPlay(sound->Channel(channel), clip);
+void F_Consonant_Ctrl::Effect(EffectChannel channel, const char* clip) {
+    if (Game03_SoundCtrl* sound = SoundCtrl.get()) sound->EffectPlay(sound->Channel(static_cast<size_t>(channel)), clip);
 }
 
 // ---------------------------------------------------------------- leaving
@@ -210,7 +186,7 @@ bool F_Consonant_Ctrl::Leave(const char* op, const char* delayed) {
         return false;
     }
     OnTouch = true;
-    Effect(2, "ui_GameFeedback01");
+    Effect(EffectChannel::Button, "ui_GameFeedback01");
     invoke(delayed, 0.5);
     return true;
 }

@@ -62,8 +62,15 @@ public:
     // saved "Final_Consonant"), within LetterSets.
     int ChosenSet() const;
 
+    // The board's effect sounds, each on its own channel of SoundCtrl so one never cuts another off.
+    enum class EffectChannel : size_t {
+        Burst = 0,   // the letters' bubbles and the answer's bomb
+        Card = 1,    // the word card filling in and shrinking away
+        Button = 2,  // the back and home buttons
+    };
+
 private:
-    void Effect(size_t channel, const char* clip);
+    void Effect(EffectChannel channel, const char* clip);
     void SetLetterLook(int num, int look);
     bool Leave(const char* op, const char* delayed);
 };

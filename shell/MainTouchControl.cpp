@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/SimpleMath.hpp"
+#include "common/ShiningStars.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -429,15 +429,7 @@ void MainTouchControl::ShowNetworkError(const std::string& reason) {
 
 // ---------------------------------------------------------------- stars
 
-engine::Sequence MainTouchControl::ShiningRoot() {
-    const int n = static_cast<int>(ShiningStar.size());
-    const std::optional<std::vector<int>> order = SimpleMath::SetRandomValue(0, n, n);
-    if (!order) co_return;
-    for (int i : *order) {
-        engine::show(ShiningStar[i], true);
-        co_await wait(0.3);
-    }
-}
+engine::Sequence MainTouchControl::ShiningRoot() { return ShiningStars::LightInTurn(ShiningStar); }
 
 // ---------------------------------------------------------------- localisation
 

@@ -20,7 +20,7 @@ LineMoveController_008_c2_game::LineMoveController_008_c2_game() {
 
 void LineMoveController_008_c2_game::onFirstFrame() {
     for (auto& o : MoveObjects)
-        if (engine::Object* obj = o.get()) obj->setActive(false);
+        engine::show(o, false);
     moveObject_Count = 0;
     cycleCount = 0;
     isCreateObject = true;
@@ -100,7 +100,7 @@ engine::Sequence LineMoveController_008_c2_game::ShowBrushObject(int index) {
         engine::log("LineMoveController_008_c2_game :: MoveEndBrush - no object " + std::to_string(index));
         co_return;
     }
-    if (engine::Object* o = MoveObjects[static_cast<size_t>(index)].get()) o->setActive(true);
+    engine::show(MoveObjects[static_cast<size_t>(index)], true);
     moveObject_Count += 1;
 }
 

@@ -28,8 +28,7 @@ void LineMoveCue::onLateFrame() {
 // The story's stage widens its canvas to the picture's 800 x 450 box on narrower screens; the camera
 // widens with it, so the world (50 canvas units a unit) and the words stay where they were drawn.
 void LineMoveCue::FitCamera() {
-    engine::Object* cam = storyCamera.get();
-    auto* camera = cam ? cam->get<engine::Camera>() : nullptr;
+    auto* camera = storyCamera.component<engine::Camera>();
     const engine::Application& app = runtime().app();
     if (!camera || app.screenWidth <= 0 || app.screenHeight <= 0) return;
     constexpr float kBoxWidth = 800, kBoxHeight = 450, kCanvasUnitsPerUnit = 50;
@@ -39,13 +38,12 @@ void LineMoveCue::FitCamera() {
 }
 
 LineMoveStory* LineMoveCue::Controller() const {
-    engine::Object* o = controller.get();
-    return o ? o->get<LineMoveStory>() : nullptr;
+    return controller.component<LineMoveStory>();
 }
 
 void LineMoveCue::onFirstFrame() {
     for (auto& a : answers)
-        if (engine::Object* o = a.get()) o->setActive(false);
+        engine::show(a, false);
     idleTime = 0;
     isAsking = isAnswered = isAutoHint = false;
     startSequence("PlayStory", PlayStory());
@@ -66,7 +64,7 @@ void LineMoveCue::Ask() {
     }
     story->ActiveDialog(S::Question01);
     for (auto& a : answers)
-        if (engine::Object* o = a.get()) o->setActive(true);
+        engine::show(a, true);
     story->startSequence("ActiveEffHand_Touch", story->ActiveEffHand_Touch(0.5f));
     isAsking = true;
     idleTime = 0;
@@ -86,8 +84,7 @@ void LineMoveCue::onFrame() {
 }
 
 int LineMoveCue::TouchedAnswer() {
-    engine::Object* cam = storyCamera.get();
-    const auto* camera = cam ? cam->get<engine::Camera>() : nullptr;
+    const auto* camera = storyCamera.component<engine::Camera>();
     if (!camera || !TouchControl::IsTouchDown() || runtime().time().timeScale == 0) return -1;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(camera->screenPointToRay(TouchControl::GetScreenPoint()),
@@ -116,7 +113,7 @@ void LineMoveCue::Answer(int index) {
     }
     // The touched card says its letter's name; the reply waits for it.
     float said = 0;
-    if (auto* name = picked ? picked->get<engine::AudioSource>() : nullptr; name && name->clip) {
+    if (auto* name = answers[static_cast<size_t>(index)].component<engine::AudioSource>(); name && name->clip) {
         name->PlayOneShot();
         said = static_cast<float>(name->clip->length) + kAfterName;
     }

@@ -56,7 +56,7 @@ engine::Sequence LineMoveStory::ActiveWaitingDialog(SCENE_TYPE type, float delay
 engine::Sequence LineMoveStory::ActiveEffHand_Touch(float delay) {
     co_await wait(delay);
     engine::log("EffHandTouch Enable");
-    if (engine::Object* hand = EffHandTouch.get()) hand->setActive(true);
+    engine::show(EffHandTouch, true);
 }
 
 void LineMoveStory::DeActiveEffHand_Touch() {
@@ -117,7 +117,7 @@ bool LineMoveStory::ShowNextInTurn(const std::vector<engine::Ref<engine::Object>
     if (moveObject_Count < static_cast<int>(shown.size())) {
         createTime -= static_cast<float>(runtime().time().deltaTime);
         if (createTime > kTimeSlack) return false;
-        if (engine::Object* o = shown[static_cast<size_t>(moveObject_Count)].get()) o->setActive(true);
+        engine::show(shown[static_cast<size_t>(moveObject_Count)], true);
         moveObject_Count += 1;
         createTime = moveObject_CreateTime;
     }
@@ -127,7 +127,7 @@ bool LineMoveStory::ShowNextInTurn(const std::vector<engine::Ref<engine::Object>
 }
 
 PathMover* LineMoveStory::MoverOf(engine::Object* o) {
-    return o ? o->get<PathMover>() : nullptr;
+    return engine::Ref<engine::Object>(o).component<PathMover>();
 }
 
 HANGUL_REGISTER(LineMoveStory) {

@@ -10,7 +10,7 @@
 
 void MoveToItems::onFirstFrame() {
     for (auto& item : Items)
-        if (engine::Object* o = item.get()) o->setActive(false);
+        engine::show(item, false);
 }
 
 void MoveToItems::ActionStartMove() {

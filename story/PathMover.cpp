@@ -75,8 +75,7 @@ engine::Bounds PathMover::colliderBounds() const {
 
 bool PathMover::insideBoundary(const engine::Ref<engine::Object>& boundary, const engine::Vec3& point,
                                int turnAxis) {
-    engine::Object* area = boundary.get();
-    const auto* renderer = area ? area->get<engine::Renderer>() : nullptr;
+    const auto* renderer = boundary.component<engine::Renderer>();
     if (!renderer) return false;
     const engine::Bounds b = renderer->bounds();
     const engine::Vec3 lo = b.min(), hi = b.max();

@@ -13,7 +13,7 @@ void StoryOffer::onCreate() {
 
 void StoryOffer::onFirstFrame() {
     offerIndex = -1;
-    if (engine::Object* button = btnStory.get()) button->setActive(false);
+    engine::show(btnStory, false);
 }
 
 int StoryOffer::EntryOf(int letterIndex) const {
@@ -38,7 +38,7 @@ void StoryOffer::Offer(int entry) {
     if (engine::UiText* label = txtStoryLetter.get())
         if (static_cast<size_t>(entry) < letterNames.size())
             label->text = letterNames[static_cast<size_t>(entry)];
-    if (engine::Object* button = btnStory.get()) button->setActive(true);
+    engine::show(btnStory, true);
 }
 
 void StoryOffer::OnStoryButton() {
@@ -70,7 +70,7 @@ void StoryOffer::PlaceStory(int entry) {
     }
     objStory = story->ref();
     offerIndex = -1;
-    if (engine::Object* button = btnStory.get()) button->setActive(false);
+    engine::show(btnStory, false);
     log("StoryOffer :: PlaceStory entry=" + std::to_string(entry) + " story=" + story->name());
 }
 

@@ -73,15 +73,12 @@ void PaintDirector::onDisable() { cover_.Show(); }
 
 // Every frame, as the window may change its shape at any time.
 void PaintDirector::onLateFrame() {
-    engine::Object* p = painter.get();
-    engine::Object* c = canvas.get();
-    SceneCover::Fit(runtime().app(), p ? p->get<engine::Camera>() : nullptr, c ? c->get<engine::CanvasScaler>() : nullptr,
-                    stageWidth);
+    SceneCover::Fit(runtime().app(), painter.component<engine::Camera>(), canvas.component<engine::CanvasScaler>(), stageWidth);
 }
 
 void PaintDirector::onFirstFrame() {
     ShowText(titles);
-    if (engine::Object* ending = objEnding.get()) ending->setActive(false);
+    engine::show(objEnding, false);
     startSequence("Play", Play());
 }
 
@@ -144,7 +141,7 @@ engine::Sequence PaintDirector::Play() {
     stepIndex = -1;
     coverage = CountCoverage();
     ShowText(endings);
-    if (engine::Object* ending = objEnding.get()) ending->setActive(true);
+    engine::show(objEnding, true);
     Say(sndEnding);
     log("PaintDirector :: ending coverage=" + std::to_string(static_cast<int>(coverage * 100)) + "%");
     const bool kept = KeepPainting();
@@ -212,8 +209,7 @@ void PaintDirector::PlaceOnStroke(int pen, int stroke, float distance) {
 }
 
 float PaintDirector::CountCoverage() {
-    engine::Object* holder = painter.get();
-    LetterPainter* painting = holder ? holder->get<LetterPainter>() : nullptr;
+    LetterPainter* painting = painter.component<LetterPainter>();
     const engine::Texture* used = painting ? painting->baseTexture_Tex_Used.get() : nullptr;
     const engine::Texture* mask = letterMask.get();
     if (!used || !mask || !used->hasPixels() || !mask->hasPixels()) return 0;

@@ -15,7 +15,7 @@ void PaintOffer::onCreate() {
 
 void PaintOffer::onFirstFrame() {
     offerIndex = -1;
-    if (engine::Object* button = btnPaint.get()) button->setActive(false);
+    engine::show(btnPaint, false);
 }
 
 void PaintOffer::onFrame() {
@@ -32,7 +32,7 @@ void PaintOffer::Offer(int entry) {
     log("PaintOffer :: painting offered for letter " + std::to_string(paintLetters[static_cast<size_t>(entry)]));
     if (engine::UiText* label = txtPaintLetter.get())
         if (static_cast<size_t>(entry) < letterNames.size()) label->text = letterNames[static_cast<size_t>(entry)];
-    if (engine::Object* button = btnPaint.get()) button->setActive(true);
+    engine::show(btnPaint, true);
 }
 
 void PaintOffer::OnPaintButton() {
@@ -58,7 +58,7 @@ void PaintOffer::OnLetterPaint(int entry) {
     }
     objPaint = painting->ref();
     offerIndex = -1;
-    if (engine::Object* button = btnPaint.get()) button->setActive(false);
+    engine::show(btnPaint, false);
     log("PaintOffer :: painting entry=" + std::to_string(entry) + " " + painting->name());
 }
 

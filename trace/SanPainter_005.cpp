@@ -10,10 +10,6 @@ void SanPainter_005::onFirstFrame() {
     CreatePaintPanel();
 }
 
-void SanPainter_005::CreatePaintPanel() {
-    makeWorkingTexture(baseTexture_Tex);
-}
-
 void SanPainter_005::startStroke(const engine::Vec3& finger) {
     currentMousePosition = lastMousePosition = finger;
     LetterPainter::startStroke(finger);
@@ -40,14 +36,8 @@ bool SanPainter_005::DetectPaintableTex() {
 
 HANGUL_REGISTER(SanPainter_005) {
     using T = SanPainter_005;
-    type.base<LetterPainter>()
-        .field("objectToBePainted", &T::objectToBePainted)
-        .field("baseTexture_Tex", &T::baseTexture_Tex)
-        .field("brushTexture", &T::brushTexture)
-        .field("GuidePen", &T::GuidePen)
-        .field("colour", &T::colour)
+    type.base<OnePenPainter>()
         .field("currentMousePosition", &T::currentMousePosition)
-        .field("lastMousePosition", &T::lastMousePosition)
-        .op("CreatePaintPanel", &T::CreatePaintPanel);
+        .field("lastMousePosition", &T::lastMousePosition);
     LetterPainter::RegisterFinger(type);
 }

@@ -9,10 +9,6 @@ void SanPainter_008::onFirstFrame() {
     CreatePaintPanel();
 }
 
-void SanPainter_008::CreatePaintPanel() {
-    makeWorkingTexture(baseTexture_Tex);
-}
-
 void SanPainter_008::SetPainterStart() {
     brushOpacity = 0.9f;
     paintable = true;
@@ -85,14 +81,9 @@ engine::Vec3 SanPainter_008::tipOfPen(const engine::Vec3& pen) const {
 
 HANGUL_REGISTER(SanPainter_008) {
     using T = SanPainter_008;
-    type.base<LetterPainter>()
-        .field("objectToBePainted", &T::objectToBePainted)
-        .field("baseTexture_Tex", &T::baseTexture_Tex)
-        .field("brushTexture", &T::brushTexture)
-        .field("GuidePen", &T::GuidePen)
+    type.base<OneSurfacePainter>()
         .field("colour", &T::colour)
         .field("colorIndex", &T::colorIndex)
-        .op("CreatePaintPanel", &T::CreatePaintPanel)
         .op("SetPainterStart", &T::SetPainterStart)
         .op("SetPainterEnd", &T::SetPainterEnd)
         .op("SetGuideStart", &T::SetGuideStart)

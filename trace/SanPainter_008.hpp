@@ -6,26 +6,18 @@
 // the pen's ray paints on whatever it hits.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
 #include "engine/math/Math.hpp"
-#include "engine/render/Texture.hpp"
-#include "trace/LetterPainter.hpp"
+#include "trace/OneSurfacePainter.hpp"
 
-class SanPainter_008 : public LetterPainter {
+class SanPainter_008 : public OneSurfacePainter {
   public:
-    engine::Ref<engine::Object> objectToBePainted;
-    std::shared_ptr<engine::Texture> baseTexture_Tex;
-    std::shared_ptr<engine::Texture> brushTexture;
-    engine::Ref<engine::Object> GuidePen;
     std::vector<engine::Color> colour;
     std::int32_t colorIndex = 0;
 
     void onFirstFrame() override;
 
-    void CreatePaintPanel();
     void SetPainterStart();
     void SetPainterEnd();
     void SetGuideStart(bool isChangeColor);
@@ -37,13 +29,9 @@ class SanPainter_008 : public LetterPainter {
     engine::Vec3 SetBrushPoint(bool isHitToBrush, engine::Vec3 posPen);
 
   protected:
-    engine::Object* currentPanel() const override { return objectToBePainted.get(); }
-    engine::Object* currentPen() const override { return GuidePen.get(); }
-    std::shared_ptr<engine::Texture> currentBrush() const override { return brushTexture; }
     const engine::Color* currentColour() const override;
     engine::Vec3 penForPoint(const engine::Vec3& point) const override;
     engine::Vec3 tipOfPen(const engine::Vec3& pen) const override;
-    bool penRayAcceptsAnyObject() const override { return true; }
     bool logsFingerDown() const override { return false; }
     void strokeEnded() override { ChangeColor(); }
 

@@ -2,24 +2,10 @@
 
 #include "engine/reflect/Registration.hpp"
 
-void SanPainter_023::AcitveGuidePen(bool isDrawing, bool isActive) {
-    poseCurrentPen(isDrawing ? GuidePen_DrawAngle : GuidePen_BasicAngle, isActive);
+SanPainter_023::SanPainter_023() {
+    GuidePen_GapPosition = {0, 0, -0.046f};
+    GuidePen_BasicAngle = {0, 180, 0};
+    GuidePen_DrawAngle = {-45, 180, 0};
 }
 
-void SanPainter_023::SetGuideEnd() {
-    endGuide(false, false);
-}
-
-void SanPainter_023::SetHintEnd() {
-    endHint(false);
-}
-
-HANGUL_REGISTER(SanPainter_023) {
-    using T = SanPainter_023;
-    type.base<GuidedPainter>()
-        .field("GuidePen_GapPosition", &T::GuidePen_GapPosition)
-        .field("GuidePen_BasicAngle", &T::GuidePen_BasicAngle)
-        .field("GuidePen_DrawAngle", &T::GuidePen_DrawAngle)
-        .op("SetGuideEnd", &T::SetGuideEnd)
-        .op("SetHintEnd", &T::SetHintEnd);
-}
+HANGUL_REGISTER(SanPainter_023) { type.base<SanPainter_031>(); }

@@ -2,10 +2,6 @@
 
 #include "engine/reflect/Registration.hpp"
 
-void SanPainter_031::AcitveGuidePen(bool isDrawing, bool isActive) {
-    poseCurrentPen(isDrawing ? GuidePen_DrawAngle : GuidePen_BasicAngle, isActive);
-}
-
 void SanPainter_031::SetGuideEnd() {
     endGuide(false, false);
 }
@@ -16,10 +12,7 @@ void SanPainter_031::SetHintEnd() {
 
 HANGUL_REGISTER(SanPainter_031) {
     using T = SanPainter_031;
-    type.base<GuidedPainter>()
-        .field("GuidePen_GapPosition", &T::GuidePen_GapPosition)
-        .field("GuidePen_BasicAngle", &T::GuidePen_BasicAngle)
-        .field("GuidePen_DrawAngle", &T::GuidePen_DrawAngle)
+    type.base<AngledPenPainter>()
         .op("SetGuideEnd", &T::SetGuideEnd)
         .op("SetHintEnd", &T::SetHintEnd);
 }

@@ -76,7 +76,7 @@ void StrokeGuide::PlaceArrow(float distance) {
 
 void StrokeGuide::HideArrow() {
     stopSequence("RunArrow");
-    if (engine::Object* arrow = objArrow.get()) arrow->setActive(false);
+    engine::show(objArrow, false);
 }
 
 engine::Sequence StrokeGuide::RunArrow(double seconds) {

@@ -14,7 +14,8 @@ void TouchUIObject::Attach() {
     if (!mainControl) {
         engine::Object* o = &object();
         for (int i = 0; i < kLevelsToControl && o; ++i) o = o->parent();
-        if (auto* control = o ? o->get<TouchUI_MainControl>() : nullptr) mainControl = engine::Ref<TouchUI_MainControl>(control);
+        if (auto* control = engine::Ref<engine::Object>(o).component<TouchUI_MainControl>())
+            mainControl = engine::Ref<TouchUI_MainControl>(control);
     }
     // The letter opens a stroke's points to the finger only when that stroke is presented.
     if (auto* image = object().get<engine::UiImage>()) image->raycastTarget = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Language.hpp"
 #include "engine/anim/ClipPlayer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -55,13 +56,11 @@ bool within(const engine::Object* o, const engine::Object* ancestor) {
 }
 
 engine::AudioSource* soundOf(engine::Object* holder, const std::string& child) {
-    engine::Object* o = holder ? holder->findChild(child) : nullptr;
-    return o ? o->get<engine::AudioSource>() : nullptr;
+    return engine::Ref<engine::Object>(holder ? holder->findChild(child) : nullptr).component<engine::AudioSource>();
 }
 
 ChangeSprite* blinkerOf(const engine::Ref<engine::Object>& area) {
-    engine::Object* o = area.get();
-    return o ? o->get<ChangeSprite>() : nullptr;
+    return area.component<ChangeSprite>();
 }
 
 void playOnce(const engine::Ref<engine::AudioSource>& source) {
@@ -93,13 +92,13 @@ void TouchUI_MainControl::onCreate() {
             }
     }
     for (size_t i = 1; i < pointTarget.size(); ++i)
-        if (engine::Object* o = pointTarget[i].get()) o->setActive(false);
+        engine::show(pointTarget[i], false);
 
     engine::Object* storage = runtime().findWithTag("SoundStorage");
     sndTouchAni.assign(kMaxPoints + 1, nullptr);
-    sndTouchAni[0] = engine::Ref<engine::AudioSource>(soundOf(storage, "Basic"));
-    for (int k = 1; k <= kMaxPoints; ++k)
-        sndTouchAni[k] = engine::Ref<engine::AudioSource>(soundOf(storage, fmt::format("Active_{:02}", k - 1)));
+    sndTouchAni[TouchBasic] = engine::Ref<engine::AudioSource>(soundOf(storage, "Basic"));
+    for (int k = 0; k < kMaxPoints; ++k)
+        sndTouchAni[TouchActiveFirst + k] = engine::Ref<engine::AudioSource>(soundOf(storage, fmt::format("Active_{:02}", k)));
     sndCompleteOne = engine::Ref<engine::AudioSource>(soundOf(storage, "CompleteOne"));
     sndCompleteAll = engine::Ref<engine::AudioSource>(soundOf(storage, "CompleteAll"));
     sndSpeech = engine::Ref<engine::AudioSource>(object().get<engine::AudioSource>());
@@ -174,8 +173,7 @@ void TouchUI_MainControl::SetInitImage() {
 
 StrokeGuide* TouchUI_MainControl::GuideOf(int stroke) const {
     if (stroke < 0 || stroke >= static_cast<int>(pointTarget.size())) return nullptr;
-    engine::Object* o = pointTarget[stroke].get();
-    StrokeGuide* guide = o ? o->get<StrokeGuide>() : nullptr;
+    StrokeGuide* guide = pointTarget[stroke].component<StrokeGuide>();
     return guide && guide->path.size() >= 2 ? guide : nullptr;
 }
 
@@ -218,7 +216,8 @@ void TouchUI_MainControl::GuideCue(GUIDE_CUE cue) {
     lastCueTime_ = now;
     log(fmt::format("TouchUI_MainControl :: GuideCue - {}", kCueNames[k]));
     const int language = PlayerPrefsDataControl::LanguageNum;
-    const int l = language >= 0 && language < kLanguageCount ? language : 1;
+    // An unknown language number hears the English cue.
+    const int l = language >= 0 && language < kLanguageCount ? language : numberOf(Language::English);
     if (static_cast<size_t>(k * kLanguageCount + l) < sndCue.size()) playOnce(sndCue[k * kLanguageCount + l]);
 }
 
@@ -227,7 +226,7 @@ void TouchUI_MainControl::ChangeTouchAni(int index, bool isTouch) {
     engine::Object* point = Point(index);
     if (!furthest || !furthest->compareTag(kPointTag) || !point) return;
     Light(*point, isTouch ? kReached : kWaiting);
-    PlayTouchSound(isTouch ? dragIndex + 1 : 0);
+    PlayTouchSound(isTouch ? TouchActiveFirst + dragIndex : TouchBasic);
     playClip(*point);
 }
 
@@ -319,7 +318,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
         engine::Object* point = Point(j);
         if (!point || !point->compareTag(kPointTag)) return false;
         if (lit) Light(*point, kReached);
-        PlayTouchSound(j + 1);
+        PlayTouchSound(TouchActiveFirst + j);
         playClip(*point);
         return true;
     };
@@ -373,7 +372,7 @@ engine::Sequence TouchUI_MainControl::StartGuideAni() {
     }
     co_await wait(kBlinkPause);
     // The child writes on a clean page.
-    if (engine::Object* page = objInk.get()) page->setActive(false);
+    engine::show(objInk, false);
     HideGuides();
     startSequence("StartTouchAni", StartTouchAni(0));
 }
@@ -388,7 +387,7 @@ engine::Sequence TouchUI_MainControl::StartTouchAni(int index) {
         engine::Object* point = Point(i);
         if (point && point->compareTag(kPointTag)) {
             Light(*point, kWaiting);
-            PlayTouchSound(0);
+            PlayTouchSound(TouchBasic);
             playClip(*point);
             co_await wait(touchAniTime);
         } else {

@@ -60,6 +60,8 @@ public:
     float guideWaitTime = 1;
     float guideAniTime = 0.2f;
     engine::Ref<engine::AudioSource> sndSpeech;
+    // sndTouchAni's clips: the plain touch, then point k's own "Active_kk" at ActiveFirst + k.
+    enum TouchSound : int { TouchBasic = 0, TouchActiveFirst = 1 };
     std::vector<engine::Ref<engine::AudioSource>> sndTouchAni;
     engine::Ref<engine::AudioSource> sndCompleteOne;
     engine::Ref<engine::AudioSource> sndCompleteAll;

@@ -13,7 +13,6 @@
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "shell/MainLocalizeControl.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "trace/TouchUI_MainControl.hpp"
@@ -57,8 +56,7 @@ void TraceButtonControl::onCreate() {
 
 void TraceButtonControl::FitToScreen() {
     // The menu normally measured the screen already; a trace scene opened on its own measures it here.
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    const float rate = MainTouchControl::screenRate;
+    const float rate = ScreenRatio::SceneRate(runtime().app());
     log(fmt::format("{}", rate));
     ScreenRatio::Fit(rate, MCam.get(), CanvasScale.get());
 }
@@ -67,10 +65,9 @@ void TraceButtonControl::onFirstFrame() {
     isTouchButton = true;
     isGoMain = false;
     if (!isTest) OnTouch(saveTraceNumber);
-    engine::Object* holder = LocalizeCtrl.get();
-    if (auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr) {
-        if (localize->LanguageNumber == 2) TMPosition = Vit_TMPosition;
-        if (localize->LanguageNumber == 1) TMPosition = En_TMPosition;
+    if (auto* localize = LocalizeCtrl.component<MainLocalizeControl>()) {
+        if (localize->language() == Language::Vietnamese) TMPosition = Vit_TMPosition;
+        if (localize->language() == Language::English) TMPosition = En_TMPosition;
     }
     LocalTextSetting();
 }
@@ -220,26 +217,20 @@ void TraceButtonControl::OnGuide() {
 // ---------------------------------------------------------------- localisation
 
 void TraceButtonControl::LocalTextSetting() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) {
         log("TraceButtonControl :: LocalTextSetting - LocalizeCtrl is null........");
         return;
     }
-    localize->TextBend.assign(TMtext.size(), std::string());
-    localize->TextSetting();
-    const int language = localize->LanguageNumber;
-    if (language != 1 && language != 2) return;  // the scene's own texts are Korean
-    const int size = language == 1 ? 45 : 55;
-    for (size_t i = 0; i < TMtext.size(); ++i) {
-        engine::Object* label = TMtext[i].get();
-        auto* text = label ? label->get<engine::UiText>() : nullptr;
-        if (!text) continue;
-        if (i < TMPosition.size()) engine::place(*label, TMPosition[i]);
-        text->font = localize->CurrentFont;
-        text->text = localize->TextBend[i];
-        if (i != 2) text->fontSize = size;
+    const Language language = localize->language();
+    if (language == Language::Korean) {
+        localize->ReadTexts(TMtext.size());
+        return;  // the scene's own texts are Korean
     }
+    const int size = language == Language::English ? 45 : 55;
+    const std::vector<engine::UiText*> texts = localize->FillTexts(TMtext, TMPosition);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] && i != 2) texts[i]->fontSize = size;
 }
 
 HANGUL_REGISTER(TraceButtonControl) {

@@ -11,13 +11,11 @@ void TraceTitleSizeControl::onCreate() {
 }
 
 void TraceTitleSizeControl::onFirstFrame() {
-    engine::Object* holder = LocalizeCtrl.get();
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = LocalizeCtrl.component<MainLocalizeControl>();
     if (!localize) return;
     localize->ImageSetting();
-    engine::Object* title = TitleObj.get();
-    if (auto* rect = title ? title->get<engine::UiRect>() : nullptr)
-        rect->size = localize->LanguageNumber == 0 ? KorTitleSize : EngTitleSize;
+    if (auto* rect = TitleObj.component<engine::UiRect>())
+        rect->size = localize->language() == Language::Korean ? KorTitleSize : EngTitleSize;
 }
 
 HANGUL_REGISTER(TraceTitleSizeControl) {

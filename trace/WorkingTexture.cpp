@@ -10,7 +10,7 @@ std::shared_ptr<engine::Texture> WorkingTexture::CopyOf(const std::shared_ptr<en
 }
 
 bool WorkingTexture::ShowOn(engine::Object* surface, const std::shared_ptr<engine::Texture>& working) {
-    engine::Renderer* renderer = surface ? surface->get<engine::Renderer>() : nullptr;
+    engine::Renderer* renderer = engine::Ref<engine::Object>(surface).component<engine::Renderer>();
     if (!renderer) return false;
     renderer->sharedMaterial()->mainTexture = working;
     return true;

@@ -178,7 +178,7 @@ Result ScriptRunner::execute(const Command& cmd) {
             // The centre of a UI element as drawn now: scripts name the touch points of a letter
             // instead of copying their coordinates.
             engine::Object* o = rt_.findPath(a[0]);
-            auto* rect = o ? o->get<engine::UiRect>() : nullptr;
+            auto* rect = engine::Ref<engine::Object>(o).component<engine::UiRect>();
             if (!rect) return error(cmd, o ? "'" + a[0] + "' is not a UI element" : "no object at '" + a[0] + "'");
             const engine::Vec2 c = rect->screenCentre();
             x = c.x;
