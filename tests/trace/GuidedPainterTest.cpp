@@ -24,6 +24,8 @@
 #include "trace/SanPainter_023.hpp"
 #include "trace/SanPainter_031.hpp"
 #include "trace/SanPainter_035.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::Texture;
@@ -66,23 +68,13 @@ bool facesAs(const engine::Object* o, const Vec3& degrees) {
     return std::abs(glm::dot(o->transform().rotation(), engine::quatFromEuler(degrees))) > 1 - 1e-5f;
 }
 
-class Guided : public ::testing::Test {
+class Guided : public TestRuntime {
   protected:
     void SetUp() override {
         TouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        for (const char* name : {"letter0", "letter1"}) {
-            auto t = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-            t->name = name;
-            rt.assets().add(t);
-            authored.push_back(t);
-        }
-        auto dot = std::make_shared<Texture>(3, 3, TextureFormat::RGBA32F);
-        dot->name = "dot";
-        dot->fill({1, 1, 1, 1});
-        rt.assets().add(dot);
+        for (const char* name : {"letter0", "letter1"}) authored.push_back(addTexture(rt, name, kSize));
+        addBrush(rt);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(const std::string& type = "SanPainter_035", const std::string& fields = "") {
         rt.scenes().registerText("Guided", scene(type, fields));
@@ -96,10 +88,7 @@ class Guided : public ::testing::Test {
     engine::Object* obj(const char* path) const { return rt.findPath(path); }
     engine::Camera* camera() const { return painter->object().get<engine::Camera>(); }
     // The world point at the centre of texel (x, y) of a quad.
-    Vec3 texel(const char* quad, int x, int y) const {
-        return obj(quad)->transform().transformPoint(
-            {(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
-    }
+    Vec3 texel(const char* quad, int x, int y) const { return texelOf(*obj(quad), kSize, x, y); }
     // Puts a pen where its tip (with the painter's gap) lies on texel (x, y) of a quad.
     void penOver(const char* pen, const char* quad, int x, int y) {
         obj(pen)->transform().setPosition(texel(quad, x, y) - painter->SetBrushPoint(false, {0, 0, 0}));
@@ -114,8 +103,6 @@ class Guided : public ::testing::Test {
     int painted() const { return working().countAlphaAbove(0); }
     bool soundOn() const { return obj("sound")->activeSelf(); }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     std::vector<std::shared_ptr<Texture>> authored;
     GuidedPainter* painter = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -46,12 +47,11 @@ struct Box {
     int height() const { return maxY - minY + 1; }
 };
 
-class Draw : public ::testing::Test {
+class Draw : public TestRuntime {
 protected:
     static constexpr int W = 200, H = 100;
 
     Draw() {
-        engine::Log::instance().addSink(log);
         rt.setContentRoot(HANGUL_CONTENT_DIR);
         rt.app().screenWidth = W;
         rt.app().screenHeight = H;
@@ -67,7 +67,6 @@ protected:
         textures.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-        engine::Log::instance().removeSink(log);
     }
 
     void load(const std::string& json) {
@@ -98,8 +97,6 @@ protected:
         return b;
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<window::TextureCache> textures;
