@@ -70,9 +70,7 @@ protected:
     }
 
     void load(float surfaceZ = 0, const std::string& fields = "") {
-        rt.scenes().registerText("Coloring", scene(surfaceZ, fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Coloring", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Coloring", scene(surfaceZ, fields)));
         painter = rt.findComponent<ColoringPainter>();
         ASSERT_NE(painter, nullptr);
         frame();
@@ -98,11 +96,6 @@ protected:
     const Texture& working() const { return *painter->baseTexture_Tex_Used; }
     int painted() const { return working().countAlphaAbove(0); }
     bool soundOn() const { return obj("sound")->activeSelf(); }
-    bool logged(const std::string& text) const {
-        for (auto& r : log->records())
-            if (r.text.find(text) != std::string::npos) return true;
-        return false;
-    }
 
     ColoringPainter* painter = nullptr;
 };

@@ -80,12 +80,14 @@ protected:
         }
         return done();
     }
-    // The objects (scene-file entries, comma separated) as scene `name`, loaded.
-    void loadAs(const std::string& name, const std::string& objects) {
-        rt.scenes().registerText(name, R"({"objects": [)" + objects + "]}");
+    // A scene file's text as scene `name`, loaded.
+    void loadText(const std::string& name, const std::string& text) {
+        rt.scenes().registerText(name, text);
         std::string why;
         ASSERT_TRUE(rt.loadSceneNow(name, &why)) << why;
     }
+    // The objects (scene-file entries, comma separated) as scene `name`, loaded.
+    void loadAs(const std::string& name, const std::string& objects) { loadText(name, R"({"objects": [)" + objects + "]}"); }
     void load(const std::string& objects) { loadAs("S", objects); }
     // The draws a launch with this seed makes.
     static void seed(std::uint64_t value) { engine::Random::shared().seed(value); }

@@ -52,9 +52,7 @@ class Auto : public TestRuntime {
     }
 
     void load(const std::string& fields = "") {
-        rt.scenes().registerText("Auto", scene(fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Auto", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Auto", scene(fields)));
         painter = rt.findComponent<AutoPainter>();
         frame();
     }

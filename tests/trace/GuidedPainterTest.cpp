@@ -77,9 +77,7 @@ class Guided : public TestRuntime {
     }
 
     void load(const std::string& type = "SanPainter_035", const std::string& fields = "") {
-        rt.scenes().registerText("Guided", scene(type, fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Guided", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Guided", scene(type, fields)));
         painter = rt.findComponent<GuidedPainter>();
         ASSERT_NE(painter, nullptr);
         frame();
@@ -425,16 +423,14 @@ TEST_F(Guided, SceneTwentyOnesWandsTrailStarsHaveOwnTipsAndChimeOnlyOnLanding) {
 // Scene 9's painter only demonstrates, on one surface, with the pen's own position as its tip.
 TEST_F(Guided, SceneNinesPenPaintsOnlyOnceThePanelIsMadeAndWrapsPastTheEdges) {
     authored[0]->setWrapMode(engine::TextureWrapMode::Repeat);
-    rt.scenes().registerText("Nine", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Nine", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_009", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [1, 0, 0, 1], "GuideStart": true}]},
       {"id": "panel0", "position": [-2.5, 0, 0], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Nine", &error)) << error;
+    ]})"));
     auto* nine = rt.findComponent<SanPainter_009>();
     frame();
     EXPECT_FALSE(nine->GuideStart);
@@ -461,16 +457,14 @@ TEST_F(Guided, SceneNinesPenPaintsOnlyOnceThePanelIsMadeAndWrapsPastTheEdges) {
 
 // Scene 5's pen follows the finger one frame behind, by the finger's own movement.
 TEST_F(Guided, SceneFivesPenTrailsTheFingerByOneFrameAndPaintsWhereverTheFingerIs) {
-    rt.scenes().registerText("Five", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Five", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_005", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [1, 0, 0, 1]}]},
       {"id": "panel0", "position": [-2.5, 0, 0], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Five", &error)) << error;
+    ]})"));
     auto* five = rt.findComponent<SanPainter_005>();
     frame();
     five->paintable = true;
@@ -502,7 +496,7 @@ TEST_F(Guided, SceneFivesPenTrailsTheFingerByOneFrameAndPaintsWhereverTheFingerI
 
 // Scene 8's painter gives every stroke the next colour and stands its pen's tip on the paint point.
 TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePaintPoint) {
-    rt.scenes().registerText("Eight", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Eight", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_008", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]]}]},
@@ -510,9 +504,7 @@ TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePain
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}, {"id": "holder", "parent": "pen0"},
       {"id": "model", "parent": "holder", "scale": [1, 0.4, 1], "components": [{"type": "MeshRenderer"}, {"type": "SpriteRenderer"}]}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Eight", &error)) << error;
+    ]})"));
     auto* eight = rt.findComponent<SanPainter_008>();
     frame();
     EXPECT_NEAR(glm::distance(eight->SetBrushPoint(true, {1, 1, 1}), Vec3(1, 1.2f, 1)), 0, 1e-5);

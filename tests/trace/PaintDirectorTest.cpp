@@ -53,9 +53,7 @@ class Director : public TestRuntime {
     }
 
     void load(const std::string& director) {
-        rt.scenes().registerText("Paint", scene(director));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Paint", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Paint", scene(director)));
         director_ = rt.findComponent<PaintDirector>();
         painter_ = rt.findComponent<SanPainter_005>();
         ASSERT_NE(director_, nullptr);
@@ -75,7 +73,6 @@ class Director : public TestRuntime {
         for (int y = 0; y < kSize; ++y)
             for (int x = from; x < to; ++x) t.setPixel(x, y, {1, 0, 0, 1});
     }
-    bool logged(const std::string& text) const { return log->contains(text); }
     float canvasAlpha() const {
         auto* group = rt.findPath("Canvas")->get<engine::CanvasGroup>();
         return group ? group->alpha : 1;

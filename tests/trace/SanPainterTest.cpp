@@ -51,9 +51,7 @@ protected:
     }
 
     void load(const std::string& painterFields = R"(, "baseTexture_Tex": "surface")") {
-        rt.scenes().registerText("Paint", scene(painterFields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Paint", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Paint", scene(painterFields)));
         painter = rt.findComponent<SanPainter>();
         frame();
     }

@@ -160,9 +160,7 @@ public:
 
     // Loads the scene; the controller's creation step runs, its first frame has not.
     void load(const SceneOptions& o = {}) {
-        rt.scenes().registerText(o.name, traceScene(o));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow(o.name, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText(o.name, traceScene(o)));
         control = rt.findComponent<TraceButtonControl>();
         ASSERT_NE(control, nullptr);
     }

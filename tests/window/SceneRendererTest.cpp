@@ -69,11 +69,7 @@ protected:
         SDL_FreeSurface(surface);
     }
 
-    void load(const std::string& json) {
-        rt.scenes().registerText("S", json);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
-    }
+    void load(const std::string& json) { loadText("S", json); }
     void draw() { scene->draw(rt); }
 
     // The colour at a runtime screen pixel (origin lower left).

@@ -29,9 +29,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         rt.setContentRoot(HANGUL_CONTENT_DIR);
-        rt.scenes().registerText("S", kScene);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("S", kScene));
         player = std::make_unique<window::SoundPlayer>();
         ASSERT_TRUE(player->hasDevice()) << SDL_GetError();
     }

@@ -87,11 +87,9 @@ class AnimatorFixture : public TestRuntime {
 protected:
     void SetUp() override {
         rt.assets().add(controllerFrom(kCat, "Cat"));
-        rt.scenes().registerText("Garden", R"({"objects": [
+        ASSERT_NO_FATAL_FAILURE(loadText("Garden", R"({"objects": [
             {"id": "cat", "name": "Cat", "components": [{"type": "AnimEventListener"}, {"type": "Animator", "controller": "Cat"}]},
-            {"id": "flag", "name": "Flag", "components": [{"type": "Animator"}]}]})");
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Garden", &error)) << error;
+            {"id": "flag", "name": "Flag", "components": [{"type": "Animator"}]}]})"));
         anim = rt.findPath("Cat")->get<Animator>();
         ears = rt.findPath("Cat")->get<AnimEventListener>();
         flag = rt.findPath("Flag")->get<Animator>();

@@ -19,13 +19,11 @@ namespace {
 class ClipPlayerFixture : public TestRuntime {
 protected:
     void SetUp() override {
-        rt.scenes().registerText("Sky", R"({"objects": [
+        ASSERT_NO_FATAL_FAILURE(loadText("Sky", R"({"objects": [
             {"id": "kite", "name": "Kite", "components": [{"type": "Animation", "clip": "Bob",
               "clips": [{"name": "Wave", "length": 0.5}, {"name": "Bob", "length": 1, "loop": true}]}]},
             {"id": "still", "name": "Still", "components": [{"type": "Animation", "clip": "Wave", "playAutomatically": false,
-              "clips": [{"name": "Wave", "length": 0.5}]}]}]})");
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Sky", &error)) << error;
+              "clips": [{"name": "Wave", "length": 0.5}]}]}]})"));
         kite = rt.findPath("Kite")->get<ClipPlayer>();
         still = rt.findPath("Still")->get<ClipPlayer>();
         ASSERT_TRUE(kite && still);
