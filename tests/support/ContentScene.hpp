@@ -3,7 +3,7 @@
 // opened from the state a launch starts in and played through the pointer as a child plays it: taps
 // and drags on the middle of what the screen shows.
 
-#include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -36,15 +36,7 @@ protected:
         std::string error;
         ASSERT_TRUE(rt.loadSceneNow(name, &error)) << error;
     }
-    // Frames until `done` holds; false if it still does not after `limit` seconds.
-    template <typename F>
-    bool until(F&& done, double limit) {
-        for (long i = std::lround(limit * 60); i > 0; --i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
+    bool until(const std::function<bool()>& done, double limit) { return runUntil(done, limit); }
 
     engine::Object& at(const std::string& path) const {
         engine::Object* o = rt.findPath(path);
