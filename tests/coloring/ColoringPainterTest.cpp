@@ -21,6 +21,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::Texture;
@@ -54,42 +56,28 @@ std::string scene(float surfaceZ, const std::string& fields = "") {
     ]})";
 }
 
-class Painter : public ::testing::Test {
+class Painter : public TestRuntime {
 protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        auto blank = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-        blank->name = "blank";
-        rt.assets().add(blank);
-        for (auto [name, size] : {std::pair{"dot", 5}, std::pair{"big", 40}}) {
-            auto brush = std::make_shared<Texture>(size, size, TextureFormat::RGBA32F);
-            brush->name = name;
-            brush->fill({1, 1, 1, 1});
-            rt.assets().add(brush);
-        }
+        addTexture(rt, "blank", kSize);
+        addBrush(rt, "dot", 5);
+        addBrush(rt, "big", 40);
         // A round brush whose alpha fades to 0 at its rim, as a crayon's does.
-        auto soft = std::make_shared<Texture>(9, 9, TextureFormat::RGBA32F);
-        soft->name = "soft";
+        auto soft = addTexture(rt, "soft", 9);
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x)
                 soft->setPixel(x, y, {1, 1, 1, std::max(0.0f, 1 - std::hypot(x - 4.0f, y - 4.0f) / 4.5f)});
-        rt.assets().add(soft);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(float surfaceZ = 0, const std::string& fields = "") {
-        rt.scenes().registerText("Coloring", scene(surfaceZ, fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Coloring", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Coloring", scene(surfaceZ, fields)));
         painter = rt.findComponent<ColoringPainter>();
         ASSERT_NE(painter, nullptr);
         frame();
     }
     void frame() { rt.frame(1.0 / 60); }
     engine::Object* obj(const char* path) const { return rt.findPath(path); }
-    Vec3 texel(const char* quad, int x, int y) const {
-        return obj(quad)->transform().transformPoint({(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
-    }
+    Vec3 texel(const char* quad, int x, int y) const { return texelOf(*obj(quad), kSize, x, y); }
     Vec2 screenOf(const char* quad, int x, int y) const {
         const Vec3 s = painter->object().get<engine::Camera>()->worldToScreenPoint(texel(quad, x, y));
         return {s.x, s.y};
@@ -108,14 +96,7 @@ protected:
     const Texture& working() const { return *painter->baseTexture_Tex_Used; }
     int painted() const { return working().countAlphaAbove(0); }
     bool soundOn() const { return obj("sound")->activeSelf(); }
-    bool logged(const std::string& text) const {
-        for (auto& r : log->records())
-            if (r.text.find(text) != std::string::npos) return true;
-        return false;
-    }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     ColoringPainter* painter = nullptr;
 };
 

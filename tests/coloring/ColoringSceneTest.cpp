@@ -32,9 +32,9 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
 #include "pictures/PictureNote.hpp"
+#include "shell/MainTouchControl.hpp"
+#include "support/ContentScene.hpp"
 #include "trace/LetterPainter.hpp"
 
 using engine::Object;
@@ -43,45 +43,16 @@ using engine::Vec2;
 
 namespace {
 
-class ColoringScene : public ::testing::Test {
+class ColoringScene : public ContentScene {
 protected:
-    void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-    }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-
     void load(const std::string& language = "Korean", int picture = 0) {
-        rt.app().systemLanguage = language;
         rt.prefs().setInt("ColoringImageIndex", picture);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("ColoringExercise", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(open("ColoringExercise", language));
         control = rt.findComponent<ColoringTouchControl>();
         painter = rt.findComponent<ColoringPainter>();
         dialog = rt.findComponent<SubPanelControl>();
         ASSERT_TRUE(control && painter && dialog);
         frame();
-    }
-    void frame() { rt.frame(1.0 / 60); }
-    void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) frame();
-    }
-    Object& at(const std::string& path) const {
-        Object* o = rt.findPath(path);
-        if (!o) throw std::runtime_error("no " + path);
-        return *o;
-    }
-    static Vec2 centre(const Object& o) { return o.get<engine::UiRect>()->screenCentre(); }
-    void pointer(Vec2 p, bool held) {
-        rt.input().setPointer(p, held);
-        frame();
-    }
-    void tap(const std::string& path) {
-        const Vec2 p = centre(at(path));
-        pointer(p, true);
-        pointer(p, false);
     }
     // A stroke across the picture's middle, from left to right at height dy (canvas units).
     void stroke(float dy = 0) {
@@ -90,20 +61,8 @@ protected:
         for (int k = -190; k <= 200; k += 10) pointer({c.x + static_cast<float>(k), c.y + dy}, true);
         pointer({c.x + 200, c.y + dy}, false);
     }
-    bool shown(const std::string& path) const { return rt.findPath(path) && rt.findPath(path)->activeInHierarchy(); }
-    std::string sprite(const std::string& path) const {
-        const auto* image = at(path).get<engine::UiImage>();
-        return image && image->sprite ? image->sprite->name : "";
-    }
-    bool logged(const std::string& text) const {
-        for (auto& r : log->records())
-            if (r.text.find(text) != std::string::npos) return true;
-        return false;
-    }
     static std::string crayon(int entry) { return "Canvas/Palette/Crayon_" + std::string(entry < 10 ? "0" : "") + std::to_string(entry); }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     ColoringTouchControl* control = nullptr;
     ColoringPainter* painter = nullptr;
     SubPanelControl* dialog = nullptr;

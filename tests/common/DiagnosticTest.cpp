@@ -18,36 +18,18 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiText.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
 using engine::TouchPhase;
 
-class Diagnostic : public ::testing::Test {
+class Diagnostic : public TestRuntime {
   protected:
-    Diagnostic() { engine::Log::instance().addSink(log); }
-    ~Diagnostic() override { engine::Log::instance().removeSink(log); }
-
-    void load(const std::string& name, const std::string& objects) {
-        rt.scenes().registerText(name, R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow(name, &why)) << why;
-    }
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) rt.frame(dt);
-    }
     void finger(TouchPhase phase, float x, float y) {
         rt.input().addTouch({0, phase, {x, y}, {0, 0}});
         rt.frame(1.0 / 60);
     }
-    int countLogged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text == text;
-        return n;
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };
 
 // An orthographic camera 10 in front of the z = 0 plane, 100 pixels to a unit on 1920 x 1080: world
@@ -58,7 +40,7 @@ class Dragging : public Diagnostic {
     void SetUp() override {
         rt.app().screenWidth = 1920;
         rt.app().screenHeight = 1080;
-        load("Touch", R"(
+        loadAs("Touch", R"(
             {"id": "cam", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5.4}]},
             {"id": "a", "tag": "TargetPoint", "position": [-4, 2, 0], "components": [{"type": "BoxCollider", "size": [1, 1, 0.2]}]},
             {"id": "b", "tag": "TargetPoint", "position": [4, 2, 0], "components": [{"type": "BoxCollider", "size": [1, 1, 0.2]}]},
@@ -119,7 +101,7 @@ TEST_F(Dragging, AStrayTargetPointAndATouchOnAPausedGameMoveNothing) {
 class Shuffle : public Diagnostic {
   protected:
     void SetUp() override {
-        load("Random", R"(
+        loadAs("Random", R"(
             {"id": "text", "components": [{"type": "UiRect"}, {"type": "UiText"}]},
             {"id": "shuffle", "components": [{"type": "Test_Random", "AlphabetList": ["ㄱ", "ㄴ", "ㄷ", "ㄹ", "ㅁ"], "AppearText": "text"}]})");
         shuffle = rt.findComponent<Test_Random>();
@@ -136,12 +118,12 @@ TEST_F(Shuffle, EveryRunOfFiveStepsShowsEveryLetterOnceThenItSlowsDownAndEnds) {
         rt.scenes().forget("Random");
         SetUp();
         std::vector<std::string> shown;
-        for (int f = 0; f < 60 * 30 && countLogged("FinalRandom") == 0; ++f) {
+        for (int f = 0; f < 60 * 30 && countLines("FinalRandom") == 0; ++f) {
             rt.frame(1.0 / 60);
             // Neighbouring steps never show the same letter (the order repeats whole), so a change is a step.
             if (shown.empty() || shown.back() != text->text) shown.push_back(text->text);
         }
-        ASSERT_EQ(countLogged("FinalRandom"), 1) << seed;
+        ASSERT_EQ(countLines("FinalRandom"), 1) << seed;
         int ran = 0;
         for (auto& r : log->records())
             if (!r.text.empty() && r.text.find_first_not_of("0123456789") == std::string::npos) {
@@ -154,17 +136,17 @@ TEST_F(Shuffle, EveryRunOfFiveStepsShowsEveryLetterOnceThenItSlowsDownAndEnds) {
         for (size_t i = 0; i + 5 <= shown.size(); i += 5)
             EXPECT_EQ(std::set<std::string>(shown.begin() + i, shown.begin() + i + 5).size(), 5u)
                 << seed << " at " << i;
-        EXPECT_EQ(countLogged("ran-20"), 7);
-        EXPECT_EQ(countLogged("ran-10"), 4);
-        EXPECT_EQ(countLogged("ran-5"), 2);
-        EXPECT_EQ(countLogged("ran-1"), 1);
+        EXPECT_EQ(countLines("ran-20"), 7);
+        EXPECT_EQ(countLines("ran-10"), 4);
+        EXPECT_EQ(countLines("ran-5"), 2);
+        EXPECT_EQ(countLines("ran-1"), 1);
         frames(60 * 6);
-        EXPECT_EQ(countLogged("AppearText:" + text->text), 1) << seed;
+        EXPECT_EQ(countLines("AppearText:" + text->text), 1) << seed;
     }
 }
 
 TEST_F(Diagnostic, TheFrameTextSettlesOnTwentyMillisecondsAtFiftyFramesASecond) {
-    load("Fps", R"({"id": "text", "components": [{"type": "UiRect"}, {"type": "UiText"}]},
+    loadAs("Fps", R"({"id": "text", "components": [{"type": "UiRect"}, {"type": "UiText"}]},
                    {"id": "fps", "components": [{"type": "FPSTest", "TTT": "text"}]})");
     frames(200, 1.0 / 50);
     EXPECT_NEAR(rt.findComponent<FPSTest>()->delTime, 0.02, 1e-6);

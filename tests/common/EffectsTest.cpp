@@ -26,6 +26,7 @@
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -44,26 +45,9 @@ HANGUL_REGISTER(FadeListener) {
 
 namespace {
 
-class EffectScene : public ::testing::Test {
+class EffectScene : public TestRuntime {
   protected:
-    void SetUp() override { engine::Log::instance().addSink(log); }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-    void load(const std::string& objects) {
-        rt.scenes().registerText("S", R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow("S", &why)) << why;
-    }
     engine::Object* obj(const char* path) { return rt.findPath(path); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    int logged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text == text;
-        return n;
-    }
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };
 
 TEST_F(EffectScene, FlickeringTogglesItsItemsTheCountedTimesAndEndsWithAllShown) {
@@ -131,15 +115,15 @@ TEST_F(EffectScene, AParticleFadeRaisesTheCountFrameByFrameAndTellsItsController
     EXPECT_EQ(ps->maxParticles, 50);
     EXPECT_EQ(obj("boss")->get<FadeListener>()->heard, std::vector<std::string>{"in@50"});
     fade->FadeOut();
-    EXPECT_EQ(logged("sparks FadeOut MaxParticles........."), 1);
+    EXPECT_EQ(countLines("sparks FadeOut MaxParticles........."), 1);
     frames(50);
     EXPECT_EQ(ps->maxParticles, 0);
     EXPECT_EQ(ps->particleCount(), 0);
     EXPECT_EQ(obj("boss")->get<FadeListener>()->heard, (std::vector<std::string>{"in@50", "out@100"}));
     // Without a particle system it says so every frame and does nothing else.
-    EXPECT_EQ(logged("particle is Null................."), 100);
+    EXPECT_EQ(countLines("particle is Null................."), 100);
     obj("lonely")->get<ParticleFadeOut>()->EndFadeIn();
-    EXPECT_EQ(logged("EndFadeIn :: controller is Null............"), 1);
+    EXPECT_EQ(countLines("EndFadeIn :: controller is Null............"), 1);
 }
 
 TEST_F(EffectScene, TheTintPulsesBetweenItsLimitsOrBlinksEverySpeedSeconds) {

@@ -9,27 +9,19 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
 using engine::Vec3;
 
-class Facing : public ::testing::Test {
+class Facing : public TestRuntime {
 protected:
-    void load(const std::string& objects) {
-        rt.scenes().registerText("S", R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow("S", &why)) << why;
-    }
     engine::Object& obj(const char* path) { return *rt.findPath(path); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
     static Vec3 forwardOf(const engine::Object& o) { return o.transform().rotation() * Vec3(0, 0, 1); }
     static Vec3 upOf(const engine::Object& o) { return o.transform().rotation() * Vec3(0, 1, 0); }
     static float gap(const Vec3& a, const Vec3& b) { return glm::distance(a, b); }
 
-    engine::Runtime rt;
 };
 
 TEST_F(Facing, RotateSpinsAboutYAtAHundredDegreesASecondFromWhereItStood) {

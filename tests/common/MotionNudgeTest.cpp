@@ -8,10 +8,11 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
-class Nudge : public ::testing::Test {
+class Nudge : public TestRuntime {
 protected:
     // A 50 x 30 picture at (10, 20), or a plain object there; `fields` are the nudge's own.
     DirectionMovingObject* load(const std::string& fields, bool ui = true) {
@@ -37,7 +38,6 @@ protected:
         return out;
     }
 
-    engine::Runtime rt;
     engine::Object* pic = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -33,17 +34,9 @@ namespace {
 
 using engine::Vec3;
 
-class Pulse : public ::testing::Test {
+class Pulse : public TestRuntime {
 protected:
-    void load(const std::string& objects) {
-        rt.scenes().registerText("S", R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow("S", &why)) << why;
-    }
     engine::Object& obj(const char* path) { return *rt.findPath(path); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
     // The x scale of `path` after each of `n` frames.
     std::vector<float> trackScale(const char* path, int n) {
         std::vector<float> xs;
@@ -72,7 +65,6 @@ protected:
         return out;
     }
 
-    engine::Runtime rt;
 };
 
 TEST_F(Pulse, ScaleObjectWaitsItsDelayBeforeEachOfItsGrows) {

@@ -13,6 +13,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -30,16 +31,10 @@ namespace {
 
 using engine::Vec3;
 
-class Shake : public ::testing::Test {
+class Shake : public TestRuntime {
 protected:
-    void load(const std::string& objects) {
-        rt.scenes().registerText("S", R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow("S", &why)) << why;
-    }
     engine::Object& obj(const char* path) { return *rt.findPath(path); }
 
-    engine::Runtime rt;
 };
 
 class CameraShake : public Shake {

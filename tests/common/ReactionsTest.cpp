@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiText.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -39,23 +40,14 @@ HANGUL_REGISTER(ReactionProbe) {
 
 namespace {
 
-class Reactions : public ::testing::Test {
+class Reactions : public TestRuntime {
   protected:
-    void SetUp() override { engine::Log::instance().addSink(log); }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-    void load(const std::string& objects) {
-        rt.scenes().registerText("S", R"({"objects": [)" + objects + "]}");
-        std::string why;
-        ASSERT_TRUE(rt.loadSceneNow("S", &why)) << why;
-    }
     engine::Object* obj(const char* path) { return rt.findPath(path); }
     // Fixed steps of 0.02 s, one a frame (a component's first comes in its second frame: the fixed
     // steps run before the first-frame step).
     void steps(int n) {
         for (int i = 0; i < n; ++i) rt.frame(0.02);
     }
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };
 
 TEST_F(Reactions, TheSurpriseMarkFadesAfterPointFourSecondsAndGoesOnTheTwentyFirstStep) {

@@ -13,18 +13,15 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/TypeInfo.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
 constexpr std::uint64_t kSeed = 4242;
 
-class SimpleMathDraws : public ::testing::Test {
+class SimpleMathDraws : public TestRuntime {
 protected:
-    SimpleMathDraws() {
-        engine::Log::instance().addSink(log);
-        engine::Random::shared().seed(kSeed);
-    }
-    ~SimpleMathDraws() override { engine::Log::instance().removeSink(log); }
+    SimpleMathDraws() { seed(kSeed); }
 
     // How many values the shared generator gave since it was seeded with kSeed: the draws that
     // follow are found in a second generator with the same seed. Every draw in these tests is one
@@ -46,25 +43,17 @@ protected:
         ADD_FAILURE() << "the draws were not found";
         return -1;
     }
-
-    int linesWith(const std::string& text) const {
-        return static_cast<int>(std::count_if(log->records().begin(), log->records().end(),
-                                              [&](const engine::LogRecord& r) { return r.text == text; }));
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };
 
 TEST_F(SimpleMathDraws, MoreDistinctValuesThanTheRangeHoldsGivesUpWithNoList) {
     rt.frame(1.0 / 60);
     EXPECT_EQ(SimpleMath::SetRandomValue(0, 3, 5), std::nullopt);
-    EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=0 max=3 arrayCount=5"), 1);
+    EXPECT_EQ(countLines(" SetRandomValue :: Stop Loop!!!  min=0 max=3 arrayCount=5"), 1);
 
     EXPECT_EQ(SimpleMath::SetRandomValues_ExceptOne(0, 3, 5, 1), std::nullopt);
     EXPECT_EQ(SimpleMath::SetRandomValues_ExceptArray(0, 4, 4, {2}), std::nullopt);
-    EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=0 max=3 arrayCount=5"), 2);
-    EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=0 max=4 arrayCount=4"), 1);
+    EXPECT_EQ(countLines(" SetRandomValue :: Stop Loop!!!  min=0 max=3 arrayCount=5"), 2);
+    EXPECT_EQ(countLines(" SetRandomValue :: Stop Loop!!!  min=0 max=4 arrayCount=4"), 1);
 }
 
 // A slot that can never be filled spends three seconds of frame time, one frame's length a draw, at
@@ -202,7 +191,7 @@ TEST_F(SimpleMathDraws, RequestsThatCanNeverBeMetGiveUpBeforeDrawing) {
         log->clear();
         engine::Random::shared().seed(kSeed);
         EXPECT_EQ(c.call(), std::nullopt) << c.name;
-        EXPECT_EQ(linesWith(std::string(" SetRandomValue :: Stop Loop!!!  ") + c.line), 1) << c.name;
+        EXPECT_EQ(countLines(std::string(" SetRandomValue :: Stop Loop!!!  ") + c.line), 1) << c.name;
         EXPECT_EQ(drawsSinceSeeded(), 0) << c.name;
     }
 }
@@ -231,12 +220,12 @@ TEST_F(SimpleMathDraws, AnOtherValueDiffersFromTheOneGiven) {
 TEST_F(SimpleMathDraws, AnOtherValueGivesUpWithTheNullValue) {
     rt.frame(1.0 / 60);
     EXPECT_EQ(SimpleMath::SetRandomOtherValue(4, 5, 4), SimpleMath::VALUE_NULL);
-    EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=4 max=5 compareValue=4 returnValue=4"), 1);
+    EXPECT_EQ(countLines(" SetRandomValue :: Stop Loop!!!  min=4 max=5 compareValue=4 returnValue=4"), 1);
     EXPECT_NEAR(drawsSinceSeeded(), 180, 1);
 
     engine::Random::shared().seed(kSeed);
     EXPECT_EQ(SimpleMath::SetRandomOtherValue(6, 6, 1), -999);
-    EXPECT_EQ(linesWith(" SetRandomValue :: Stop Loop!!!  min=6 max=6 compareValue=1 returnValue=-999"), 1);
+    EXPECT_EQ(countLines(" SetRandomValue :: Stop Loop!!!  min=6 max=6 compareValue=1 returnValue=-999"), 1);
     EXPECT_EQ(drawsSinceSeeded(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -34,7 +35,7 @@ Touch finger(int id, TouchPhase phase, float x, float y) {
 bool same(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-4f))); }
 bool isZero(const engine::Ray& r) { return r.origin == Vec3(0) && r.direction == Vec3(0); }
 
-class TouchInput : public ::testing::Test {
+class TouchInput : public TestRuntime {
 protected:
     TouchInput() {
         TouchControl::ResetStaticFields();
@@ -53,7 +54,6 @@ protected:
         rt.frame(1.0 / 60);
     }
 
-    engine::Runtime rt;
     engine::Camera* camera = nullptr;
 };
 

@@ -9,13 +9,13 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
-class TouchObjectPiece : public ::testing::Test {
+class TouchObjectPiece : public TestRuntime {
 protected:
     TouchObjectPiece() {
-        engine::Log::instance().addSink(log);
         rt.scenes().registerText("Board", R"({"objects": [
             {"id": "cam", "components": [{"type": "Camera"}]},
             {"id": "canvas", "name": "Canvas"},
@@ -29,12 +29,9 @@ protected:
         touch = rt.findComponent<TouchObject>();
         log->clear();
     }
-    ~TouchObjectPiece() override { engine::Log::instance().removeSink(log); }
 
     engine::Object& named(const char* name) { return *rt.find(name); }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     TouchObject* touch = nullptr;
 };
 

@@ -14,31 +14,20 @@
 #include "engine/ui/UiText.hpp"
 #include "final_consonant/F_Consonant_Ctrl.hpp"
 #include "games/game03/Game03_SoundCtrl.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 namespace {
 
-class FinalConsonant : public ::testing::Test {
+class FinalConsonant : public ContentScene {
 protected:
     void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        engine::Random::shared().seed(7);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Final_Consonant_00", &error)) << error;
+        seed(7);
+        ASSERT_NO_FATAL_FAILURE(open("Final_Consonant_00"));
         frames(3);
         ctrl = rt.findComponent<F_Consonant_Ctrl>();
         ASSERT_NE(ctrl, nullptr) << "the pack's root is placed";
         start = rt.time().time;
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
     // Game times at which CLIP was played, from `since`.
     std::vector<double> played(const std::string& clip, double since = 0) const {
         std::vector<double> out;
@@ -46,15 +35,8 @@ protected:
             if (r.time >= since && r.text.find("Sound :: ") == 0 && r.text.ends_with(" plays " + clip)) out.push_back(r.time);
         return out;
     }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (const auto& r : log->records()) n += r.text.find(text) != std::string::npos;
-        return n;
-    }
     float scaleOf(const engine::Ref<engine::Object>& o) { return o->transform().localScale.x; }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     F_Consonant_Ctrl* ctrl = nullptr;
     double start = 0;
 };
@@ -105,7 +87,7 @@ TEST_F(FinalConsonant, TapsBackAndHomeAreIgnoredDuringAPresentation) {
     ctrl->OnBack();
     ctrl->OnHome();
     EXPECT_EQ(ctrl->ran, r);
-    EXPECT_EQ(count("Click"), 1);
+    EXPECT_EQ(countLogged("Click"), 1);
     EXPECT_TRUE(log->contains("OnBack - TouchButton Disable!!!"));
     EXPECT_TRUE(log->contains("OnHome - TouchButton Disable!!!"));
     run(2);
@@ -115,7 +97,7 @@ TEST_F(FinalConsonant, TapsBackAndHomeAreIgnoredDuringAPresentation) {
 TEST_F(FinalConsonant, HomeLeavesHalfASecondLaterAndASecondPressIsIgnored) {
     ctrl->OnHome();
     ctrl->OnHome();
-    EXPECT_EQ(count("OnHome - TouchButton Disable!!!"), 1);
+    EXPECT_EQ(countLogged("OnHome - TouchButton Disable!!!"), 1);
     EXPECT_EQ(played("ui_GameFeedback01").size(), 1u);
     run(0.45);
     EXPECT_FALSE(log->contains("MainButtonType Saved"));

@@ -1,5 +1,6 @@
 #pragma once
-// A runtime with in-memory preferences, a captured log and a fresh launch's static fields.
+// A runtime with in-memory preferences, a captured log, a fresh launch's prefs fields and the
+// sprites, voice and main scene the shell's components look for.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "support/TestRuntime.hpp"
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public TestRuntime {
 public:
     ShellFixture() {
         PlayerPrefsDataControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
         for (const char* name : {"k", "e", "v", "pic"}) {
             auto s = std::make_shared<engine::Sprite>();
             s->name = name;
@@ -32,7 +33,6 @@ public:
         // The scene every switch ends in.
         rt.scenes().registerText("Main", R"({"objects": [)" + overlay() + "]}");
     }
-    ~ShellFixture() override { engine::Log::instance().removeSink(log); }
 
     // The overlay objects every scene carries, as scene-file entries.
     static std::string overlay(double viewTime = 1) {
@@ -41,17 +41,4 @@ public:
                std::to_string(viewTime) + R"(}]},
                {"id": "loadingImage", "parent": "loading", "components": [{"type": "UiRect"}, {"type": "UiImage"}]})";
     }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    bool logged(const std::string& text) const { return log->contains(text); }
-    int countLogged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text.find(text) != std::string::npos;
-        return n;
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };

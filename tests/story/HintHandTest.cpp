@@ -55,7 +55,7 @@ class HintHand : public MoverFixture {
 TEST_F(HintHand, GlidesToWhereTheTargetWasTapsAndEndsHiddenAtRest) {
     for (const bool withController : {true, false}) {
         SCOPED_TRACE(withController ? "with a controller" : "without one");
-        logs->clear();
+        log->clear();
         MoveTouchHand& m = hand(withController);
         engine::Object& h = m.object();
         auto* clip = h.findChild("UI_effhand")->get<engine::ClipPlayer>();
@@ -118,13 +118,13 @@ TEST_F(Items, HiddenUntilSentThenFlyOutInTurnAndTheLastArrivalEndsIt) {
     const Case cases[] = {{5, 5, 0.7}, {1, 1, 0.5}, {3, 2, 0.55}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.places) + " places");
-        logs->clear();
+        log->clear();
         MoveToItems& m = items(c.items, c.places);
         for (auto& i : m.Items) EXPECT_FALSE(i->activeSelf());
         const double start = rt.time().time;
         m.ActionStartMove();
         run(1.0);
-        const double end = loggedAt("MoveToItems :: EndMoveItems.................");
+        const double end = timeOf("MoveToItems :: EndMoveItems.................");
         ASSERT_GE(end, 0);
         EXPECT_NEAR(end - start, c.lastLands, 1.0 / 60 + 1e-6);
         for (int i = 0; i < c.items; ++i) {

@@ -69,11 +69,7 @@ class LineMoveStories : public MoverFixture {
     void hideAll(LineMoveStory& c) {
         for (auto& d : c.DialogData) d->setActive(false);
     }
-    int reminders() const {
-        int n = 0;
-        for (const auto& r : logs->records()) n += r.text == "ActiveDialog type=Wait01";
-        return n;
-    }
+    int reminders() const { return countLines("ActiveDialog type=Wait01"); }
 };
 
 TEST_F(LineMoveStories, EachStateShowsItsOwnSlotAndOnlyTheStoryStatesAreKept) {
@@ -91,7 +87,7 @@ TEST_F(LineMoveStories, EachStateShowsItsOwnSlotAndOnlyTheStoryStatesAreKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::enumName(c.type));
         for (int kind = 0; kind < 2; ++kind) {
-            logs->clear();
+            log->clear();
             LineMoveStory& story = kind == 0 ? static_cast<LineMoveStory&>(lineStory()) : ringStory();
             frames(1);
             story.ActiveDialog(S::Question02);
@@ -134,12 +130,12 @@ TEST_F(LineMoveStories, TheReminderRepeatsEveryTenSecondsOnlyWhileTheFirstQuesti
     frames(1);
     for (const S state : {S::Start01, S::Question02, S::Success01, S::Non}) {
         SCOPED_TRACE(engine::enumName(state));
-        logs->clear();
+        log->clear();
         c.ActiveDialog(state);
         run(25);
         EXPECT_EQ(reminders(), 0);
     }
-    logs->clear();
+    log->clear();
     c.ActiveDialog(S::Question01);
     run(9.9);
     EXPECT_EQ(reminders(), 0);
@@ -163,7 +159,7 @@ TEST_F(LineMoveStories, ObjectsAppearSpinThreeTurnsGoHomeOneASecondAndTheLineFad
     const Case cases[] = {{10, {10.0 / 3, 5, 5}}, {15, {5, 5, 5}}};
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.moveTime);
-        logs->clear();
+        log->clear();
         auto& c = lineStory(tc.moveTime);
         const double t0 = rt.time().time;
         frames(1);
@@ -182,7 +178,7 @@ TEST_F(LineMoveStories, ObjectsAppearSpinThreeTurnsGoHomeOneASecondAndTheLineFad
         double end = spinStart;
         for (int turn = 0; turn < 3; ++turn) {
             end += tc.turns[turn];
-            EXPECT_NEAR(loggedAt("CycleEnd :: cycleCount=" + std::to_string(turn + 1)), end, 1.0 / 60 + 1e-6);
+            EXPECT_NEAR(timeOf("CycleEnd :: cycleCount=" + std::to_string(turn + 1)), end, 1.0 / 60 + 1e-6);
         }
         EXPECT_TRUE(logged("CycleEnd :: ............................end"));
         EXPECT_FALSE(c.isStopObject);

@@ -1,6 +1,5 @@
 #pragma once
-// A runtime stepped by hand at a steady frame rate, with the log read back, and small builders for
-// the objects the story components move.
+// Small builders for the objects the story components move, on a runtime stepped by hand.
 
 #include <gtest/gtest.h>
 
@@ -14,24 +13,10 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "support/TestRuntime.hpp"
 
-class MoverFixture : public ::testing::Test {
+class MoverFixture : public TestRuntime {
   protected:
-    void SetUp() override { engine::Log::instance().addSink(logs); }
-    void TearDown() override { engine::Log::instance().removeSink(logs); }
-
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) rt.frame(dt);
-    }
-    void run(double seconds, double dt = 1.0 / 60) { frames(static_cast<int>(seconds / dt + 0.5), dt); }
-    bool logged(std::string_view text) const { return logs->contains(text); }
-    // Game time of the first line containing `text`, or -1.
-    double loggedAt(std::string_view text) const {
-        for (const auto& r : logs->records())
-            if (r.text.find(text) != std::string::npos) return r.time;
-        return -1;
-    }
-
     // A box-shaped area of `size` around the origin that wanderers stay in.
     engine::Object& area(float size) {
         engine::Object& o = rt.createObject("boundary");
@@ -52,7 +37,4 @@ class MoverFixture : public ::testing::Test {
         rt.createObject("trail", &o);
         return o;
     }
-
-    std::shared_ptr<engine::MemoryLogSink> logs = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };

@@ -52,22 +52,22 @@ TEST_F(QuestionLoopTest, ThreeRepliesClearAndEndWhicheverReplyEachUsed) {
          "EffHandTouch Disable Index=0", "ActiveDialog type=Success02", "ActiveDialog type=Question01",
          "ActiveDialog type=Success01", "ActiveDialog type=Question01", "ActiveDialog type=Success02",
          "ActiveDialog type=Clear", "ActiveDialog type=GameEnd"}));
-    EXPECT_EQ(count("StoryDialog :: Dialog_9 finished"), 1);
+    EXPECT_EQ(countLogged("StoryDialog :: Dialog_9 finished"), 1);
     EXPECT_FALSE(control->isStart_WaitTime);
     control->ActiveDialog(Loop::TheEnd);
-    EXPECT_EQ(count("Game End~~~~~~~~~~~~~~~"), 1);
+    EXPECT_EQ(countLogged("Game End~~~~~~~~~~~~~~~"), 1);
 }
 
 TEST_F(QuestionLoopTest, IdleQuestionRemindsKeepsTheHandThenAutoAnswers) {
     control->GameStart();
     untilHand();
     run(10.1);
-    EXPECT_EQ(count("ActiveDialog type=Wait01"), 1);
+    EXPECT_EQ(countLogged("ActiveDialog type=Wait01"), 1);
     EXPECT_EQ(control->sceneType, Loop::Question01);
     EXPECT_TRUE(hand->activeSelf());
     EXPECT_GT(control->playTime, 10.0f);
     run(5.0);
-    EXPECT_EQ(count("ActiveDialog type=AutoWait01"), 1);
+    EXPECT_EQ(countLogged("ActiveDialog type=AutoWait01"), 1);
     EXPECT_EQ(control->sceneType, Loop::AutoWait01);
     EXPECT_FALSE(hand->activeSelf());
     run(0.6);
@@ -85,8 +85,8 @@ TEST_F(QuestionLoopTest, AnActiveChildNeverGetsTheAutoAnswerAndFailsChangeNothin
         EXPECT_EQ(control->sceneType, Loop::Question01);
         EXPECT_EQ(control->waitTime, 0.0f);
     }
-    EXPECT_EQ(count("ActiveDialog type=Wait01"), 0);
-    EXPECT_EQ(count("ActiveDialog type=AutoWait01"), 0);
+    EXPECT_EQ(countLogged("ActiveDialog type=Wait01"), 0);
+    EXPECT_EQ(countLogged("ActiveDialog type=AutoWait01"), 0);
     EXPECT_TRUE(control->isStart_WaitTime);
 }
 
@@ -157,9 +157,9 @@ TEST_F(QuestionTwinTest, IdleTimeCountsInTheOpeningState) {
         control->ActiveDialog(c.state);
         control->IsActiveTouchWait(true);
         run(10.2);
-        EXPECT_EQ(count("ActiveDialog type=Wait01"), c.reminders);
+        EXPECT_EQ(countLogged("ActiveDialog type=Wait01"), c.reminders);
         run(5.0);
-        EXPECT_EQ(count("ActiveDialog type=AutoWait"), c.reminders);
+        EXPECT_EQ(countLogged("ActiveDialog type=AutoWait"), c.reminders);
         EXPECT_EQ(hand->activeSelf(), c.reminders == 0);
     }
 }

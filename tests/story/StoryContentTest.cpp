@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 #include "story/LineMoveController_008_c2_game_back.hpp"
 #include "story/StoryDialog.hpp"
 #include "story/StoryQuiz.hpp"
@@ -20,22 +20,13 @@
 
 namespace {
 
-class StoryContent : public ::testing::Test {
+class StoryContent : public ContentScene {
   protected:
-    void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-    }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     engine::Object& place(const std::string& name) {
         engine::Object* story = rt.instantiateTemplate(name);
         EXPECT_NE(story, nullptr) << name;
         return *story;
-    }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) rt.frame(1.0 / 60);
     }
 
     // Objects of this name drawn now (active up to their root).
@@ -51,9 +42,6 @@ class StoryContent : public ::testing::Test {
         }
         return n;
     }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
 };
 
 // A story's or painting's words are drawn whole on the screen on every shape: its canvas is fitted in

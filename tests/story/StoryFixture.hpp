@@ -18,15 +18,11 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "story/StoryDialog.hpp"
+#include "support/TestRuntime.hpp"
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public TestRuntime {
   protected:
-    StoryTest() {
-        TouchControl::ResetStaticFields();
-        log = std::make_shared<engine::MemoryLogSink>();
-        engine::Log::instance().addSink(log);
-    }
-    ~StoryTest() override { engine::Log::instance().removeSink(log); }
+    StoryTest() { TouchControl::ResetStaticFields(); }
 
     // The controller's object: a camera looking along +z from 10 units before the origin.
     engine::Object& makeRoot() {
@@ -90,10 +86,6 @@ class StoryTest : public ::testing::Test {
         rt.input().addTouch(t);
         rt.frame(1.0 / 60);
     }
-    void run(double seconds) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
-        for (int i = 0; i < frames; ++i) rt.frame(1.0 / 60);
-    }
     // The log lines containing `needle` appear in this order (each after the last one matched).
     ::testing::AssertionResult logsInOrder(const std::vector<std::string>& needles) const {
         size_t from = 0;
@@ -106,13 +98,4 @@ class StoryTest : public ::testing::Test {
         }
         return ::testing::AssertionSuccess();
     }
-    int count(const std::string& needle) const {
-        int n = 0;
-        for (const auto& r : log->records())
-            if (r.text.find(needle) != std::string::npos) ++n;
-        return n;
-    }
-
-    engine::Runtime rt;
-    std::shared_ptr<engine::MemoryLogSink> log;
 };

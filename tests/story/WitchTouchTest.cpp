@@ -116,7 +116,7 @@ TYPED_TEST(WitchSingleTest, TouchOnTheTargetStampsRepliesAndCloses) {
     EXPECT_TRUE(this->logsInOrder(expected));
     // The target cannot be touched twice.
     this->tap(this->centre(s));
-    EXPECT_EQ(this->count("Success~~~~~~~~~~~~~~~"), 1);
+    EXPECT_EQ(this->countLogged("Success~~~~~~~~~~~~~~~"), 1);
     EXPECT_EQ(this->stars(s), 1);
 }
 
@@ -126,7 +126,7 @@ TYPED_TEST(WitchSingleTest, StarAtTheItemWhenAsked) {
     s.control->isItemPosition_EffetSelected = true;
     s.item->transform().setPosition({0.2f, 0.1f, 0});
     this->tap(this->centre(s, {0.2f, 0.1f, 0}));
-    EXPECT_EQ(this->count("Position is Item-Position"), 1);
+    EXPECT_EQ(this->countLogged("Position is Item-Position"), 1);
     for (Object* c : s.root->children())
         if (c->name() == "eff_starstamp_scale" && c->activeSelf()) {
             EXPECT_NEAR(c->transform().position().x, 0.2f, 1e-4f);
@@ -168,14 +168,14 @@ TYPED_TEST(WitchSingleTest, IdleChildGetsTheReminderThenTheAutoHint) {
     s.control->HINT2_WAITTIME = 3;
     s.control->GameStart();
     this->run(9.0);
-    EXPECT_EQ(this->count("ActiveDialog type=Wait01"), 0);
+    EXPECT_EQ(this->countLogged("ActiveDialog type=Wait01"), 0);
     this->run(2.0);
-    EXPECT_EQ(this->count("ActiveDialog type=Wait01"), 1);
+    EXPECT_EQ(this->countLogged("ActiveDialog type=Wait01"), 1);
     EXPECT_EQ(s.control->sceneType, Family<TypeParam>::kTouching);
     EXPECT_TRUE(s.control->isSwiperHint);
     EXPECT_TRUE(s.hand->activeSelf());
     this->run(3.1);
-    EXPECT_EQ(this->count("ActiveDialog type=AutoWait01"), 1);
+    EXPECT_EQ(this->countLogged("ActiveDialog type=AutoWait01"), 1);
     EXPECT_FALSE(s.control->isSwiperHint);
     // The dialog before the auto hint plays, then the hint touches for the child.
     EXPECT_FALSE(s.hand->activeSelf());
@@ -193,8 +193,8 @@ TYPED_TEST(WitchSingleTest, WithoutAutoDialogTheHintFollowsTheReminderAtOnce) {
     s.control->DialogData[Family<TypeParam>::kAuto] = nullptr;
     s.control->GameStart();
     this->run(11.0);
-    ASSERT_EQ(this->count("ActiveDialog type=Wait01"), 1);
-    EXPECT_EQ(this->count("AutoHint Start..............This Scene is Null...."), 1);
+    ASSERT_EQ(this->countLogged("ActiveDialog type=Wait01"), 1);
+    EXPECT_EQ(this->countLogged("AutoHint Start..............This Scene is Null...."), 1);
     EXPECT_EQ(s.control->sceneType, TypeParam::SCENE_TYPE::Success);
     // The reminder and the hint came one fixed step apart.
     const auto& records = this->log->records();
@@ -251,21 +251,21 @@ TYPED_TEST(WitchSingleTest, AHandSentDuringTheAutoHintDialogStillGetsTheReplyFir
     EXPECT_TRUE(this->logsInOrder({"ActiveDialog type=AutoWait01", "ActiveDialog type=Success",
                                    "Dialog_" + std::to_string(Family<TypeParam>::kReply) + " finished",
                                    "ActiveDialog type=GameEnd"}));
-    EXPECT_EQ(this->count("ActiveDialog type=Success"), 1);
+    EXPECT_EQ(this->countLogged("ActiveDialog type=Success"), 1);
 }
 
 TYPED_TEST(WitchSingleTest, GameStartAgainRestartsTheOpeningAndNonNeverCounts) {
     auto s = this->build();
     this->run(12.0);
     EXPECT_EQ(s.control->waitTime, 0.0f);
-    EXPECT_EQ(this->count("ActiveDialog"), 0);
+    EXPECT_EQ(this->countLogged("ActiveDialog"), 0);
     s.control->GameStart();
     this->run(0.3);
     s.control->GameStart();
     this->run(0.3);
     // Shown afresh: it is still up 0.3 s after the second start although 0.6 s have passed.
     EXPECT_TRUE(s.control->DialogData[0].get()->activeSelf());
-    EXPECT_EQ(this->count("Game Start~~~~~~~~~~~~~~~"), 2);
+    EXPECT_EQ(this->countLogged("Game Start~~~~~~~~~~~~~~~"), 2);
 }
 
 // ---------------------------------------------------------------- several things to touch
@@ -315,7 +315,7 @@ TEST_F(WitchMultiTest, EachItemOnceThenTheClosingDialog) {
     waitForTouches();
     EXPECT_TRUE(glowing(0));
     EXPECT_TRUE(glowing(1));
-    EXPECT_EQ(count("Game Start~~~~~~~~~~~~~~~"), 2);  // the request logs the opening line too
+    EXPECT_EQ(countLogged("Game Start~~~~~~~~~~~~~~~"), 2);  // the request logs the opening line too
 
     tap(at(1));
     EXPECT_EQ(control->selectIndex, 1);
@@ -364,7 +364,7 @@ TEST_F(WitchMultiTest, TheAutoHintPicksAnItemNotTouchedOrGivesUp) {
     run(1.5);
     waitForTouches();
     run(10.5);
-    ASSERT_EQ(count("AutoHint Start"), 1);
+    ASSERT_EQ(countLogged("AutoHint Start"), 1);
     EXPECT_EQ(control->selectIndex, 1);
     EXPECT_EQ(control->isTouched, (std::vector<int>{1, 1}));
 

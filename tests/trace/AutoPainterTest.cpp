@@ -14,6 +14,8 @@
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "trace/AutoPainter.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::Texture;
@@ -42,35 +44,21 @@ std::string scene(const std::string& fields) {
     ]})";
 }
 
-class Auto : public ::testing::Test {
+class Auto : public TestRuntime {
   protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        for (const char* name : {"letter0", "letter1"}) {
-            auto t = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-            t->name = name;
-            rt.assets().add(t);
-        }
-        auto dot = std::make_shared<Texture>(3, 3, TextureFormat::RGBA32F);
-        dot->name = "dot";
-        dot->fill({1, 1, 1, 1});
-        rt.assets().add(dot);
+        for (const char* name : {"letter0", "letter1"}) addTexture(rt, name, kSize);
+        addBrush(rt);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(const std::string& fields = "") {
-        rt.scenes().registerText("Auto", scene(fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Auto", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Auto", scene(fields)));
         painter = rt.findComponent<AutoPainter>();
         frame();
     }
     void frame() { rt.frame(1.0 / 60); }
     engine::Object* obj(const char* path) const { return rt.findPath(path); }
-    Vec3 texel(const char* quad, int x, int y) const {
-        return obj(quad)->transform().transformPoint(
-            {(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
-    }
+    Vec3 texel(const char* quad, int x, int y) const { return texelOf(*obj(quad), kSize, x, y); }
     void penOver(const char* pen, const char* quad, int x, int y) {
         obj(pen)->transform().setPosition(texel(quad, x, y) - painter->GuidePen_GapPosition);
     }
@@ -79,8 +67,6 @@ class Auto : public ::testing::Test {
     }
     const Texture& working() const { return *painter->baseTexture_Tex_Used; }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     AutoPainter* painter = nullptr;
 };
 

@@ -24,6 +24,8 @@
 #include "trace/SanPainter_023.hpp"
 #include "trace/SanPainter_031.hpp"
 #include "trace/SanPainter_035.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::Texture;
@@ -66,28 +68,16 @@ bool facesAs(const engine::Object* o, const Vec3& degrees) {
     return std::abs(glm::dot(o->transform().rotation(), engine::quatFromEuler(degrees))) > 1 - 1e-5f;
 }
 
-class Guided : public ::testing::Test {
+class Guided : public TestRuntime {
   protected:
     void SetUp() override {
         TouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        for (const char* name : {"letter0", "letter1"}) {
-            auto t = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-            t->name = name;
-            rt.assets().add(t);
-            authored.push_back(t);
-        }
-        auto dot = std::make_shared<Texture>(3, 3, TextureFormat::RGBA32F);
-        dot->name = "dot";
-        dot->fill({1, 1, 1, 1});
-        rt.assets().add(dot);
+        for (const char* name : {"letter0", "letter1"}) authored.push_back(addTexture(rt, name, kSize));
+        addBrush(rt);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(const std::string& type = "SanPainter_035", const std::string& fields = "") {
-        rt.scenes().registerText("Guided", scene(type, fields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Guided", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Guided", scene(type, fields)));
         painter = rt.findComponent<GuidedPainter>();
         ASSERT_NE(painter, nullptr);
         frame();
@@ -96,10 +86,7 @@ class Guided : public ::testing::Test {
     engine::Object* obj(const char* path) const { return rt.findPath(path); }
     engine::Camera* camera() const { return painter->object().get<engine::Camera>(); }
     // The world point at the centre of texel (x, y) of a quad.
-    Vec3 texel(const char* quad, int x, int y) const {
-        return obj(quad)->transform().transformPoint(
-            {(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
-    }
+    Vec3 texel(const char* quad, int x, int y) const { return texelOf(*obj(quad), kSize, x, y); }
     // Puts a pen where its tip (with the painter's gap) lies on texel (x, y) of a quad.
     void penOver(const char* pen, const char* quad, int x, int y) {
         obj(pen)->transform().setPosition(texel(quad, x, y) - painter->SetBrushPoint(false, {0, 0, 0}));
@@ -114,8 +101,6 @@ class Guided : public ::testing::Test {
     int painted() const { return working().countAlphaAbove(0); }
     bool soundOn() const { return obj("sound")->activeSelf(); }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     std::vector<std::shared_ptr<Texture>> authored;
     GuidedPainter* painter = nullptr;
 };
@@ -438,16 +423,14 @@ TEST_F(Guided, SceneTwentyOnesWandsTrailStarsHaveOwnTipsAndChimeOnlyOnLanding) {
 // Scene 9's painter only demonstrates, on one surface, with the pen's own position as its tip.
 TEST_F(Guided, SceneNinesPenPaintsOnlyOnceThePanelIsMadeAndWrapsPastTheEdges) {
     authored[0]->setWrapMode(engine::TextureWrapMode::Repeat);
-    rt.scenes().registerText("Nine", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Nine", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_009", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [1, 0, 0, 1], "GuideStart": true}]},
       {"id": "panel0", "position": [-2.5, 0, 0], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Nine", &error)) << error;
+    ]})"));
     auto* nine = rt.findComponent<SanPainter_009>();
     frame();
     EXPECT_FALSE(nine->GuideStart);
@@ -474,16 +457,14 @@ TEST_F(Guided, SceneNinesPenPaintsOnlyOnceThePanelIsMadeAndWrapsPastTheEdges) {
 
 // Scene 5's pen follows the finger one frame behind, by the finger's own movement.
 TEST_F(Guided, SceneFivesPenTrailsTheFingerByOneFrameAndPaintsWhereverTheFingerIs) {
-    rt.scenes().registerText("Five", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Five", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_005", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [1, 0, 0, 1]}]},
       {"id": "panel0", "position": [-2.5, 0, 0], "scale": [4, 4, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Five", &error)) << error;
+    ]})"));
     auto* five = rt.findComponent<SanPainter_005>();
     frame();
     five->paintable = true;
@@ -515,7 +496,7 @@ TEST_F(Guided, SceneFivesPenTrailsTheFingerByOneFrameAndPaintsWhereverTheFingerI
 
 // Scene 8's painter gives every stroke the next colour and stands its pen's tip on the paint point.
 TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePaintPoint) {
-    rt.scenes().registerText("Eight", R"({"objects": [
+    ASSERT_NO_FATAL_FAILURE(loadText("Eight", R"({"objects": [
       {"id": "camera", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 60},
         {"type": "SanPainter_008", "objectToBePainted": "panel0", "baseTexture_Tex": "letter0",
          "brushTexture": "dot", "GuidePen": "pen0", "colour": [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]]}]},
@@ -523,9 +504,7 @@ TEST_F(Guided, SceneEightsStrokesCycleThroughThePaletteAndThePenTipSitsOnThePain
       {"id": "other", "position": [0, 3.5, 0], "scale": [4, 2, 1], "components": [{"type": "MeshRenderer"}, {"type": "MeshCollider"}]},
       {"id": "pen0"}, {"id": "holder", "parent": "pen0"},
       {"id": "model", "parent": "holder", "scale": [1, 0.4, 1], "components": [{"type": "MeshRenderer"}, {"type": "SpriteRenderer"}]}
-    ]})");
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Eight", &error)) << error;
+    ]})"));
     auto* eight = rt.findComponent<SanPainter_008>();
     frame();
     EXPECT_NEAR(glm::distance(eight->SetBrushPoint(true, {1, 1, 1}), Vec3(1, 1.2f, 1)), 0, 1e-5);

@@ -16,6 +16,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "trace/PaintDirector.hpp"
 #include "trace/SanPainter_005.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Texture;
 using engine::TextureFormat;
@@ -39,30 +41,19 @@ std::string scene(const std::string& director) {
     ]})";
 }
 
-class Director : public ::testing::Test {
+class Director : public TestRuntime {
   protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        auto letter = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-        letter->name = "letter";
-        rt.assets().add(letter);
+        addTexture(rt, "letter", kSize);
         // The letter is the left half of the surface.
-        auto mask = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-        mask->name = "mask";
+        auto mask = addTexture(rt, "mask", kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize / 2; ++x) mask->setPixel(x, y, {0.5f, 0.5f, 0.5f, 0.3f});
-        rt.assets().add(mask);
-        auto dot = std::make_shared<Texture>(3, 3, TextureFormat::RGBA32F);
-        dot->name = "dot";
-        dot->fill({1, 1, 1, 1});
-        rt.assets().add(dot);
+        addBrush(rt);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(const std::string& director) {
-        rt.scenes().registerText("Paint", scene(director));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Paint", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Paint", scene(director)));
         director_ = rt.findComponent<PaintDirector>();
         painter_ = rt.findComponent<SanPainter_005>();
         ASSERT_NE(director_, nullptr);
@@ -82,14 +73,11 @@ class Director : public ::testing::Test {
         for (int y = 0; y < kSize; ++y)
             for (int x = from; x < to; ++x) t.setPixel(x, y, {1, 0, 0, 1});
     }
-    bool logged(const std::string& text) const { return log->contains(text); }
     float canvasAlpha() const {
         auto* group = rt.findPath("Canvas")->get<engine::CanvasGroup>();
         return group ? group->alpha : 1;
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     PaintDirector* director_ = nullptr;
     SanPainter_005* painter_ = nullptr;
 };

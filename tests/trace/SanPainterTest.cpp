@@ -13,6 +13,8 @@
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "trace/SanPainter.hpp"
+#include "support/PaintingParts.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::Texture;
@@ -39,26 +41,17 @@ std::string scene(const std::string& painterFields) {
     ]})";
 }
 
-class Painter : public ::testing::Test {
+class Painter : public TestRuntime {
 protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        authored = std::make_shared<Texture>(kSize, kSize, TextureFormat::RGBA32F);
-        authored->name = "surface";
+        authored = addTexture(rt, "surface", kSize);
         authored->setPixel(5, 5, {0, 0, 0, 0.51f});
         authored->setPixel(6, 5, {0, 0, 0, 0.5f});
-        rt.assets().add(authored);
-        auto dot = std::make_shared<Texture>(3, 3, TextureFormat::RGBA32F);
-        dot->name = "dot";
-        dot->fill({1, 1, 1, 1});
-        rt.assets().add(dot);
+        addBrush(rt);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     void load(const std::string& painterFields = R"(, "baseTexture_Tex": "surface")") {
-        rt.scenes().registerText("Paint", scene(painterFields));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Paint", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("Paint", scene(painterFields)));
         painter = rt.findComponent<SanPainter>();
         frame();
     }
@@ -66,8 +59,7 @@ protected:
     // Holds the pointer over the centre of texture pixel (x, y), allowing for the painter's offset.
     void holdOver(int x, int y) {
         const engine::Object* surface = rt.findPath("surface");
-        const engine::Vec3 world =
-            surface->transform().transformPoint({(x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f, 0});
+        const engine::Vec3 world = texelOf(*surface, kSize, x, y);
         const engine::Vec3 screen = painter->object().get<engine::Camera>()->worldToScreenPoint(world);
         rt.input().setPointer(Vec2(screen.x, screen.y) - painter->Offset, true);
     }
@@ -79,8 +71,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     std::shared_ptr<Texture> authored;
     SanPainter* painter = nullptr;
 };

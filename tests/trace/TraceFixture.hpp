@@ -19,8 +19,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiRect.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 #include "trace/TouchUI_MainControl.hpp"
 #include "trace/TraceButtonControl.hpp"
 
@@ -33,22 +32,17 @@ struct TraceSceneOptions {
     std::string tableScene = "trace1";
 };
 
-class TraceFixture : public ::testing::Test {
+class TraceFixture : public ContentScene {
 public:
     using json = nlohmann::json;
 
     using SceneOptions = TraceSceneOptions;
 
     TraceFixture() {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
         rt.scenes().registerText("Main", R"({"objects": [{"id": "loading", "tag": "Loading", "components": [
             {"type": "LoadingCtrl", "objsLoading": ["panel"], "viewTime_LoadingAni": 1}]},
             {"id": "panel", "parent": "loading", "components": [{"type": "UiRect"}, {"type": "UiImage"}]}]})");
     }
-    ~TraceFixture() override { engine::Log::instance().removeSink(log); }
 
     // A JSON list: braces around a single value would copy it instead.
     template <typename... T>
@@ -166,24 +160,9 @@ public:
 
     // Loads the scene; the controller's creation step runs, its first frame has not.
     void load(const SceneOptions& o = {}) {
-        rt.scenes().registerText(o.name, traceScene(o));
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow(o.name, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText(o.name, traceScene(o)));
         control = rt.findComponent<TraceButtonControl>();
         ASSERT_NE(control, nullptr);
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
-    // Frames until `done` holds; false if it has not after `seconds`.
-    bool runUntil(const std::function<bool()>& done, double seconds = 30) {
-        for (int i = 0; i < std::lround(seconds * 60); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
     }
 
     TouchUI_MainControl* letter() const { return rt.findComponent<TouchUI_MainControl>(); }
@@ -214,25 +193,10 @@ public:
         for (int i : indices) slide(point(stroke, i));
     }
 
-    int countLogged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text.find(text) != std::string::npos;
-        return n;
-    }
-    bool logged(const std::string& text) const { return countLogged(text) > 0; }
-    // Game time of the first line containing `text` after the line at `from`, or -1.
-    double timeOf(const std::string& text, size_t from = 0) const {
-        for (size_t i = from; i < log->records().size(); ++i)
-            if (log->records()[i].text.find(text) != std::string::npos) return log->records()[i].time;
-        return -1;
-    }
-
     static std::string twoDigits(const std::string& prefix, int n) {
         return prefix + (n < 10 ? "0" : "") + std::to_string(n);
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     TraceButtonControl* control = nullptr;
 
 private:

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneRegistry.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -47,12 +48,11 @@ struct Box {
     int height() const { return maxY - minY + 1; }
 };
 
-class Draw : public ::testing::Test {
+class Draw : public TestRuntime {
 protected:
     static constexpr int W = 200, H = 100;
 
     Draw() {
-        engine::Log::instance().addSink(log);
         rt.setContentRoot(HANGUL_CONTENT_DIR);
         rt.app().screenWidth = W;
         rt.app().screenHeight = H;
@@ -68,14 +68,9 @@ protected:
         textures.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-        engine::Log::instance().removeSink(log);
     }
 
-    void load(const std::string& json) {
-        rt.scenes().registerText("S", json);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
-    }
+    void load(const std::string& json) { loadText("S", json); }
     void draw() { scene->draw(rt); }
 
     // The colour at a runtime screen pixel (origin lower left).
@@ -99,8 +94,6 @@ protected:
         return b;
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<window::TextureCache> textures;

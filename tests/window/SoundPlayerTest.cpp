@@ -14,6 +14,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
@@ -23,30 +24,22 @@ constexpr const char* kScene = R"({"objects": [
   {"id": "spare", "components": [{"type": "AudioSource", "clip": "menu_voice_final_01"}]}
 ]})";
 
-class Sound : public ::testing::Test {
+class Sound : public TestRuntime {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::Log::instance().addSink(log);
         rt.setContentRoot(HANGUL_CONTENT_DIR);
-        rt.scenes().registerText("S", kScene);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("S", kScene));
         player = std::make_unique<window::SoundPlayer>();
         ASSERT_TRUE(player->hasDevice()) << SDL_GetError();
     }
-    void TearDown() override {
-        player.reset();
-        engine::Log::instance().removeSink(log);
-    }
+    void TearDown() override { player.reset(); }
     engine::AudioSource& source(const char* name) { return *rt.findPath(name)->get<engine::AudioSource>(); }
     void frame() {
         rt.frame(1.0 / 60);
         player->update(rt);
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     std::unique_ptr<window::SoundPlayer> player;
 };
 
@@ -163,8 +156,7 @@ TEST_F(Sound, AChannelTakenOverByAnotherSourceIsNotTheFirstSourcesToStop) {
 
 TEST(SoundWithoutDevice, SaysSoOnceAndRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    auto log = std::make_shared<engine::MemoryLogSink>();
-    engine::Log::instance().addSink(log);
+    LogCapture capture;
     {
         engine::Runtime rt;
         rt.setContentRoot(HANGUL_CONTENT_DIR);
@@ -180,10 +172,7 @@ TEST(SoundWithoutDevice, SaysSoOnceAndRunsSilent) {
         }
         EXPECT_TRUE(player.channelsOf(voice).empty());
     }
-    int lines = 0;
-    for (auto& r : log->records()) lines += r.text == "SoundPlayer :: no audio device; running silent";
-    EXPECT_EQ(lines, 1);
-    engine::Log::instance().removeSink(log);
+    EXPECT_EQ(capture.countLines("SoundPlayer :: no audio device; running silent"), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -14,8 +14,7 @@
 #include "app/script/ScriptRunner.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Runtime.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -71,8 +70,7 @@ std::string times(int n, const char* text) {
 // is the most an hour may add; before the kept requests and the runner's log were bounded, this
 // hour added half a megabyte in the release build.
 TEST(HourOfPlay, MemoryStaysFlatOverAnHourOfTheMenuAndGame1) {
-    PlayerPrefsDataControl::ResetStaticFields();
-    MainTouchControl::ResetStaticFields();
+    resetLaunchState();
     engine::Random::shared().seed(3);
     engine::Runtime rt;
     rt.setContentRoot(HANGUL_CONTENT_DIR);

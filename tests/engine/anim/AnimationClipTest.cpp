@@ -24,6 +24,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::AnimationClip;
 using engine::ClipPlayer;
@@ -219,10 +220,9 @@ TEST(AnimationClipFile, ASceneUsingABadClipOrControllerDoesNotLoad) {
     std::filesystem::remove_all(root);
 }
 
-class ClipSceneFixture : public ::testing::Test {
+class ClipSceneFixture : public TestRuntime {
   protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
         for (const char* name : {"face_0", "face_1"}) {
             auto s = std::make_shared<engine::Sprite>();
             s->name = name;
@@ -267,7 +267,6 @@ class ClipSceneFixture : public ::testing::Test {
         star = rt.findPath("Star");
         face = rt.findPath("Star/Face");
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
     void add(const char* name, const char* json, const AnimationClip::SpriteResolver& sprites) {
         std::string error;
         auto clip = AnimationClip::parse(json, name, sprites, error);
@@ -275,12 +274,7 @@ class ClipSceneFixture : public ::testing::Test {
         clip->name = name;
         rt.assets().add(clip);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     engine::Object* star = nullptr;
     engine::Object* face = nullptr;
 };

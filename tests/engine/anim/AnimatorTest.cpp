@@ -16,6 +16,7 @@
 #include "engine/reflect/Registration.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Animator;
 using engine::AnimatorController;
@@ -82,35 +83,20 @@ std::shared_ptr<AnimatorController> controllerFrom(const std::string& json, cons
     return c;
 }
 
-class AnimatorFixture : public ::testing::Test {
+class AnimatorFixture : public TestRuntime {
 protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
         rt.assets().add(controllerFrom(kCat, "Cat"));
-        rt.scenes().registerText("Garden", R"({"objects": [
+        ASSERT_NO_FATAL_FAILURE(loadText("Garden", R"({"objects": [
             {"id": "cat", "name": "Cat", "components": [{"type": "AnimEventListener"}, {"type": "Animator", "controller": "Cat"}]},
-            {"id": "flag", "name": "Flag", "components": [{"type": "Animator"}]}]})");
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Garden", &error)) << error;
+            {"id": "flag", "name": "Flag", "components": [{"type": "Animator"}]}]})"));
         anim = rt.findPath("Cat")->get<Animator>();
         ears = rt.findPath("Cat")->get<AnimEventListener>();
         flag = rt.findPath("Flag")->get<Animator>();
         ASSERT_TRUE(anim && ears && flag);
         log->clear();
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    int logged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text == text;
-        return n;
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     Animator* anim = nullptr;
     AnimEventListener* ears = nullptr;
     Animator* flag = nullptr;
@@ -232,21 +218,21 @@ TEST_F(AnimatorFixture, PlayJumpsToAStateByNameAndLogsAnUnknownOne) {
     EXPECT_NEAR(anim->stateTime(), 0.5, 1e-9) << "asking for the state it is in lets it play on";
     anim->Play("Nap", 0.75f);
     EXPECT_NEAR(anim->stateTime(), 1.5, 1e-9);
-    EXPECT_EQ(logged("Animator :: Cat event Nobody has no receiver"), 1);
+    EXPECT_EQ(countLines("Animator :: Cat event Nobody has no receiver"), 1);
     anim->Play("Nap", 0);
     EXPECT_EQ(anim->stateTime(), 0);
 
     anim->Play("Nowhere");
-    EXPECT_EQ(logged("Animator :: Cat has no state Nowhere"), 1);
+    EXPECT_EQ(countLines("Animator :: Cat has no state Nowhere"), 1);
     EXPECT_TRUE(anim->IsInState("Nap"));
 
     frames(1);
-    EXPECT_EQ(logged("Animator :: Cat event Nobody has no receiver"), 2) << "a restart passes the start again";
+    EXPECT_EQ(countLines("Animator :: Cat event Nobody has no receiver"), 2) << "a restart passes the start again";
     anim->SetInteger("Speed", 2);
     anim->SetBool("Missing", true);
     EXPECT_EQ(anim->GetFloat("Speed"), 0);
-    EXPECT_EQ(logged("Animator :: Cat parameter Speed is of type float, not int"), 1);
-    EXPECT_EQ(logged("Animator :: Cat has no parameter Missing"), 1);
+    EXPECT_EQ(countLines("Animator :: Cat parameter Speed is of type float, not int"), 1);
+    EXPECT_EQ(countLines("Animator :: Cat has no parameter Missing"), 1);
 }
 
 TEST_F(AnimatorFixture, RebindAndAControllerSwapStartOverFromTheDefaults) {

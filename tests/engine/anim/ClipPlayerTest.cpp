@@ -10,34 +10,25 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::ClipPlayer;
 
 namespace {
 
-class ClipPlayerFixture : public ::testing::Test {
+class ClipPlayerFixture : public TestRuntime {
 protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        rt.scenes().registerText("Sky", R"({"objects": [
+        ASSERT_NO_FATAL_FAILURE(loadText("Sky", R"({"objects": [
             {"id": "kite", "name": "Kite", "components": [{"type": "Animation", "clip": "Bob",
               "clips": [{"name": "Wave", "length": 0.5}, {"name": "Bob", "length": 1, "loop": true}]}]},
             {"id": "still", "name": "Still", "components": [{"type": "Animation", "clip": "Wave", "playAutomatically": false,
-              "clips": [{"name": "Wave", "length": 0.5}]}]}]})");
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Sky", &error)) << error;
+              "clips": [{"name": "Wave", "length": 0.5}]}]}]})"));
         kite = rt.findPath("Kite")->get<ClipPlayer>();
         still = rt.findPath("Still")->get<ClipPlayer>();
         ASSERT_TRUE(kite && still);
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     ClipPlayer* kite = nullptr;
     ClipPlayer* still = nullptr;
 };

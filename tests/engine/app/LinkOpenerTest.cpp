@@ -4,12 +4,12 @@
 
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace {
 
 TEST(LinkOpener, OnlyPlainWebAddressesReachTheOpener) {
-    auto log = std::make_shared<engine::MemoryLogSink>();
-    engine::Log::instance().addSink(log);
+    LogCapture capture;
     std::vector<std::string> opened;
     engine::LinkOpener links;
     links.setOpener([&](const std::string& url) {
@@ -26,9 +26,8 @@ TEST(LinkOpener, OnlyPlainWebAddressesReachTheOpener) {
         EXPECT_EQ(links.Open(url), allowed) << url;
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://hangul-play.example/apps/numbers", "HTTP://example.com/a?b=c&d=e"}));
-    EXPECT_TRUE(log->contains("LinkOpener :: OpenURL https://hangul-play.example/apps/numbers"));
-    EXPECT_TRUE(log->contains("LinkOpener :: refused (only http and https addresses open): javascript:alert(1)"));
-    engine::Log::instance().removeSink(log);
+    EXPECT_TRUE(capture.logged("LinkOpener :: OpenURL https://hangul-play.example/apps/numbers"));
+    EXPECT_TRUE(capture.logged("LinkOpener :: refused (only http and https addresses open): javascript:alert(1)"));
 }
 
 TEST(LinkOpener, WithoutAnOpenerLinksAreOnlyLogged) {

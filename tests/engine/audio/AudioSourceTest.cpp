@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/TypeInfo.hpp"
 #include "engine/scene/AssetStore.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -26,21 +27,13 @@ std::shared_ptr<AudioClip> clipOf(const std::string& name, double length) {
     return c;
 }
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public TestRuntime {
 protected:
     AudioFixture() {
-        engine::Log::instance().addSink(log);
         rt.assets().add(chime);
         src.clip = song;
     }
-    ~AudioFixture() override { engine::Log::instance().removeSink(log); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     std::shared_ptr<AudioClip> song = clipOf("song", 1);
     std::shared_ptr<AudioClip> chime = clipOf("chime", 0.25);
     engine::Object& radio = rt.createObject("Radio");

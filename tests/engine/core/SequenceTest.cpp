@@ -4,6 +4,7 @@
 
 #include "Recorder.hpp"
 #include "engine/core/Runtime.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Object;
 using engine::Runtime;
@@ -38,12 +39,8 @@ struct Waiter : engine::Component {
     }
 };
 
-struct Fixture : ::testing::Test {
-    Runtime rt;
+struct Fixture : TestRuntime {
     Waiter& w = rt.createObject("W").add<Waiter>();
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(kFrame);
-    }
 };
 
 TEST_F(Fixture, FirstStepRunsBeforeStartReturnsAndTheWaitEndsOnTimeInALaterFrame) {

@@ -25,7 +25,6 @@
 
 using engine::PrefsStore;
 using prefs_test::countMovedAside;
-using prefs_test::LogCapture;
 using prefs_test::TempDir;
 namespace fs = std::filesystem;
 
@@ -73,7 +72,7 @@ std::optional<int> readInt(int fd, int timeoutMs) {
         // Progress (its own table, two cells in one transaction) takes the same path.
         store->setProgress({{"traced", "ㄱ", i}, {"last_traced", "ㄱ", i}});
         // Acknowledged means on disk, not only kept for the session.
-        if (!store->durable() || !log.sink().records().empty()) {
+        if (!store->durable() || !log.records().empty()) {
             writeInt(ackFd, kChildStoreLogged);
             ::_exit(4);
         }
@@ -168,7 +167,7 @@ TEST(PrefsCrash, EveryAcknowledgedSetSurvivesSigkill) {
             EXPECT_GE(traced, *lastAcked);
         }
         EXPECT_LE(traced, inFlight);
-        EXPECT_TRUE(log.sink().records().empty()) << log.all();
+        EXPECT_TRUE(log.records().empty()) << log.all();
         next = inFlight + 1;
     }
     EXPECT_GT(expected.size(), 100u) << "too few sets were acknowledged for the rounds to mean much";
@@ -195,8 +194,8 @@ TEST(PrefsCrash, RefusedWriteIsLoggedAndEarlierValuesSurvive) {
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(4);
         for (int i = 0; i < 10'000; ++i) {
             store->setInt(indexKey(i), i);
-            if (!log.sink().records().empty()) {
-                const std::string line = log.sink().records().front().text;
+            if (!log.records().empty()) {
+                const std::string line = log.records().front().text;
                 const bool named = line.find("'" + indexKey(i) + "'") != std::string::npos &&
                                    line.find(path.string()) != std::string::npos;
                 writeInt(fds[1], i);

@@ -18,17 +18,10 @@
 #include "engine/prefs/PrefsStore.hpp"
 
 using engine::PrefsStore;
-using prefs_test::LogCapture;
 using prefs_test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-int countLines(const LogCapture& log, const std::string& text) {
-    int n = 0;
-    for (const auto& r : log.sink().records()) n += r.text.find(text) != std::string::npos;
-    return n;
-}
 
 // Runs `body` in a child and returns its exit code (-1 if it did not exit normally).
 int inChild(const std::function<int()>& body) {
@@ -67,12 +60,12 @@ TEST(PrefsDurability, DiskFullKeepsEveryValueAndTheNextSetAfterRoomReturnsSavesT
         for (int i = 0; i < 200; ++i)
             if (store->getInt(wide(i)) != i) return 5;  // lost for the session
         if (store->durable()) return 6;                // the limit did not bite
-        if (countLines(log, "cannot save") != 1) return 7;
-        if (countLines(log, path.string()) < 1) return 8;
+        if (log.countLogged("cannot save") != 1) return 7;
+        if (log.countLogged(path.string()) < 1) return 8;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         store->setInt("after", 1);
         if (!store->durable()) return 9;
-        if (countLines(log, "takes saves again") != 1) return 10;
+        if (log.countLogged("takes saves again") != 1) return 10;
         return 0;
     });
     ASSERT_EQ(code, 0) << "3 not durable at start, 5 a value lost, 6 never refused, 7 not logged exactly once, "
@@ -96,7 +89,7 @@ TEST(PrefsDurability, ASmallDiskTakesEverySaveByFoldingTheLogInWhenFull) {
         if (!capFileSize(256 * 1024, limit)) return 4;
         for (int i = 0; i < 400; ++i)
             if (!store->setInt(key(i % 25), i)) return 5;
-        if (countLines(log, "cannot save") != 0) return 6;
+        if (log.countLogged("cannot save") != 0) return 6;
         return 0;
     });
     ASSERT_EQ(code, 0) << "3 not durable at start, 5 a save refused, 6 a refusal logged";
@@ -126,7 +119,7 @@ TEST(PrefsDurability, ReadOnlyFileShowsWhatItHoldsAndKeepsNewValuesForTheSession
         store->setInt("ColoringImageIndex", 2);
         if (store->getInt("TraceNumber_00") != 8 || store->getInt("ColoringImageIndex") != 2) return 5;
         if (store->durable()) return 6;
-        if (countLines(log, path.string()) != 1) return 7;
+        if (log.countLogged(path.string()) != 1) return 7;
         return 0;
     });
     ::chmod(dir.path().c_str(), 0755);
@@ -153,7 +146,7 @@ TEST(PrefsDurability, AnotherWriterHoldingTheLockCostsAHiccupNotTheValue) {
     EXPECT_EQ(store->getInt("MainButtonType"), 3);
     EXPECT_EQ(store->getInt("SubButtonType"), 5);
     EXPECT_FALSE(store->durable());
-    EXPECT_EQ(countLines(log, "cannot save"), 1) << log.all();
+    EXPECT_EQ(log.countLogged("cannot save"), 1) << log.all();
 
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);

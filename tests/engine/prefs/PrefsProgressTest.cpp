@@ -8,11 +8,11 @@
 #include <string>
 
 #include "PrefsTestSupport.hpp"
+#include "support/TestRuntime.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 
 using engine::PrefsStore;
 using prefs_test::countMovedAside;
-using prefs_test::LogCapture;
 using prefs_test::TempDir;
 namespace fs = std::filesystem;
 
@@ -51,7 +51,7 @@ TEST(PrefsProgress, TodaysFileIsBroughtUpToDateWithEveryValueKept) {
         LogCapture log;
         auto store = PrefsStore::openFile(path);
         ASSERT_TRUE(store->durable()) << log.all();
-        EXPECT_TRUE(log.sink().contains("brought from layout 0 to layout 1")) << log.all();
+        EXPECT_TRUE(log.logged("brought from layout 0 to layout 1")) << log.all();
         EXPECT_EQ(store->getInt("MainButtonType"), 2);
         EXPECT_EQ(store->getInt("TraceNumber_00"), 5);
         EXPECT_EQ(store->getInt("Language"), 1);
@@ -64,7 +64,7 @@ TEST(PrefsProgress, TodaysFileIsBroughtUpToDateWithEveryValueKept) {
     EXPECT_EQ(countMovedAside(dir.path()), 0);
     LogCapture log;
     auto store = PrefsStore::openFile(path);
-    EXPECT_FALSE(log.sink().contains("brought from")) << "migrated once only: " << log.all();
+    EXPECT_FALSE(log.logged("brought from")) << "migrated once only: " << log.all();
     EXPECT_EQ(store->getInt("TraceNumber_00"), 5);
     EXPECT_EQ(store->getProgress("traced", "ㄱ"), 3);
     EXPECT_EQ(store->getProgress("first_traced", "ㄱ"), 1798000000LL) << "wider than 32 bits";

@@ -17,7 +17,6 @@
 
 using engine::PrefsStore;
 using prefs_test::countMovedAside;
-using prefs_test::LogCapture;
 using prefs_test::readBytes;
 using prefs_test::TempDir;
 using prefs_test::writeBytes;
@@ -122,7 +121,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
         store->setInt("stars.level1", 1);
         store->setInt("stars.level1", 3);  // rewritten: only the last value may come back
         expectAll(*store, "before reopen");
-        EXPECT_TRUE(log.sink().records().empty()) << log.all();
+        EXPECT_TRUE(log.records().empty()) << log.all();
     }
     EXPECT_TRUE(fs::is_regular_file(path));
     for (int reopen = 1; reopen <= 2; ++reopen) {
@@ -130,7 +129,7 @@ TEST(PrefsFile, ValuesSurviveReopenInNewFolders) {
         auto store = PrefsStore::openFile(path);
         ASSERT_TRUE(store->durable()) << log.all();
         expectAll(*store, "after reopen " + std::to_string(reopen));
-        EXPECT_TRUE(log.sink().records().empty()) << "a healthy store reopens silently: " << log.all();
+        EXPECT_TRUE(log.records().empty()) << "a healthy store reopens silently: " << log.all();
     }
     EXPECT_EQ(countMovedAside(path.parent_path()), 0);
 }
@@ -227,8 +226,8 @@ TEST(PrefsFile, BadFilesAreMovedAsideIntactAndAFreshStoreStarts) {
         if (hadWal) {
             EXPECT_EQ(readBytes(aside.string() + "-wal"), originalWal) << "its log moves with it";
         }
-        EXPECT_TRUE(log.sink().contains(path.string())) << log.all();
-        EXPECT_TRUE(log.sink().contains(aside.string())) << log.all();
+        EXPECT_TRUE(log.logged(path.string())) << log.all();
+        EXPECT_TRUE(log.logged(aside.string())) << log.all();
 
         EXPECT_FALSE(store->hasKey("key.number.1"));
         store->setInt("fresh", 11);
@@ -239,7 +238,7 @@ TEST(PrefsFile, BadFilesAreMovedAsideIntactAndAFreshStoreStarts) {
 
         LogCapture again;
         EXPECT_EQ(PrefsStore::openFile(path)->getInt("fresh"), 11);
-        EXPECT_TRUE(again.sink().records().empty())
+        EXPECT_TRUE(again.records().empty())
             << "the fresh store must not be moved aside too: " << again.all();
         EXPECT_EQ(countMovedAside(dir.path()), 1);
     }
@@ -275,13 +274,13 @@ TEST(PrefsFile, UnusablePathKeepsValuesForTheSessionAndTouchesNothing) {
         auto store = PrefsStore::openFile(c.path);
         ASSERT_TRUE(store);
         EXPECT_FALSE(store->durable());
-        EXPECT_TRUE(log.sink().contains(c.path.string())) << log.all();
-        EXPECT_TRUE(log.sink().contains("memory")) << log.all();
+        EXPECT_TRUE(log.logged(c.path.string())) << log.all();
+        EXPECT_TRUE(log.logged("memory")) << log.all();
         store->setInt("still.works", 4);
         store->setInt("still.works", 5);
         EXPECT_EQ(store->getInt("still.works"), 5);
         EXPECT_FALSE(store->durable());
-        EXPECT_EQ(log.sink().records().size(), 1u) << "logged once, not at every set:\n" << log.all();
+        EXPECT_EQ(log.records().size(), 1u) << "logged once, not at every set:\n" << log.all();
     }
     EXPECT_EQ(readBytes(dir / "plainfile"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "afolder"));

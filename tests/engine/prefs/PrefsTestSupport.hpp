@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the prefs tests: a private temp folder, a log capture, and raw file access.
+// Helpers shared by the prefs tests: a private temp folder and raw file access (and the log capture).
 
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "support/TestRuntime.hpp"
 
 namespace prefs_test {
 
@@ -39,27 +40,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-// Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<engine::MemoryLogSink>()) {
-        engine::Log::instance().addSink(sink_);
-    }
-    ~LogCapture() { engine::Log::instance().removeSink(sink_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const engine::MemoryLogSink& sink() const { return *sink_; }
-    std::string all() const {
-        std::string out;
-        for (const auto& r : sink_->records()) out += r.text + "\n";
-        return out;
-    }
-
-private:
-    std::shared_ptr<engine::MemoryLogSink> sink_;
 };
 
 inline std::string readBytes(const std::filesystem::path& p) {

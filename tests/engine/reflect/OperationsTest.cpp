@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/TypeInfo.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Object;
 using engine::Runtime;
@@ -164,12 +165,8 @@ TEST_F(Operations, AnOperationReturningASequenceStartsItUnderItsName) {
     EXPECT_EQ(counter.blinks, 3) << "stopping by the operation's name stops both";
 }
 
-class Messages : public ::testing::Test {
+class Messages : public TestRuntime {
 protected:
-    void SetUp() override { engine::Log::instance().addSink(sink); }
-    void TearDown() override { engine::Log::instance().removeSink(sink); }
-    std::shared_ptr<engine::MemoryLogSink> sink = std::make_shared<engine::MemoryLogSink>();
-    Runtime rt;
     Object& obj = rt.createObject("Obj");
 };
 
@@ -191,10 +188,10 @@ TEST_F(Messages, EveryComponentWithTheOperationGetsItAndNoReceiverIsFine) {
 
     EXPECT_EQ(engine::sendMessage(obj, "NoOneHasThis"), 0);
     EXPECT_EQ(engine::sendMessage(obj, "Add", std::vector<Value>{"1", "2", "3"}), 0);
-    EXPECT_TRUE(sink->records().empty()) << "a message nobody takes is not an error";
+    EXPECT_TRUE(log->records().empty()) << "a message nobody takes is not an error";
 
     EXPECT_EQ(engine::sendMessage(obj, "Add", std::vector<Value>{"x"}), 0);
-    EXPECT_TRUE(sink->contains("SendMessage :: Obj Add: argument 1: expected an integer")) << "a refused one is logged";
+    EXPECT_TRUE(logged("SendMessage :: Obj Add: argument 1: expected an integer")) << "a refused one is logged";
     EXPECT_EQ(a.total, 9);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::ParticleSystem;
 using engine::TrailRenderer;
@@ -21,12 +22,11 @@ using engine::Vec3;
 
 namespace {
 
-class Effects : public ::testing::Test {
+class Effects : public TestRuntime {
   protected:
     void SetUp() override {
-        engine::Log::instance().addSink(log);
-        engine::Random::shared().seed(7);
-        rt.scenes().registerText("S", R"({"objects": [
+        seed(7);
+        ASSERT_NO_FATAL_FAILURE(load(R"(
           {"id": "fountain", "components": [{"type": "ParticleSystem", "emissionRate": 10, "bursts": [[0, 5], [0.5, 3]],
              "startLifetime": [1.5, 1.5], "startSpeed": [2, 4], "duration": 1, "looping": false, "spreadAngle": 30}]},
           {"id": "rain", "components": [{"type": "ParticleSystem", "emissionRate": 0, "bursts": [[0, 4]], "playOnAwake": true,
@@ -34,25 +34,11 @@ class Effects : public ::testing::Test {
              "startSize": [2, 2], "sizeOverLifetimeEnd": 0, "startColorMin": [1, 0, 0, 1], "startColorMax": [1, 0, 0, 1],
              "colorOverLifetimeEnd": [1, 1, 1, 0]}]},
           {"id": "comet", "components": [{"type": "TrailRenderer", "time": 0.5, "startWidth": 0.4, "endWidth": 0.1, "minVertexDistance": 0.05}]}
-        ]})");
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        )"));
         fountain = rt.findPath("fountain")->get<ParticleSystem>();
         rain = rt.findPath("rain")->get<ParticleSystem>();
         comet = rt.findPath("comet")->get<TrailRenderer>();
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    int logged(const std::string& text) const {
-        int n = 0;
-        for (auto& r : log->records()) n += r.text == text;
-        return n;
-    }
-
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     ParticleSystem* fountain = nullptr;
     ParticleSystem* rain = nullptr;
     TrailRenderer* comet = nullptr;
@@ -103,7 +89,7 @@ TEST_F(Effects, LoweringTheCapRemovesTheOldestAndAskingPastTheHardCapClamps) {
     fountain->Emit(150000);
     frames(2);
     EXPECT_EQ(fountain->particleCount(), ParticleSystem::kHardCap);
-    EXPECT_EQ(logged("ParticleSystem :: fountain maxParticles 250000 is more than 100000; clamped"), 1);
+    EXPECT_EQ(countLines("ParticleSystem :: fountain maxParticles 250000 is more than 100000; clamped"), 1);
 }
 
 TEST_F(Effects, WorldParticlesStayWhereTheyWereBornAndChangeOverTheirLife) {
@@ -144,8 +130,7 @@ TEST_F(Effects, ATrailFollowsItsObjectAndLetsItsTailFade) {
 }
 
 TEST(MaterialLooks, ShaderNamesMapToAFewLooksAndAnUnknownOneIsLoggedOnce) {
-    auto sink = std::make_shared<engine::MemoryLogSink>();
-    engine::Log::instance().addSink(sink);
+    LogCapture capture;
     using L = engine::MaterialLook;
     struct Case {
         const char* shader;
@@ -157,11 +142,7 @@ TEST(MaterialLooks, ShaderNamesMapToAFewLooksAndAnUnknownOneIsLoggedOnce) {
                  {"Toon/Lit", L::Normal},
                  {"Toon/Lit", L::Normal}};
     for (const Case& c : cases) EXPECT_EQ(engine::MaterialLooks::of(c.shader), c.look) << c.shader;
-    int n = 0;
-    for (auto& r : sink->records())
-        n += r.text == "Material :: unknown shader Toon/Lit; drawn with the normal look";
-    EXPECT_EQ(n, 1);
-    engine::Log::instance().removeSink(sink);
+    EXPECT_EQ(capture.countLines("Material :: unknown shader Toon/Lit; drawn with the normal look"), 1);
 }
 
 }  // namespace

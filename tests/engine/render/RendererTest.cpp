@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Color;
 using engine::MeshRenderer;
@@ -23,18 +24,15 @@ constexpr const char* kScene = R"({"objects": [
   {"id": "plain", "components": [{"type": "MeshRenderer"}]}
 ]})";
 
-class Materials : public ::testing::Test {
+class Materials : public TestRuntime {
 protected:
     void SetUp() override {
         auto letter = std::make_shared<engine::Texture>(4, 4);
         letter->name = "letter";
         rt.assets().add(letter);
-        rt.scenes().registerText("S", kScene);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("S", kScene));
     }
     MeshRenderer& renderer(const char* path) { return *rt.findPath(path)->get<MeshRenderer>(); }
-    engine::Runtime rt;
 };
 
 TEST_F(Materials, RenderersNamingOneMaterialShareTheInstanceTheFirstOfThemDescribes) {

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/scene/AssetStore.hpp"
 #include "engine/scene/SceneRegistry.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Object;
 using engine::Ref;
@@ -184,16 +185,14 @@ TEST_F(BadScenes, TheDepthLimitCountsSixtyFourLevelsAndNotBracketsInStrings) {
 }
 
 TEST_F(BadScenes, ATemplateNeedsExactlyOneRoot) {
-    auto sink = std::make_shared<engine::MemoryLogSink>();
-    engine::Log::instance().addSink(sink);
+    LogCapture capture;
     rt.scenes().registerText("templates/Pair", objects(R"({"id": "a"}, {"id": "b"})"));
     rt.scenes().registerText("templates/Single", objects(R"({"id": "a"}, {"id": "b", "parent": "a"})"));
     std::string error;
     EXPECT_EQ(rt.scenes().prepareTemplate("Pair", rt.assets(), error), nullptr);
     EXPECT_EQ(error, "<templates/Pair>: /objects: a template must have exactly one root object, found 2");
     EXPECT_EQ(rt.instantiateTemplate("Pair"), nullptr);
-    EXPECT_TRUE(sink->contains("a template must have exactly one root object")) << "the refusal is logged";
-    engine::Log::instance().removeSink(sink);
+    EXPECT_TRUE(capture.logged("a template must have exactly one root object")) << "the refusal is logged";
 
     // The same two objects make a fine scene, and a single tree a fine template.
     rt.scenes().registerText("Pair", objects(R"({"id": "a"}, {"id": "b"})"));

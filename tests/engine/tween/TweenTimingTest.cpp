@@ -247,9 +247,7 @@ TEST_F(Timing, AMissingOperationIsLoggedOnceAndTheTweenStillRuns) {
     engine::scaleTo(obj, Vec3(2, 2, 2), 0.5f).onUpdate(&listener, "Nope").onComplete(&listener, "Done");
     frames(30);
     EXPECT_EQ(listener.calls, Strings{"Done@30"});
-    int lines = 0;
-    for (auto& r : log->records()) lines += r.text == "Tween :: Listener has no operation Nope with 0 argument(s)";
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(countLines("Tween :: Listener has no operation Nope with 0 argument(s)"), 1);
 }
 
 }  // namespace

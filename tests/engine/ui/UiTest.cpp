@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEventSystem.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Object;
 using engine::Vec2;
@@ -66,15 +67,13 @@ constexpr const char* kScene = R"({"objects": [
   {"id": "Strip", "parent": "canvas", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [-100, 80]}]}
 ]})";
 
-class Ui : public ::testing::Test {
+class Ui : public TestRuntime {
 protected:
     void SetUp() override {
         events().clear();
         rt.app().screenWidth = 960;
         rt.app().screenHeight = 540;
-        rt.scenes().registerText("S", kScene);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("S", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(loadText("S", kScene));
     }
     // Screen pixels of a canvas point (canvas origin at the centre, half a pixel per unit).
     static Vec2 at(float x, float y) { return {480 + x / 2, 270 + y / 2}; }
@@ -82,7 +81,6 @@ protected:
         rt.input().addTouch({finger, phase, p, {0, 0}});
         rt.frame(1.0 / 60);
     }
-    engine::Runtime rt;
 };
 
 TEST_F(Ui, RectsFollowAnchorsPivotsScaleAndTheCanvasScaler) {

@@ -20,8 +20,7 @@
 #include "games/game01/MonsterFish.hpp"
 #include "games/game01/TouchObj_Drop.hpp"
 #include "games/game01/objMove.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 using engine::Object;
 
@@ -33,15 +32,11 @@ struct Reach {
     float largest() const { return std::max({x / 20, y / 20, turn / 10, scaleX / 0.1f, scaleY / 0.1f, tint / 0.2f}); }
 };
 
-class Game01Effects : public ::testing::Test {
+class Game01Effects : public ContentScene {
 protected:
     void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-        engine::Random::shared().seed(3);
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Game_01", &error)) << error;
+        seed(3);
+        ASSERT_NO_FATAL_FAILURE(open("Game_01"));
         game = rt.findComponent<GameManager>();
         drop = rt.findComponent<TouchObj_Drop>();
         fish = rt.findComponent<MonsterFish>();
@@ -50,15 +45,7 @@ protected:
         ASSERT_NE(body, nullptr);
         frame();
     }
-    void frame() { rt.frame(1.0 / 60); }
-    void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) frame();
-    }
     engine::Animator& animator() { return *fish->object().get<engine::Animator>(); }
-    static std::string sprite(const Object& o) {
-        auto* img = o.get<engine::UiImage>();
-        return img && img->sprite ? img->sprite->name : "";
-    }
     static float turn(const Object& o) {
         float z = o.transform().localEulerAngles().z;
         return z > 180 ? z - 360 : z;
@@ -80,15 +67,7 @@ protected:
         }
         return r;
     }
-    void tap(const Object& o) {
-        const auto p = o.get<engine::UiRect>()->screenCentre();
-        rt.input().setPointer(p, true);
-        frame();
-        rt.input().setPointer(p, false);
-        frame();
-    }
 
-    engine::Runtime rt;
     GameManager* game = nullptr;
     TouchObj_Drop* drop = nullptr;
     MonsterFish* fish = nullptr;

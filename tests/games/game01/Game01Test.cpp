@@ -28,30 +28,19 @@
 #include "games/game01/SoundManager.hpp"
 #include "games/game01/TouchObj_Drop.hpp"
 #include "games/game01/objMove.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 using engine::Object;
 using engine::Vec2;
 
 namespace {
 
-class Game01 : public ::testing::Test {
+class Game01 : public ContentScene {
 protected:
-    void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-    }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
-
     void load(const std::string& language = "Korean", unsigned seed = 1) {
-        engine::Random::shared().seed(seed);
+        ContentScene::seed(seed);
         log->clear();
-        rt.app().systemLanguage = language;
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow("Game_01", &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(open("Game_01", language));
         game = rt.findComponent<GameManager>();
         drop = rt.findComponent<TouchObj_Drop>();
         ASSERT_TRUE(game && drop);
@@ -63,23 +52,11 @@ protected:
         game->Level(kind);
         ASSERT_TRUE(untilOpen());
     }
-    void frame() { rt.frame(1.0 / 60); }
-    void run(double seconds) {
-        for (long i = std::lround(seconds * 60); i > 0; --i) frame();
-    }
     bool untilOpen(double limit = 20) {
         for (long i = std::lround(limit * 60); i > 0 && !game->GameStart; --i) frame();
         // Let every tile come in.
         run(0.6);
         return game->GameStart;
-    }
-    template <typename F>
-    bool until(F&& done, double limit) {
-        for (long i = std::lround(limit * 60); i > 0; --i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
     }
     objMove* tile(int slot) const {
         const auto& tiles = game->TouchObj;
@@ -102,38 +79,8 @@ protected:
             if (t->Letter() != game->AnswerNum) return t;
         return nullptr;
     }
-    static Vec2 centre(const Object& o) { return o.get<engine::UiRect>()->screenCentre(); }
-    void pointer(Vec2 p, bool held) {
-        rt.input().setPointer(p, held);
-        frame();
-    }
-    void tap(const Object& o) {
-        const Vec2 p = centre(o);
-        pointer(p, true);
-        pointer(p, false);
-    }
-    // Picks the tile up where it is now and carries it in a few moves to `to`, releasing there.
-    void drag(const Object& tile, Vec2 to) {
-        const Vec2 from = centre(tile);
-        pointer(from, true);
-        for (int k = 1; k <= 24; ++k) pointer(from + (to - from) * (static_cast<float>(k) / 24), true);
-        pointer(to, false);
-    }
     Vec2 fish() const { return centre(drop->object()); }
-    std::string text(const engine::Ref<engine::UiText>& t) const { return t.get() ? t.get()->text : "?"; }
-    int count(const std::string& line) const {
-        int n = 0;
-        for (auto& r : log->records())
-            if (r.text.find(line) != std::string::npos) ++n;
-        return n;
-    }
-    std::string sprite(const Object& o) const {
-        auto* img = o.get<engine::UiImage>();
-        return img && img->sprite ? img->sprite->name : "";
-    }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     GameManager* game = nullptr;
     TouchObj_Drop* drop = nullptr;
 };
@@ -192,8 +139,8 @@ TEST_F(Game01, AWholeGameOfRightAnswersScoresByTheRulesInNormalAndHardMode) {
         EXPECT_EQ(captions[1], "2 Combo!");
         run(8);
         EXPECT_EQ(text(game->Result_Score), std::to_string(game->Score));
-        EXPECT_EQ(count("SoundManager plays game01_right"), 10);
-        EXPECT_EQ(count("SoundManager plays game01_wrong"), 0);
+        EXPECT_EQ(countLogged("SoundManager plays game01_right"), 10);
+        EXPECT_EQ(countLogged("SoundManager plays game01_wrong"), 0);
     }
 }
 
@@ -275,7 +222,7 @@ TEST_F(Game01, TheClockShowsWholeSecondsTicksOnceAndRunsOutBelowOneSecond) {
         frame();
     }
     EXPECT_EQ(lastShown, "0");
-    ticks = count("TicToc plays game01_tictoc");
+    ticks = countLogged("TicToc plays game01_tictoc");
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(game->HeartCount, 1);
     EXPECT_EQ(game->Question_Count, 1) << "counted only when the time-over has run";
@@ -284,9 +231,9 @@ TEST_F(Game01, TheClockShowsWholeSecondsTicksOnceAndRunsOutBelowOneSecond) {
     // Until the next question opens the text keeps its value; the hand jumped an eighth a second.
     EXPECT_EQ(text(game->Time_Text), "0");
     ASSERT_TRUE(untilOpen());
-    EXPECT_EQ(count("TicToc plays game01_tictoc"), 1);
+    EXPECT_EQ(countLogged("TicToc plays game01_tictoc"), 1);
     run(5);
-    EXPECT_EQ(count("TicToc plays game01_tictoc"), 2);
+    EXPECT_EQ(countLogged("TicToc plays game01_tictoc"), 2);
     const float z = game->Second_hand.get()->transform().localEulerAngles().z;
     EXPECT_NEAR(std::remainder(z, 45.0f), 0, 0.01f);
     EXPECT_GT(z, 0);
@@ -301,9 +248,9 @@ TEST_F(Game01, ReleasedTilesStayInsideThePlayAreaAndGoBackFromOutsideAndADragIsC
     Vec2 out = centre(tile(0)->object());
     out.y = 5;
     out.x = 5;
-    const int backs = count("SoundManager plays game01_back");
+    const int backs = countLogged("SoundManager plays game01_back");
     drag(t->object(), out);
-    EXPECT_EQ(count("SoundManager plays game01_back"), backs + 1);
+    EXPECT_EQ(countLogged("SoundManager plays game01_back"), backs + 1);
     EXPECT_NEAR(t->localPosition().x, begun.x, 12);
     EXPECT_TRUE(t->object().get<engine::Collider2D>()->enabled());
     EXPECT_FALSE(t->Picking);
@@ -311,7 +258,7 @@ TEST_F(Game01, ReleasedTilesStayInsideThePlayAreaAndGoBackFromOutsideAndADragIsC
     const Vec2 middle = centre(*rt.findPath("Canvas/GamePanel"));
     drag(t->object(), middle);
     EXPECT_LT(std::abs(t->localPosition().x), 40);
-    EXPECT_EQ(count("SoundManager plays game01_back"), backs + 1);
+    EXPECT_EQ(countLogged("SoundManager plays game01_back"), backs + 1);
     // Held past the last second: the drag is cancelled, no end of drag, and the time-over puts it right.
     ASSERT_TRUE(until([&] { return game->PlayTime < 1.5f; }, 10));
     const Vec2 from = centre(t->object());
@@ -328,14 +275,14 @@ TEST_F(Game01, ReleasedTilesStayInsideThePlayAreaAndGoBackFromOutsideAndADragIsC
 TEST_F(Game01, TheFishTakesOneTapIn0Point8SecondsAndADropAfterTheQuestionClosedJudgesNothing) {
     load();
     start(0, false);
-    const int giggles = count("plays game01_giggle");
+    const int giggles = countLogged("plays game01_giggle");
     tap(drop->object());
     run(0.3);
     tap(drop->object());
-    EXPECT_EQ(count("plays game01_giggle"), giggles + 1);
+    EXPECT_EQ(countLogged("plays game01_giggle"), giggles + 1);
     run(0.6);
     tap(drop->object());
-    EXPECT_EQ(count("plays game01_giggle"), giggles + 2);
+    EXPECT_EQ(countLogged("plays game01_giggle"), giggles + 2);
 
     game->GameStart = false;
     game->HeartCount = 3;
@@ -343,7 +290,7 @@ TEST_F(Game01, TheFishTakesOneTapIn0Point8SecondsAndADropAfterTheQuestionClosedJ
     drag(tilesInPlay().front()->object(), fish());
     EXPECT_EQ(game->Question_Count, questions);
     EXPECT_EQ(sprite(game->Heart_Grape.get()->object()), "game01_grape_3");
-    EXPECT_EQ(count("SoundManager plays game01_right") + count("SoundManager plays game01_wrong"), 0);
+    EXPECT_EQ(countLogged("SoundManager plays game01_right") + countLogged("SoundManager plays game01_wrong"), 0);
 }
 
 TEST_F(Game01, TheCountUpTicksTheLastFiftyAndTheVoiceFollowsTheScore) {
@@ -383,14 +330,14 @@ TEST_F(Game01, TheCountUpTicksTheLastFiftyAndTheVoiceFollowsTheScore) {
         }
         run(b.score > 100 ? 12 : 4);
         int played = 0;
-        for (const auto& c : b.clips) played += count("SoundManager plays " + c);
+        for (const auto& c : b.clips) played += countLogged("SoundManager plays " + c);
         EXPECT_EQ(played, 1);
     }
     // A stage kind outside the three says nothing.
-    const int voices = count("Sound :: WordSound plays");
+    const int voices = countLogged("Sound :: WordSound plays");
     game->Sound_Manager.get()->WordSound(3, 0, 0);
     game->Sound_Manager.get()->WordSound(-1, 0, 0);
-    EXPECT_EQ(count("Sound :: WordSound plays"), voices);
+    EXPECT_EQ(countLogged("Sound :: WordSound plays"), voices);
 }
 
 TEST_F(Game01, PauseAndLeavingAreRefusedWhileATileIsHeldAndOtherwiseStopTheGame) {
@@ -468,12 +415,12 @@ TEST_F(Game01, TheAnswerLandsInEverySlotAlikeAndFewerLettersThanTilesNeverHangs)
     std::set<int> shown;
     for (int s = 0; s < 3; ++s) shown.insert(tile(s)->Letter());
     EXPECT_EQ(shown, (std::set<int>{0, 1, 2}));
-    EXPECT_EQ(count("GameManager :: Init - 3 letters and 5 tiles for 5 places; showing 3 tiles"), 1);
+    EXPECT_EQ(countLogged("GameManager :: Init - 3 letters and 5 tiles for 5 places; showing 3 tiles"), 1);
     // None at all: the level does not start.
     game->vowel.clear();
     game->stopSequence("Question_Sound");
     game->Level(1);
-    EXPECT_EQ(count("GameManager :: Ready_Window - stage 1 has no letters; nothing to play"), 1);
+    EXPECT_EQ(countLogged("GameManager :: Ready_Window - stage 1 has no letters; nothing to play"), 1);
     run(5);
     EXPECT_FALSE(game->GameStart);
 }

@@ -35,29 +35,18 @@
 #include "games/game02/LimitCheck.hpp"
 #include "games/game02/ZodoActionCtrl.hpp"
 #include "shell/CSVParser.hpp"
-#include "shell/MainTouchControl.hpp"
-#include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 using engine::Object;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-class Game02 : public ::testing::Test {
+class Game02 : public ContentScene {
 protected:
-    void SetUp() override {
-        PlayerPrefsDataControl::ResetStaticFields();
-        MainTouchControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        rt.setContentRoot(HANGUL_CONTENT_DIR);
-        engine::Random::shared().seed(7);
-    }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
+    void SetUp() override { seed(7); }
 
     void load(const std::string& scene = "Game_02") {
-        std::string error;
-        ASSERT_TRUE(rt.loadSceneNow(scene, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(open(scene));
         ctrl = rt.findComponent<GameCtrl_02>();
         ASSERT_NE(ctrl, nullptr);
         frame();
@@ -76,12 +65,8 @@ protected:
         rt.scenes().registerText("Game_02_changed", doc.dump());
         load("Game_02_changed");
     }
-    void frame() {
-        rt.frame(kFrame);
+    void afterFrame() override {
         if (watch) watch();
-    }
-    void run(double seconds) {
-        for (long i = std::lround(seconds / kFrame); i > 0; --i) frame();
     }
     // Runs until the condition holds; fails the test (instead of hanging) after `limit` seconds.
     void runUntil(const std::function<bool()>& done, double limit = 60) {
@@ -91,20 +76,6 @@ protected:
         }
         FAIL() << "still waiting after " << limit << " s";
     }
-    Object& at(const std::string& path) const {
-        Object* o = rt.findPath(path);
-        if (!o) throw std::runtime_error("no " + path);
-        return *o;
-    }
-    // A finger tap on the middle of a UI element, as a child gives it.
-    void tap(Object& o) {
-        const engine::Vec2 p = o.get<engine::UiRect>()->screenCentre();
-        rt.input().setPointer(p, true);
-        frame();
-        rt.input().setPointer(p, false);
-        frame();
-    }
-    void tap(const std::string& path) { tap(at(path)); }
     Object& ball(int i) const { return *ctrl->Fire[i]; }
 
     void choose(int level, int mode) {
@@ -117,12 +88,6 @@ protected:
     bool ended() const { return ctrl->ResultPlane->activeInHierarchy() && !ctrl->isSequenceRunning("ScoreEvent"); }
     int wrongBall() const { return ctrl->correctNum == 0 ? 1 : 0; }
 
-    size_t count(const std::string& text) const {
-        size_t n = 0;
-        for (auto& r : log->records()) n += r.text.find(text) != std::string::npos;
-        return n;
-    }
-    bool logged(const std::string& text) const { return count(text) > 0; }
     // The lines containing any of `texts`, in order.
     std::vector<std::string> played(const std::vector<std::string>& texts) const {
         std::vector<std::string> out;
@@ -142,8 +107,6 @@ protected:
     engine::Animator& zodo() const { return *at("Canvas/Zodo").get<engine::Animator>(); }
     engine::Animator& monster() const { return *at("Canvas/Monster").get<engine::Animator>(); }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     GameCtrl_02* ctrl = nullptr;
     std::function<void()> watch;
 };
@@ -226,7 +189,7 @@ TEST_P(WholeGame, ThreeWrongTapsEndEarlyAndZodoLoses) {
     runUntil([&] { return ended(); });
     EXPECT_EQ(ctrl->CurrentNum, 3);
     EXPECT_EQ(ctrl->InCorrectNum, 3);
-    EXPECT_EQ(count("QuestionSetting On"), 3u);
+    EXPECT_EQ(countLogged("QuestionSetting On"), 3);
     EXPECT_EQ(triggers(zodo(), "Lose"), 1u);
     EXPECT_EQ(triggers(monster(), "Win"), 1u);
     EXPECT_EQ(triggers(zodo(), "Win"), 0u);

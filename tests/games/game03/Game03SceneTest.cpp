@@ -19,6 +19,7 @@
 #include "games/game03/Game03_QuestionCtrl.hpp"
 #include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
+#include "support/ContentScene.hpp"
 
 namespace {
 
@@ -27,24 +28,13 @@ struct Language {
     const char* lines;  // how the monster's clip names end
 };
 
-class Game03Scene : public ::testing::TestWithParam<Language> {};
+class Game03Scene : public ContentScene, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
-    PlayerPrefsDataControl::ResetStaticFields();
-    MainTouchControl::ResetStaticFields();
-    auto log = std::make_shared<engine::MemoryLogSink>();
-    engine::Log::instance().addSink(log);
-    engine::Random::shared().seed(11);
-    engine::Runtime rt;
-    rt.setContentRoot(HANGUL_CONTENT_DIR);
-    rt.app().systemLanguage = GetParam().device;
+    seed(11);
     const std::string lines = GetParam().lines;
-    std::string error;
-    ASSERT_TRUE(rt.loadSceneNow("Game_03", &error)) << error;
-    auto frames = [&](double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) rt.frame(1.0 / 60);
-    };
-    frames(0.1);
+    ASSERT_NO_FATAL_FAILURE(open("Game_03", GetParam().device));
+    run(0.1);
     auto* ctrl = rt.findComponent<Game03_MainCtrl>();
     ASSERT_NE(ctrl, nullptr) << "the pack's root is placed";
     EXPECT_EQ(ctrl->SceneProblem(), "");
@@ -53,7 +43,7 @@ TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     ctrl->SelectElement("StepBtn_3");
     ctrl->SelectElement("LevelBtn_2");
     ctrl->Btn_Click("StartBtn");
-    frames(3.3);
+    run(3.3);
     ASSERT_FALSE(ctrl->CurrentQuestion.empty());
     BubbleMoving* right = nullptr;
     for (int i = 0; i < 60 * 10 && !right; ++i) {
@@ -65,7 +55,7 @@ TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     }
     ASSERT_NE(right, nullptr) << "the right bubble flies through the zone";
     right->BubbleClick();
-    frames(0.6);
+    run(0.6);
     EXPECT_EQ(ctrl->CurrentScore, 10);
     EXPECT_EQ(ctrl->CurrentCorrect, 1);
     // A miss: a wrong bubble in the zone.
@@ -79,7 +69,7 @@ TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     }
     ASSERT_NE(wrong, nullptr);
     wrong->BubbleClick();
-    frames(0.1);
+    run(0.1);
     EXPECT_EQ(ctrl->RemainHeart, 2);
     // The monster's lines in the device's language: its greeting, its look after a hit, and a kind word
     // after the miss.
@@ -91,7 +81,6 @@ TEST_P(Game03Scene, ThePackScenePlaysWithEveryClipAndAHitInTheZone) {
     }
     EXPECT_FALSE(log->contains("is not there....")) << "every clip the game asked for is in the pack";
     EXPECT_FALSE(log->contains("cannot be played"));
-    engine::Log::instance().removeSink(log);
 }
 
 // The monster waits to rise below the play area; upright, where the scene fills the screen above and

@@ -31,6 +31,7 @@
 #include "games/game03/Game03_SoundCtrl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/StorageSoundAndImage.hpp"
+#include "support/TestRuntime.hpp"
 
 using engine::Object;
 
@@ -50,15 +51,13 @@ std::shared_ptr<engine::AnimatorController> look(const std::string& name) {
     return c;
 }
 
-class Game03 : public ::testing::Test {
+class Game03 : public TestRuntime {
 protected:
     void SetUp() override {
         PlayerPrefsDataControl::ResetStaticFields();
-        engine::Log::instance().addSink(log);
-        engine::Random::shared().seed(3);
+        seed(3);
         rt.system<engine::Physics2DWorld>().setGravity({0, 0});
     }
-    void TearDown() override { engine::Log::instance().removeSink(log); }
 
     Object& make(const std::string& name, Object* parent = nullptr) {
         Object& o = rt.createObject(name);
@@ -192,18 +191,6 @@ protected:
         frames(2);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) rt.frame(1.0 / 60);
-    }
-    void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
-
-    bool runUntil(const std::function<bool()>& done, double most) {
-        for (int i = 0; i < static_cast<int>(most * 60); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     void loseGame() {
         for (int miss = 0; miss < 3; ++miss) {
             tap(false, true);
@@ -269,8 +256,6 @@ protected:
         return n;
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    engine::Runtime rt;
     Game03_MainCtrl* ctrl = nullptr;
 };
 
