@@ -65,12 +65,12 @@ Layout layoutFor(const std::string& medial, bool withFinal) {
         if (const std::optional<int> m = HangulBlock::MedialOf(*v)) shape = *HangulBlock::ShapeOf(*m);
     switch (shape) {
         case HangulBlock::Shape::Below:
-            return withFinal ? Layout{{0, 48}, {0, 4}, {0, -50}} : Layout{{0, 34}, {0, -30}, {0, -50}};
+            return withFinal ? Layout{{0, 46}, {0, 6}, {0, -40}} : Layout{{0, 30}, {0, -28}, {0, -40}};
         case HangulBlock::Shape::Both:
-            return withFinal ? Layout{{-30, 42}, {22, 14}, {0, -50}} : Layout{{-30, 30}, {22, -18}, {0, -50}};
+            return withFinal ? Layout{{-28, 40}, {20, 12}, {0, -40}} : Layout{{-28, 28}, {20, -18}, {0, -40}};
         case HangulBlock::Shape::Right:
         default:
-            return withFinal ? Layout{{-34, 28}, {34, 28}, {0, -48}} : Layout{{-34, 0}, {34, 0}, {0, -50}};
+            return withFinal ? Layout{{-32, 28}, {32, 28}, {0, -40}} : Layout{{-32, 0}, {32, 0}, {0, -40}};
     }
 }
 

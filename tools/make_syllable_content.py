@@ -145,8 +145,10 @@ def art():
     # A calm sky over a meadow, the same for every way to play.
     img = make_menu_art.gradient(1467, 600, (205, 232, 255), (250, 246, 232))
     d = ImageDraw.Draw(img)
-    d.ellipse([-300, 470, 700, 900], fill=(214, 238, 200, 255))
-    d.ellipse([600, 490, 1800, 920], fill=(200, 230, 190, 255))
+    # The hills meet below the bottom edge, so the edge the window bleeds outwards is one meadow.
+    d.ellipse([-300, 470, 900, 1000], fill=(214, 238, 200, 255))
+    d.ellipse([600, 490, 1800, 1000], fill=(200, 230, 190, 255))
+    d.rectangle([0, 585, 1467, 600], fill=(207, 234, 195, 255))
     save(img, "syllable_background")
     # The block: a cream square with faint guides where the parts go.
     img = Image.new("RGBA", (320, 320), (0, 0, 0, 0))
@@ -254,8 +256,8 @@ def scene():
     # The block and what it shows.
     s.image("block", c, "syllable_block", pos=BLOCK, size=(BLOCK_SIZE, BLOCK_SIZE), touch=True, name="Block",
             components=[{"type": "SyllableBlock", "Ctrl": ctrl}])
-    slots = [s.image(f"slot{k}", "block", "syllable_slot", size=(50, 50), name=f"Slot{k}") for k in range(3)]
-    parts = [s.text(f"part{k}", "block", "", (0, 0), (64, 64), 52, FONT_HANGUL, colour=[*[v / 255 for v in TILE_COLOURS[k]], 1],
+    slots = [s.image(f"slot{k}", "block", "syllable_slot", size=(46, 46), name=f"Slot{k}") for k in range(3)]
+    parts = [s.text(f"part{k}", "block", "", (0, 0), (56, 56), 48, FONT_HANGUL, colour=[*[v / 255 for v in TILE_COLOURS[k]], 1],
                     name=f"Part{k}", active=False) for k in range(3)]
     s.text("built", "block", "", (0, -4), (140, 140), 112, FONT_HANGUL, colour=(0.3, 0.25, 0.4, 1), name="Built",
            active=False)
