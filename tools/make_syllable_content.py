@@ -173,9 +173,17 @@ def art():
     # The tabs and levels: what each builds, drawn in Hangul; the listening tab an ear.
     for name, colour, text in [("syllable_tab_0", (170, 130, 230), "가"), ("syllable_tab_1", (250, 180, 80), "강"),
                                ("syllable_level_0", (90, 170, 240), "가"), ("syllable_level_1", (90, 170, 240), "과"),
-                               ("syllable_level_2", (90, 170, 240), "강"), ("syllable_menu_button", (170, 130, 230), "가")]:
+                               ("syllable_level_2", (90, 170, 240), "강")]:
         make_menu_art.rounded_button(name, colour, (240, 240),
                                      draw=lambda d, w, h, t=text: make_menu_art.glyph(d, t, (w / 2, h / 2 - 8), 130))
+
+    # The menu's button: a consonant tile and a vowel tile side by side, as the block takes them.
+    def two_tiles(d, w, h):
+        for k, (x, letter) in enumerate([(30, "ㄱ"), (124, "ㅏ")]):
+            d.rounded_rectangle([x, 64, x + 86, 150], 18, fill=TILE_COLOURS[k] + (255,), outline=(255, 255, 255, 255), width=5)
+            make_menu_art.glyph(d, letter, (x + 43, 105), 62)
+
+    make_menu_art.rounded_button("syllable_menu_button", (170, 130, 230), (240, 240), draw=two_tiles)
 
     def picture_button(name, colour, picture):
         def draw(d, w, h):
