@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kNoDelay = 0.5;
 
-void show(const engine::Ref<engine::Object>& ref, bool shown) {
-    if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
 }  // namespace
 
 void SubPanelControl::onCreate() {

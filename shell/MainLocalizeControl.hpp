@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/Language.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/math/Math.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Sprite.hpp"
+
+namespace engine {
+class UiText;
+}
 
 class MainLocalizeControl : public engine::Component {
 public:
@@ -26,6 +32,17 @@ public:
     void onCreate() override;
     void ImageSetting();
     void TextSetting();
+
+    Language language() const { return languageOf(LanguageNumber); }
+    // Reads `rows` rows of the scene's text table into TextBend (TextSetting for that many labels).
+    void ReadTexts(size_t rows);
+    // Reads one row per label and puts each row's text, with the language's font, on the label's
+    // UiText; a label with an entry in `positions` moves there. Returns the labels' texts in order
+    // (nullptr where a label is gone or has none), for the sizes each scene sets itself.
+    std::vector<engine::UiText*> FillTexts(const std::vector<engine::Ref<engine::Object>>& labels,
+                                           const std::vector<engine::Vec3>& positions = {});
+    std::vector<engine::UiText*> FillTexts(const std::vector<engine::Ref<engine::UiText>>& labels,
+                                           const std::vector<engine::Vec3>& positions = {});
     // "_korean", "_english" or "_vitnam": the column suffix of a language number.
     static const char* ColumnSuffix(int languageNumber);
 };

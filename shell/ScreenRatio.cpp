@@ -1,5 +1,7 @@
 #include "shell/ScreenRatio.hpp"
 
+#include "shell/MainTouchControl.hpp"
+
 #include "engine/app/Application.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -94,3 +96,11 @@ void ScreenRatio::FollowBackdrops(const engine::CanvasScaler& fitted) {
     }
 }
 
+float ScreenRatio::SceneRate(const engine::Application& app) {
+    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = Rate(app, 0);
+    return MainTouchControl::screenRate;
+}
+
+void ScreenRatio::FitScene(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler) {
+    Fit(SceneRate(app), camera, scaler);
+}

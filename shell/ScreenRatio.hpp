@@ -48,4 +48,9 @@ public:
     // Backdrop canvases (ordered below 0) then take the fitted canvas's reference and match.
     static void Fit(float rate, engine::Camera* camera, engine::CanvasScaler* scaler);
     static void FollowBackdrops(const engine::CanvasScaler& fitted);
+    // The screen's rate for the scene being built: measured once per run and kept in
+    // MainTouchControl::screenRate, which the menu and every activity share.
+    static float SceneRate(const engine::Application& app);
+    // Fit() with that rate: what a scene with one camera and one canvas does on creation.
+    static void FitScene(const engine::Application& app, engine::Camera* camera, engine::CanvasScaler* scaler);
 };

@@ -14,10 +14,6 @@ using engine::log;
 
 namespace story {
 
-void show(const engine::Ref<engine::Object>& ref, bool shown) {
-    if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
 void showDialog(const engine::Ref<engine::Object>& dialog) {
     engine::Object* o = dialog.get();
     if (!o) return;

@@ -31,7 +31,7 @@ std::string stateName(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
-void show(const engine::Ref<engine::Object>& ref, bool shown);
+using engine::show;
 // Shows a dialog from its start, even if it is still playing.
 void showDialog(const engine::Ref<engine::Object>& dialog);
 // An empty slot counts as finished at once, a shown one once it has hidden itself.

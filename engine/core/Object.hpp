@@ -111,4 +111,9 @@ T* Object::getInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+// Switches the referenced object on or off; an empty or dead reference is left alone.
+inline void show(const Ref<Object>& ref, bool shown) {
+    if (Object* o = ref.get()) o->setActive(shown);
+}
+
 }  // namespace engine

@@ -39,6 +39,15 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
 
+    // The component C of the referenced object: nullptr when the reference is empty or dead, or the
+    // object has no C. Only for Ref<Object>; the body is instantiated where Object is complete.
+    template <typename C, typename U = T>
+    C* component() const {
+        static_assert(std::is_same_v<U, Object>, "component<C>() is for references to objects");
+        U* o = get();
+        return o ? o->template get<C>() : nullptr;
+    }
+
     HandleId id() const { return id_; }
     void reset() { id_ = {}; }
 

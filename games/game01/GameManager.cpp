@@ -22,10 +22,6 @@ using engine::log;
 
 namespace {
 
-void show(const engine::Ref<engine::Object>& ref, bool shown) {
-    if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
 template <typename T>
 const T* at(const std::vector<T>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? &list[static_cast<size_t>(i)] : nullptr;

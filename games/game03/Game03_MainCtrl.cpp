@@ -29,10 +29,6 @@ namespace {
 
 constexpr const char* kMonsterMove = "OctupusMove";
 
-void show(const engine::Ref<engine::Object>& ref, bool shown) {
-    if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
 engine::TweenBuilder moveMonster(engine::Object& o, engine::Vec3 p, float seconds) {
     return o.get<engine::UiRect>() ? engine::moveAnchoredTo(o, p, seconds) : engine::moveLocalTo(o, p, seconds);
 }

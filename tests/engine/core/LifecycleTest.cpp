@@ -142,10 +142,16 @@ TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
     };
     rt.createObject("Killer").add<Killer>().target = victim.ref();
     engine::Ref<Object> ref = victim.ref();
+    EXPECT_NE(ref.component<Recorder>(), nullptr);
+    EXPECT_EQ(ref.component<Killer>(), nullptr) << "an object without the component gives none";
     take();
     rt.frame(kFrame);
     EXPECT_EQ(take(), (std::vector<std::string>{"v.first", "v.frame", "still there: yes", "v.late", "v.disable", "v.destroy"}));
     EXPECT_FALSE(ref);
+    // A dead or empty reference gives no component and switching it is a no-op.
+    EXPECT_EQ(ref.component<Recorder>(), nullptr);
+    EXPECT_EQ(engine::Ref<Object>().component<Recorder>(), nullptr);
+    engine::show(ref, true);
 }
 
 // The runtime walks its own list of the components it may call; switching one on or off in the
