@@ -13,7 +13,6 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
-#include "shell/MainTouchControl.hpp"
 #include "shell/PlayerPrefsDataControl.hpp"
 #include "shell/ScreenRatio.hpp"
 #include "syllable/HangulBlock.hpp"
@@ -23,18 +22,12 @@ using engine::log;
 
 namespace {
 
-void setActive(const engine::Ref<engine::Object>& o, bool active) {
-    if (engine::Object* p = o.get()) p->setActive(active);
-}
-
 void setText(const engine::Ref<engine::Object>& o, const std::string& text) {
-    if (engine::Object* p = o.get())
-        if (auto* t = p->get<engine::UiText>()) t->text = text;
+    if (auto* t = o.component<engine::UiText>()) t->text = text;
 }
 
 void place(const engine::Ref<engine::Object>& o, engine::Vec2 at) {
-    if (engine::Object* p = o.get())
-        if (auto* r = p->get<engine::UiRect>()) r->anchoredPosition = {at.x, at.y, r->anchoredPosition.z};
+    if (auto* r = o.component<engine::UiRect>()) r->anchoredPosition = {at.x, at.y, r->anchoredPosition.z};
 }
 
 template <typename T>
@@ -83,8 +76,7 @@ void SyllableCtrl::onCreate() {
     if (!CanvasScale)
         if (engine::Object* canvas = runtime().findWithTag("Canvas"))
             CanvasScale = engine::Ref<engine::CanvasScaler>(canvas->get<engine::CanvasScaler>());
-    if (MainTouchControl::screenRate == 0) MainTouchControl::screenRate = ScreenRatio::Rate(runtime().app(), 0);
-    ScreenRatio::Fit(MainTouchControl::screenRate, MCam.get(), CanvasScale.get());
+    ScreenRatio::FitScene(runtime().app(), MCam.get(), CanvasScale.get());
 }
 
 void SyllableCtrl::onFirstFrame() {
@@ -112,12 +104,11 @@ void SyllableCtrl::Enter(int mode) {
     isBusy = false;
     HideReward();
     ClearParts();
-    for (size_t i = 0; i < ModeMarks.size(); ++i) setActive(ModeMarks[i], static_cast<int>(i) == Mode);
-    setActive(LevelPanel, Mode == 2);
-    setActive(ListenButton, Mode == 2);
-    setActive(NextButton, Mode == 1);
-    for (size_t i = 0; i < LevelMarks.size(); ++i) setActive(LevelMarks[i], static_cast<int>(i) == Level);
-    for (size_t i = 0; i < LevelStars.size(); ++i) setActive(LevelStars[i], static_cast<int>(i) < BestLevel);
+    for (size_t i = 0; i < ModeMarks.size(); ++i) engine::show(ModeMarks[i], static_cast<int>(i) == Mode);
+    engine::show(LevelPanel, Mode == 2);
+    engine::show(ListenButton, Mode == 2);
+    engine::show(NextButton, Mode == 1);
+    ShowLevels();
     if (Mode == 0) {
         FillRow(0, Consonants);
         FillRow(1, Vowels);
@@ -161,7 +152,7 @@ void SyllableCtrl::SetLevel(int level) {
     Level = level;
     Save("Syllable_Level", Level);
     RightCount = 0;
-    for (size_t i = 0; i < LevelMarks.size(); ++i) setActive(LevelMarks[i], static_cast<int>(i) == Level);
+    ShowLevels();
     stopSequence("Answered");
     stopSequence("Missed");
     isBusy = false;
@@ -233,7 +224,7 @@ engine::Sequence SyllableCtrl::Answered(std::string built) {
     isBusy = true;
     Effect("chime");
     log("SyllableCtrl :: right " + built);
-    setActive(Star, true);
+    engine::show(Star, true);
     ShowWord(built);
     StartSpeech({clipOf("syllable", built), "syllable_right"});
     co_await wait(2.6);
@@ -245,16 +236,15 @@ engine::Sequence SyllableCtrl::Answered(std::string built) {
         if (Level + 1 > BestLevel) {
             BestLevel = Level + 1;
             Save("Syllable_BestLevel", BestLevel);
-            for (size_t i = 0; i < LevelStars.size(); ++i) setActive(LevelStars[i], static_cast<int>(i) < BestLevel);
         }
         if (Level + 1 < kLevels) {
             Level += 1;
             Save("Syllable_Level", Level);
-            for (size_t i = 0; i < LevelMarks.size(); ++i) setActive(LevelMarks[i], static_cast<int>(i) == Level);
             StartSpeech({"syllable_level_up"});
         } else {
             StartSpeech({"syllable_all_done"});
         }
+        ShowLevels();
         co_await wait(2.2);
     }
     HideReward();
@@ -333,7 +323,7 @@ void SyllableCtrl::ClearParts() {
 
 void SyllableCtrl::UpdateBlock() {
     const std::string built = Built();
-    setActive(BlockText, !built.empty());
+    engine::show(BlockText, !built.empty());
     setText(BlockText, built);
     const Layout l = layoutFor(Medial, FinalNeeded());
     const std::string* parts[] = {&Initial, &Medial, &Final};
@@ -345,11 +335,11 @@ void SyllableCtrl::UpdateBlock() {
         if (text) {
             setText(*text, *parts[k]);
             place(*text, places[k]);
-            setActive(*text, built.empty() && inPlay && !parts[k]->empty());
+            engine::show(*text, built.empty() && inPlay && !parts[k]->empty());
         }
         if (slot) {
             place(*slot, places[k]);
-            setActive(*slot, built.empty() && inPlay && parts[k]->empty());
+            engine::show(*slot, built.empty() && inPlay && parts[k]->empty());
         }
     }
 }
@@ -360,24 +350,28 @@ void SyllableCtrl::ShowWord(const std::string& syllable) {
     const std::shared_ptr<engine::Sprite>* picture = at(WordPictures, i);
     const std::string* word = at(WordTexts, i);
     if (picture && *picture && word) {
-        if (engine::Object* o = WordPicture.get())
-            if (auto* img = o->get<engine::UiImage>()) img->sprite = *picture;
+        if (auto* img = WordPicture.component<engine::UiImage>()) img->sprite = *picture;
         setText(WordText, *word);
         log("SyllableCtrl :: word " + *word);
     }
-    setActive(WordPicture, picture && *picture && word);
-    setActive(WordText, picture && *picture && word);
+    engine::show(WordPicture, picture && *picture && word);
+    engine::show(WordText, picture && *picture && word);
+}
+
+void SyllableCtrl::ShowLevels() {
+    for (size_t i = 0; i < LevelMarks.size(); ++i) engine::show(LevelMarks[i], static_cast<int>(i) == Level);
+    for (size_t i = 0; i < LevelStars.size(); ++i) engine::show(LevelStars[i], static_cast<int>(i) < BestLevel);
 }
 
 void SyllableCtrl::HideReward() {
-    setActive(Star, false);
-    setActive(WordPicture, false);
-    setActive(WordText, false);
+    engine::show(Star, false);
+    engine::show(WordPicture, false);
+    engine::show(WordText, false);
 }
 
 void SyllableCtrl::FillRow(int row, const std::vector<std::string>& letters) {
     const engine::Ref<engine::Object>* rowObject = at(Rows, row);
-    setActive(rowObject ? *rowObject : engine::Ref<engine::Object>(), !letters.empty());
+    engine::show(rowObject ? *rowObject : engine::Ref<engine::Object>(), !letters.empty());
     std::vector<SyllableTile*> tiles;
     for (const auto& t : Tiles)
         if (engine::Object* o = t.get(); o && rowObject && o->parent() == rowObject->get())

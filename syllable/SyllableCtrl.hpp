@@ -107,6 +107,7 @@ private:
     void UpdateBlock();
     void ShowWord(const std::string& syllable);
     void HideReward();
+    void ShowLevels();
     void FillRow(int row, const std::vector<std::string>& letters);
     void NextQuestion(bool withPrompt);
     void StartSpeech(std::vector<std::string> clips, float firstDelay = 0);
