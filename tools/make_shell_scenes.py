@@ -215,7 +215,7 @@ def main_menu():
     button("btnQuit", home, "menu_btn_quit", (350, 180), (54, 54), "OnQuit")
     # Building syllables, under the row, its name beside it (tools/make_syllable_content.py).
     b = button("btnSyllable", home, "syllable_menu_button", (-60, -178), (62, 62), "OnTouch_SubSyllable")
-    label(SYLLABLE_ROW, b, (92, 0), 18, (140, 30))
+    label(SYLLABLE_ROW, b, (112, 0), 18, (150, 30))
 
     # 1: letter tracing.
     trace = panel("panelTrace", "Panel_Trace")
