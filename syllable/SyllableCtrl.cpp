@@ -91,6 +91,11 @@ void SyllableCtrl::onFirstFrame() {
 void SyllableCtrl::SetMode(int mode) {
     if (isLeaving || mode < 0 || mode >= kModes) return;
     Effect("click");
+    // Listening's tab again asks the same syllable again: the level's count of right answers stays.
+    if (mode == 2 && Mode == 2) {
+        if (!isBusy && !Answer.empty()) StartSpeech({"syllable_prompt_listen", clipOf("syllable", Answer)});
+        return;
+    }
     Enter(mode);
 }
 
@@ -415,6 +420,8 @@ double SyllableCtrl::Say(const std::string& clip) {
 }
 
 void SyllableCtrl::SayLetter(std::string letter) {
+    // While an answer is praised or put right, a tapped tile must not cut that voice short.
+    if (isBusy) return;
     const auto it = std::find(LetterGlyphs.begin(), LetterGlyphs.end(), letter);
     const auto* clip = at(LetterVoices, it == LetterGlyphs.end() ? -1 : static_cast<int>(it - LetterGlyphs.begin()));
     if (engine::AudioSource* source = VoiceSource.get(); source && clip && *clip) {
