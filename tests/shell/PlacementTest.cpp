@@ -34,7 +34,6 @@ const std::map<std::string, std::string> kWaiting = {
     {"ScreenToMoveObject_Rate", "anchored UI already places the menu on every shape"},
     {"Check_DontDestroyObject", "no object of today's activities is carried from scene to scene"},
     {"Find_DontDestroyObject", "no object of today's activities is carried from scene to scene"},
-    {"LocalizedText", "every text of the shipped scenes is placed by its scene's controller; it served the stand-ins"},
     {"SanPainter", "the seven letter paintings each paint with the painter of their letter; a free surface waits "
                    "for a painting of its own"},
     {"TouchObject", "no activity yet lets a child pick a piece up and carry it onto a target"},
