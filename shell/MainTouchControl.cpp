@@ -268,6 +268,13 @@ void MainTouchControl::OnTouch_SubFinal(int index) {
     startSequence("ActiveFinalConsonant", LeaveForActivity("Final_Consonant_00", delayPanelTime, "", -1, index));
 }
 
+void MainTouchControl::OnTouch_SubSyllable() {
+    if (!TakePress()) return;
+    PlaySubMenuVoice(4, 0);
+    startSequence("ActiveSyllable", LeaveForActivity("Syllable_00", delayPanelTime,
+                                                      "MainTouchControl::ActiveSyllable - nameLoadScene=", -1, -1));
+}
+
 // ---------------------------------------------------------------- links and popups
 
 std::vector<std::string> MainTouchControl::LinkAddresses() {
@@ -523,6 +530,7 @@ HANGUL_REGISTER(MainTouchControl) {
         .op("OnTouch_SubGame", &M::OnTouch_SubGame)
         .op("OnTouch_SubColoring", &M::OnTouch_SubColoring)
         .op("OnTouch_SubFinal", &M::OnTouch_SubFinal)
+        .op("OnTouch_SubSyllable", &M::OnTouch_SubSyllable)
         .op("OnTouch_SubTown", &M::OnTouch_SubTown)
         .op("PopUpBtn_Click", &M::PopUpBtn_Click)
         .op("SetPanel", &M::SetPanel)

@@ -83,6 +83,8 @@ public:
     void OnTouch_SubGame(int index);
     void OnTouch_SubColoring(int index);
     void OnTouch_SubFinal(int index);
+    // The syllable scene, straight from the main buttons; its voice is the fifth sub-menu list's first.
+    void OnTouch_SubSyllable();
     void OnTouch_SubTown(int index);
     void PopUpBtn_Click(std::string name);
     void SetPopupShown(bool shown) override { isActivePopup = shown; }

@@ -37,6 +37,7 @@ run tools/make_final_consonant_content.py
 run tools/make_game01_content.py
 run tools/make_game02_content.py
 run tools/make_game03_content.py
+run tools/make_syllable_content.py
 run tools/make_test_scenes.py
 # Every voice from those texts, then the scripts that time the voices, then the packs.
 run tools/make_voices.py

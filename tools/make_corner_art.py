@@ -8,13 +8,9 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-OUT = Path(__file__).resolve().parent.parent / "content" / "sprites"
+from art_kit import save
+
 WHITE = (255, 255, 255, 255)
-
-
-def save(img, name):
-    OUT.mkdir(parents=True, exist_ok=True)
-    img.save(OUT / f"{name}.png", optimize=True)
 
 
 def icon(name, colour, draw):

@@ -27,10 +27,11 @@ ACTIVITIES = {
 # The first scene of the build comes first. The trace scenes are written by tools/make_trace_content.py,
 # the colouring scene by tools/make_coloring_content.py, the final-consonant scene by
 # tools/make_final_consonant_content.py, Game 1 by tools/make_game01_content.py, Game 2 by
-# tools/make_game02_content.py, Game 3 by tools/make_game03_content.py.
+# tools/make_game02_content.py, Game 3 by tools/make_game03_content.py, the syllables by
+# tools/make_syllable_content.py.
 BUILD_ORDER = ["Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01", "Game_02", "Game_03",
-               "ColoringExercise", "Final_Consonant_00", "GrownUpCorner", "PlayTimeOver", "MyPictures",
-               "MyPicturesManage"]
+               "ColoringExercise", "Final_Consonant_00", "Syllable_00", "GrownUpCorner", "PlayTimeOver",
+               "MyPictures", "MyPicturesManage"]
 
 
 class Scene(scene_kit.Scene):
@@ -119,10 +120,12 @@ MENU_TEXTS = [
     ("둘째 묶음", "Set 2", "Nhóm 2"),
 ] + list(make_coloring_content.NAMES) + [pack_scenes.NETWORK_TEXT]
 NETWORK_ROW = len(MENU_TEXTS) - 1
+SYLLABLE_ROW = len(MENU_TEXTS)
+MENU_TEXTS.append(("글자 만들기", "Build Syllables", "Ghép vần"))
 # The menu's voices (content/sounds/menu_voice_NAME.wav, NAME_en, NAME_vi) say these rows of MENU_TEXTS:
 # the panel titles, then the sub-menu buttons. tools/make_voices.py speaks them.
 MENU_VOICES = {"trace": 0, "games": 1, "coloring": 4, "final": 5, "trace_00": 6, "trace_01": 7, "trace_02": 9,
-               "game_01": 10, "game_02": 11, "game_03": 12, "final_00": 20, "final_01": 21,
+               "game_01": 10, "game_02": 11, "game_03": 12, "final_00": 20, "final_01": 21, "syllable": SYLLABLE_ROW,
                **{f"coloring_{k:02}": 22 + k for k in range(len(make_coloring_content.NAMES))}}
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
 
@@ -155,7 +158,8 @@ def main_menu():
     sub = [[sound(f"sndTrace{i}", f"menu_voice_trace_{i:02}") for i in range(3)],
            [sound(f"sndGame{i}", f"menu_voice_game_{i + 1:02}") for i in range(3)],
            [sound(f"sndColoring{i}", f"menu_voice_coloring_{i:02}") for i in range(6)],
-           [sound(f"sndFinal{i}", f"menu_voice_final_{i:02}") for i in range(2)]]
+           [sound(f"sndFinal{i}", f"menu_voice_final_{i:02}") for i in range(2)],
+           [sound("sndSyllable", "menu_voice_syllable")]]
 
     c = s.canvas()
     s.image("background", c, "menu_bg_0", name="PanelBackground")
@@ -205,6 +209,9 @@ def main_menu():
     # The grown-ups' corner (tools/make_grownup_corner.py), behind its own check.
     s.image("btnGrownUps", home, "menu_btn_grownups", pos=(265, 180), size=(52, 52), touch=True, name="btnGrownUps",
             components=[{"type": "Button", "onClick": [{"component": "GrownUpSettings", "op": "OpenCorner"}]}])
+    # Building syllables, under the row, its name beside it (tools/make_syllable_content.py).
+    b = button("btnSyllable", home, "syllable_menu_button", (-60, -178), (62, 62), "OnTouch_SubSyllable")
+    label(SYLLABLE_ROW, b, (112, 0), 18, (150, 30))
 
     # 1: letter tracing.
     trace = panel("panelTrace", "Panel_Trace")

@@ -223,7 +223,13 @@ def game_lines():
 
 def syllable_lines():
     import make_game01_content
-    return [(SOUNDS / f"game01_syllable_{i:02}.wav", "ko", s) for i, s in enumerate(make_game01_content.SYLLABLES)]
+    import make_syllable_content
+    out = [(SOUNDS / f"game01_syllable_{i:02}.wav", "ko", s) for i, s in enumerate(make_game01_content.SYLLABLES)]
+    # The syllable scene: every syllable and word it says, and its instructions in three languages.
+    out += [(SOUNDS / f"{name}.wav", "ko", text) for name, text in make_syllable_content.korean_clips()]
+    for base, lines in make_syllable_content.voice_lines().items():
+        out += trilingual(base, lines)
+    return out
 
 
 def all_lines():

@@ -461,6 +461,16 @@ int main(int argc, char** argv) {
         c.colour(0, -150 * kU, {255, 214, 110}, 20, "the start button");
     }
 
+    // A syllable built by dragging (tools/make_syllable_content.py): 가 whole in the block, the parts'
+    // empty places gone, the picture of 가방 beside it.
+    if (c.open("syllable_built")) {
+        c.size(1280, 720);
+        const Placed block{"syllable_block", -110 * kU, 48 * kU, 150 * kU, 150 * kU};
+        c.lettersIn(block, -110 * kU, 44 * kU, 120 * kU, 120 * kU, "the syllable");
+        c.colour(-130 * kU, 105 * kU, {255, 250, 235}, 20, "the block's top corner, no empty place left");
+        c.shows({"syllable_word_ac00", 175 * kU, 60 * kU, 120 * kU, 120 * kU}, 175 * kU, 50 * kU, "the word's picture");
+    }
+
     IMG_Quit();
     const int status = c.status();
     if (status == 0) std::printf("check_tour: every screenshot shows what it should\n");
