@@ -181,8 +181,8 @@ void ColoringTouchControl::OnTouch_Pictures() {
 }
 
 void ColoringTouchControl::OpenPictures() {
-    engine::Object* loading = runtime().findWithTag("Loading");
-    LoadingCtrl* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
+    const engine::Ref<engine::Object> loading = runtime().findWithTag("Loading");
+    LoadingCtrl* overlay = loading.component<LoadingCtrl>();
     if (!overlay) {
         log("ColoringTouchControl :: OnTouch_Pictures - LoadingCtrl is null........");
         return;

@@ -97,8 +97,8 @@ void PictureGallery::OnTouch_Back() {
         log("PictureGallery :: OnTouch_Back - no scene " + backScene + "; staying (" + why + ")");
         return;
     }
-    engine::Object* loading = runtime().findWithTag("Loading");
-    LoadingCtrl* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
+    const engine::Ref<engine::Object> loading = runtime().findWithTag("Loading");
+    LoadingCtrl* overlay = loading.component<LoadingCtrl>();
     if (!overlay) {
         log("PictureGallery :: OnTouch_Back - LoadingCtrl is null........");
         return;

@@ -204,8 +204,8 @@ void GrownUpCorner::OpenPictures() {
         log(fmt::format("GrownUpCorner :: {} cannot be opened: {}", kPicturesScene, error));
         return;
     }
-    engine::Object* loading = rt.findWithTag("Loading");
-    if (auto* overlay = loading ? loading->get<LoadingCtrl>() : nullptr) overlay->IsActive(true, kPicturesScene);
+    const engine::Ref<engine::Object> loading = rt.findWithTag("Loading");
+    if (auto* overlay = loading.component<LoadingCtrl>()) overlay->IsActive(true, kPicturesScene);
 }
 
 void GrownUpCorner::SetLanguage(int choice) {

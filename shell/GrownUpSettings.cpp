@@ -8,7 +8,6 @@
 #include "engine/core/Object.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/reflect/Registration.hpp"
-#include "shell/LoadingCtrl.hpp"
 
 std::string GrownUpSettings::Language(engine::Runtime& runtime) {
     static constexpr const char* kChosen[] = {"", "Korean", "English", "Vietnamese"};
@@ -37,15 +36,4 @@ bool GrownUpSettings::Set(engine::Runtime& runtime, std::string_view key, int va
     return saved;
 }
 
-void GrownUpSettings::OpenCorner() {
-    engine::Runtime& rt = engine::Runtime::current();
-    engine::Object* loading = rt.findWithTag("Loading");
-    auto* overlay = loading ? loading->get<LoadingCtrl>() : nullptr;
-    if (!overlay) {
-        engine::log("GrownUpSettings :: OpenCorner - LoadingCtrl is null........");
-        return;
-    }
-    overlay->IsActive(true, "GrownUpCorner");
-}
-
-HANGUL_REGISTER(GrownUpSettings) { type.op("OpenCorner", &GrownUpSettings::OpenCorner); }
+HANGUL_REGISTER(GrownUpSettings) { (void)type; }

@@ -25,6 +25,4 @@ public:
     // Saves one setting (clamped to what it may be) and applies it; false when the disk refused it
     // (it is still kept for the session).
     static bool Set(engine::Runtime& runtime, std::string_view key, int value);
-    // The menu's corner button: to the grown-ups' corner through the loading overlay.
-    static void OpenCorner();
 };

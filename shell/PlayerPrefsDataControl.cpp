@@ -97,14 +97,18 @@ void PlayerPrefsDataControl::LanguageSetting() {
     SavePrefsData("Language", LanguageNum);
 }
 
-void PlayerPrefsDataControl::SwitchToMain(std::string_view caller) {
+void PlayerPrefsDataControl::SwitchTo(std::string sceneName, std::string_view caller) {
     LoadingCtrl* overlay = engine::Ref<engine::Object>(engine::Runtime::current().findWithTag("Loading")).component<LoadingCtrl>();
     if (!overlay) {
         engine::log("PlayerPrefsDataControl::" + std::string(caller) + " - LoadingCtrl is null........");
         return;
     }
-    overlay->IsActive(true, "Main");
+    overlay->IsActive(true, std::move(sceneName));
 }
+
+void PlayerPrefsDataControl::SwitchToMain(std::string_view caller) { SwitchTo("Main", caller); }
+
+void PlayerPrefsDataControl::OpenCorner() { SwitchTo("GrownUpCorner", "OpenCorner"); }
 
 void PlayerPrefsDataControl::GoHome() {
     SavePrefsData("MainButtonType", static_cast<int>(MAIN_MENU_TYPE::Home));
@@ -145,6 +149,7 @@ HANGUL_REGISTER(PlayerPrefsDataControl) {
         .field("LanguageString", &P::LanguageString)
         .property("NonValue", &P::NonValue)
         .property("NON_VALUE", &P::NonValue)
+        .op("OpenCorner", &P::OpenCorner)
         .op("LoadPrefsData", &P::LoadPrefsData)
         .op("SavePrefsData", engine::overload<std::string>(&P::SavePrefsData))
         .op("SavePrefsData", engine::overload<std::string, int>(&P::SavePrefsData))

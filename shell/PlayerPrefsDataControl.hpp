@@ -38,12 +38,15 @@ public:
     static int LanguageOf(const std::string& systemLanguage);
     static void GoHome();
     static void GoBack();
+    // The corner button (menu, goodbye page): to the grown-ups' corner through the loading overlay.
+    static void OpenCorner();
 
     // Back to the values of a fresh launch (tests run several launches in one process).
     static void ResetStaticFields();
 
 private:
     static void SwitchToMain(std::string_view caller);
+    static void SwitchTo(std::string sceneName, std::string_view caller);
     static std::string FieldsText();
 };
 

@@ -6,8 +6,7 @@
 #include "syllable/SyllableTile.hpp"
 
 void SyllableBlock::onDrop(engine::PointerEventData& e) {
-    engine::Object* dropped = e.pointerDrag.get();
-    SyllableTile* tile = dropped ? dropped->get<SyllableTile>() : nullptr;
+    SyllableTile* tile = e.pointerDrag.component<SyllableTile>();
     if (SyllableCtrl* ctrl = Ctrl.get(); ctrl && tile) ctrl->Place(tile->role, tile->letter);
 }
 

@@ -236,7 +236,7 @@ def goodbye():
     s.add("voice", c, scene_kit.voice("corner_goodbye", playOnAwake=True), name="GoodbyeVoice")
     # Only a grown-up goes on from here, through the corner's check.
     s.image("GrownUps", c, "menu_btn_grownups", pos=(350, 180), size=(52, 52), touch=True, name="GrownUps",
-            components=[{"type": "Button", "onClick": [{"component": "GrownUpSettings", "op": "OpenCorner"}]}])
+            components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": "OpenCorner"}]}])
     s.overlay(c)
     s.write("PlayTimeOver")
 

@@ -208,7 +208,7 @@ def main_menu():
     button("btnQuit", home, "menu_btn_quit", (350, 180), (54, 54), "OnQuit")
     # The grown-ups' corner (tools/make_grownup_corner.py), behind its own check.
     s.image("btnGrownUps", home, "menu_btn_grownups", pos=(265, 180), size=(52, 52), touch=True, name="btnGrownUps",
-            components=[{"type": "Button", "onClick": [{"component": "GrownUpSettings", "op": "OpenCorner"}]}])
+            components=[{"type": "Button", "onClick": [{"component": "PlayerPrefsDataControl", "op": "OpenCorner"}]}])
     # Building syllables, under the row, its name beside it (tools/make_syllable_content.py).
     b = button("btnSyllable", home, "syllable_menu_button", (-60, -178), (62, 62), "OnTouch_SubSyllable")
     label(SYLLABLE_ROW, b, (112, 0), 18, (150, 30))

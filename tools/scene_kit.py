@@ -1,7 +1,7 @@
 """What the scene generators share: a scene as a flat list of objects with ids, UI rects, images and
-texts in the shape the engine's scene files take (docs/architecture.md, "Scene and template files").
+texts in the shape the engine's scene files take (docs/runtime.md, "Scene and template files").
 
-Layout convention (docs/architecture.md, "Screen shapes"): every layout coordinate and size of a
+Layout convention (docs/runtime.md, "Screen shapes"): every layout coordinate and size of a
 generator is in the units of an 800 x 450 box (REFERENCE; centre (0, 0), x from -400 to 400, y from
 -225 to 225), the whole layout inside it. Scene.canvas() writes the canvas that shows the box: its
 scaler's reference is AUTHORED_REFERENCE (1064 x 598.5, matched on height) and the canvas object's

@@ -228,8 +228,7 @@ float PaintDirector::CountCoverage() {
 
 bool PaintDirector::KeepPainting() {
     if (std::none_of(steps.begin(), steps.end(), [](const PaintStep& step) { return step.paint; })) return true;
-    engine::Object* holder = painter.get();
-    LetterPainter* painting = holder ? holder->get<LetterPainter>() : nullptr;
+    LetterPainter* painting = painter.component<LetterPainter>();
     const engine::Texture* painted = painting ? painting->baseTexture_Tex_Used.get() : nullptr;
     if (!painted || !painted->hasPixels()) return true;
     return KeptPicture::Keep(KeptPicture::OnPaper(*painted), pictureNote.get());

@@ -1,6 +1,6 @@
 #pragma once
 // A clip: what an animator state or the simple clip player shows while it plays. Loaded by name from
-// content/clips/NAME.json (the format is in docs/architecture.md, "Animation"):
+// content/clips/NAME.json (the format is in docs/runtime.md, "Animation"):
 //
 //   { "length": 1, "loop": true,
 //     "curves":  [ {"path": "", "property": "localScale.y",

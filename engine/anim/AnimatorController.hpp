@@ -1,7 +1,7 @@
 #pragma once
 // What an Animator plays: states, the parameters that move it between them, and the operations its
 // states call on the way. Loaded by name from content/animators/NAME.json (the format is described in
-// docs/architecture.md, "Animation"); everything is checked on load, so an animator never meets a
+// docs/runtime.md, "Animation"); everything is checked on load, so an animator never meets a
 // transition to a missing state or a condition on a missing parameter.
 
 #include <filesystem>

@@ -138,9 +138,9 @@ void Game2ButtonCtrl::onFirstFrame() { LocalTextSetting(); }
 
 void Game2ButtonCtrl::LocalTextSetting() {
     GameCtrl_02* ctrl = GameCtrl.get();
-    engine::Object* holder = ctrl ? ctrl->LocalizeCtrl.get() : nullptr;
+    engine::Ref<engine::Object> holder = ctrl ? ctrl->LocalizeCtrl.get() : nullptr;
     if (!holder) holder = runtime().findWithTag("LocalizeControl");
-    auto* localize = holder ? holder->get<MainLocalizeControl>() : nullptr;
+    auto* localize = holder.component<MainLocalizeControl>();
     if (!localize) {
         log("Game2ButtonCtrl :: LocalTextSetting - LocalizeCtrl is null........");
         return;

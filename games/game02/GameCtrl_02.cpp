@@ -245,9 +245,9 @@ void GameCtrl_02::FirePosSetting(int num) {
     if (!isBallCount(num)) return;
     const auto& places = num == 2 ? Pos2 : num == 3 ? Pos3 : Pos5;
     for (int i = 0; i < QuestionNum && i < static_cast<int>(places.size()); ++i) {
-        engine::Object* ball = Ball(i);
+        engine::Ref<engine::Object> ball = Ball(i);
         engine::UiRect* place = places[i].get();
-        auto* rect = ball ? ball->get<engine::UiRect>() : nullptr;
+        auto* rect = ball.component<engine::UiRect>();
         if (!rect || !place) continue;
         rect->anchoredPosition = place->anchoredPosition;
         ball->transform().localScale = place->object().transform().localScale;
@@ -401,9 +401,9 @@ void GameCtrl_02::onFrame() {
         const auto& places = Places();
         const float t = std::clamp(ArrowSpeed * dt, 0.0f, 1.0f);
         for (int i = 0; i < QuestionNum && i < static_cast<int>(places.size()); ++i) {
-            engine::Object* ball = Ball(i);
+            engine::Ref<engine::Object> ball = Ball(i);
             engine::UiRect* place = places[i].get();
-            auto* rect = ball ? ball->get<engine::UiRect>() : nullptr;
+            auto* rect = ball.component<engine::UiRect>();
             if (!rect || !place) continue;
             ball->setActive(true);
             rect->anchoredPosition += (place->anchoredPosition - rect->anchoredPosition) * t;
