@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-from scene_kit import FONT_HANGUL, FONT_VIETNAMESE
+from scene_kit import FONT_HANGUL
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -20,7 +20,8 @@ TEXTURES = CONTENT / "textures"
 PACKS = CONTENT / "packs"
 FONTS = CONTENT / "fonts"
 HANGUL_FONT_FILE = FONTS / f"{FONT_HANGUL}.ttf"
-VIETNAMESE_FONT_FILE = FONTS / f"{FONT_VIETNAMESE}.ttf"
+# Pictures with Vietnamese words baked in: a rounded face like Nanum that has every tone mark.
+VIETNAMESE_FONT_FILE = FONTS / "Quicksand-Bold.ttf"
 
 CLEAR = (0, 0, 0, 0)
 WHITE = (255, 255, 255, 255)

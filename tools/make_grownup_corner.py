@@ -18,8 +18,7 @@ import scene_kit
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
+FONT_HANGUL, FONT_VIETNAMESE = scene_kit.FONT_HANGUL, scene_kit.FONT_VIETNAMESE
 NATION_FONT = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
 INK = (0.27, 0.27, 0.35, 1)
 TABLE = "grownup_corner"

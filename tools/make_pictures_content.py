@@ -22,8 +22,7 @@ ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 SCRIPTS = ROOT / "tests" / "scripts"
 LAYOUT = ROOT / "tests" / "layout"
-FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
+FONT_HANGUL, FONT_VIETNAMESE = scene_kit.FONT_HANGUL, scene_kit.FONT_VIETNAMESE
 FONTS = [FONT_HANGUL, FONT_HANGUL, FONT_VIETNAMESE]
 GENERATED = "Written by tools/make_pictures_content.py; do not edit."
 

@@ -26,7 +26,7 @@ from art_kit import gradient, save
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 NAME = "Syllable_00"
-FONT_HANGUL, FONT_VIETNAMESE = "NanumSquareRoundB", "DejaVuSans-Bold"
+FONT_HANGUL, FONT_VIETNAMESE = scene_kit.FONT_HANGUL, scene_kit.FONT_VIETNAMESE
 
 # ---------------------------------------------------------------------------------- what is played
 CONSONANTS = ["ㄱ", "ㄴ", "ㄷ", "ㅁ", "ㅂ", "ㅅ", "ㅇ", "ㅈ"]

@@ -29,9 +29,10 @@ MATCH_HEIGHT = 1
 # An edge button's gap to the screen's edges, in box units: 2 mm on a 4:3 tablet at 160 dpi.
 SAFE = 12
 SPRITES = Path(__file__).resolve().parent.parent / "content" / "sprites"
-# The game's two fonts: Nanum for Hangul and Latin, DejaVu where Vietnamese tone marks are needed.
+# One rounded face for every label in all three languages. Nanum lacks the Vietnamese tone marks; the
+# window draws those from Quicksand, the next font of content/fonts/fallbacks.txt.
 FONT_HANGUL = "NanumSquareRoundB"
-FONT_VIETNAMESE = "DejaVuSans-Bold"
+FONT_VIETNAMESE = "NanumSquareRoundB"
 
 
 def dumps(doc):

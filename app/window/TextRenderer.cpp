@@ -314,7 +314,8 @@ void TextRenderer::layout(const engine::UiText& text, const engine::Rect& rect, 
 
 void TextRenderer::endFrame() {
     ++frame_;
-    if (fonts_.size() > kMaxFonts) {
+    // Each of the game's fonts may stand in for another at any size a text is tried at.
+    if (fonts_.size() > kMaxFonts * (1 + glyphFonts_.size())) {
         // A window dragged through many sizes opens a font per size; start afresh rather than keep them.
         for (auto& [key, t] : pieces_)
             if (t.texture) SDL_DestroyTexture(t.texture);

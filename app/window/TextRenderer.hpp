@@ -48,7 +48,7 @@ public:
 
     // How many frames an unused piece is kept.
     static constexpr long kKeepFrames = 120;
-    // How many fonts (file and size) may be open before all are closed and reopened as needed.
+    // How many sizes of each font may be open before all are closed and reopened as needed.
     static constexpr size_t kMaxFonts = 32;
 
 private:

@@ -139,7 +139,7 @@ TEST_F(ColoringScene, DialogTextsInEachLanguageAndKoreanOnTwoLines) {
         const char* name;
     } cases[] = {{"Korean", "처음 화면으로\n돌아갈까요?", "NanumSquareRoundB", "사과"},
                  {"English", "Go back to the home screen?", "NanumSquareRoundB", "Apple"},
-                 {"Vietnamese", "Về màn hình chính nhé?", "DejaVuSans-Bold", "Quả táo"}};
+                 {"Vietnamese", "Về màn hình chính nhé?", "NanumSquareRoundB", "Quả táo"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         load(c.language);

@@ -121,7 +121,7 @@ TEST_F(Content, AStandInSaysComingSoonInTheChildsLanguageAndFont) {
     // has the ComingSoon text.
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Korean", "곧 열려요!", "NanumSquareRoundB"}, {"French", "Coming soon!", "NanumSquareRoundB"},
-        {"Vietnamese", "Sắp ra mắt!", "DejaVuSans-Bold"}};
+        {"Vietnamese", "Sắp ra mắt!", "NanumSquareRoundB"}};
     for (const char* scene : {"Game_01", "Game_02", "Game_03", "Final_Consonant_00"}) {
         for (auto [device, text, font] : cases) {
             MainTouchControl::ResetStaticFields();

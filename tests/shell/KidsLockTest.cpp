@@ -420,7 +420,7 @@ TEST_F(RealMenu, TheChecksSpeakTheDevicesLanguage) {
     const Case cases[] = {
         {"Korean", "보호자 확인", "NanumSquareRoundB", "샌드위치", "{0} 그림을"},
         {"English", "For grown-ups", "NanumSquareRoundB", "sandwich", "Press and hold the {0}"},
-        {"Vietnamese", "Dành cho người lớn", "DejaVuSans-Bold", "bánh mì kẹp", "Hãy nhấn giữ hình {0}"}};
+        {"Vietnamese", "Dành cho người lớn", "NanumSquareRoundB", "bánh mì kẹp", "Hãy nhấn giữ hình {0}"}};
     for (const Case& c : cases) {
         rt.app().systemLanguage = c.device;
         loadMenu();

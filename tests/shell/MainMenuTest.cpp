@@ -52,7 +52,7 @@ TEST_F(MenuLanguage, EachLanguageGetsItsTextsFontsAndTitleAndFrenchFallsBackToEn
     // The final consonants' label is translated like every other: a Vietnamese child reads its name.
     const Case cases[] = {{"Korean", "글자 따라 쓰기", "NanumSquareRoundB", 18, "받침"},
                           {"French", "Trace Letters", "NanumSquareRoundB", 35, "Final Consonants"},
-                          {"Vietnamese", "Tập viết chữ", "DejaVuSans-Bold", 34, "Phụ âm cuối"}};
+                          {"Vietnamese", "Tập viết chữ", "NanumSquareRoundB", 34, "Phụ âm cuối"}};
     for (const Case& c : cases) {
         rt.app().systemLanguage = c.device;
         load();

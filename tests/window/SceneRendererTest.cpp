@@ -448,6 +448,20 @@ TEST_F(Draw, BestFitShrinksALongTextIntoItsBoxAndLeavesAShortOneAlone) {
     EXPECT_TRUE(unfitted.minY < 10 || unfitted.maxY > 90 || unfitted.minX < 20 || unfitted.maxX > 180);
 }
 
+TEST_F(Draw, ABestFitTextWithGlyphsFromAnotherFontKeepsItsFitFromFrameToFrame) {
+    // Trying every size opens the other font at each size too; that must not empty the caches every
+    // frame (which would fit, render and report the text anew each frame).
+    LogCapture log;
+    load(kTextScene);
+    engine::UiText& t = label(rt);
+    t.fontSize = 90;
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 40;
+    t.text = "Ứng dụng khác của chúng tôi";
+    for (int frame = 0; frame < 5; ++frame) draw();
+    EXPECT_EQ(log.countLogged("does not fit its box"), 1) << "reported once, not once a frame";
+}
+
 TEST_F(Draw, APictureThatKeepsItsAspectIsFittedInsideItsRectCentred) {
     // menu_bg_1 is 16:9; in a 200 x 100 rect it is 177.8 wide, leaving about 11 pixels each side.
     load(R"({"objects": [
