@@ -138,11 +138,9 @@ int listQuads() {
         std::fprintf(stderr, "bench_scene: no window (run under xvfb-run)\n");
         return 1;
     }
-    std::string error;
-    engine::Runtime probe;
-    probe.setContentRoot(HANGUL_CONTENT_DIR);
     for (const char* name : {"Logo", "Main", "HangulTrace_00", "HangulTrace_01", "HangulTrace_02", "Game_01",
-                             "Game_02", "Game_03", "ColoringExercise", "Final_Consonant_00"}) {
+                             "Game_02", "Game_03", "ColoringExercise", "Final_Consonant_00", "Syllable_00", "GrownUpCorner",
+                             "PlayTimeOver", "MyPictures", "MyPicturesManage"}) {
         Stage stage(name);
         window::DrawLog log;
         stage.scene.record(&log);
