@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.hpp"
 #include "app/window/DrawLog.hpp"
 #include "app/window/SceneRenderer.hpp"
 #include "app/window/TextRenderer.hpp"
@@ -25,37 +26,8 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmFrames = 240;
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Window() {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    }
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    void finish() const {
-        Uint32 pixel = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-        benchmark::DoNotOptimize(pixel);
-        SDL_RenderPresent(renderer);
-    }
-};
-
-Window& window() {
-    static Window w;
-    return w;
-}
 
 // A scene of the build after a few seconds of play, with the renderer that draws it.
 struct Stage {
@@ -67,9 +39,9 @@ struct Stage {
     std::string error;
 
     explicit Stage(const std::string& name)
-        : textures(window().renderer),
-          texts(window().renderer, HANGUL_CONTENT_DIR "/fonts/NanumSquareRoundB.ttf"),
-          scene(window().renderer, textures, texts) {
+        : textures(benchWindow().renderer),
+          texts(benchWindow().renderer, HANGUL_CONTENT_DIR "/fonts/NanumSquareRoundB.ttf"),
+          scene(benchWindow().renderer, textures, texts) {
         rt.setContentRoot(HANGUL_CONTENT_DIR);
         rt.setPrefs(engine::PrefsStore::openMemory());
         rt.app().screenWidth = kWidth;
@@ -89,7 +61,7 @@ std::string sceneName() {
 }
 
 void BM_Scene_Bare(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     if (!w.renderer) return state.SkipWithError("no window (run under xvfb-run)");
     Stage stage(sceneName());
     if (!stage.loaded) return state.SkipWithError(stage.error.c_str());
@@ -107,7 +79,7 @@ void BM_Scene_Bare(benchmark::State& state) {
 BENCHMARK(BM_Scene_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_Scene_Game(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     if (!w.renderer) return state.SkipWithError("no window (run under xvfb-run)");
     Stage stage(sceneName());
     if (!stage.loaded) return state.SkipWithError(stage.error.c_str());
@@ -121,7 +93,7 @@ BENCHMARK(BM_Scene_Game)->Unit(benchmark::kMillisecond);
 
 // The whole frame the window runs: the runtime's step as well as the drawing.
 void BM_Scene_GameWithStep(benchmark::State& state) {
-    const Window& w = window();
+    const BenchWindow& w = benchWindow();
     if (!w.renderer) return state.SkipWithError("no window (run under xvfb-run)");
     Stage stage(sceneName());
     if (!stage.loaded) return state.SkipWithError(stage.error.c_str());
@@ -134,7 +106,7 @@ void BM_Scene_GameWithStep(benchmark::State& state) {
 BENCHMARK(BM_Scene_GameWithStep)->Unit(benchmark::kMillisecond);
 
 int listQuads() {
-    if (!window().renderer) {
+    if (!benchWindow().renderer) {
         std::fprintf(stderr, "bench_scene: no window (run under xvfb-run)\n");
         return 1;
     }

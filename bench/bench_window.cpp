@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchWindow.hpp"
 #include "app/window/SceneRenderer.hpp"
 #include "app/window/TextRenderer.hpp"
 #include "app/window/TextureCache.hpp"
@@ -21,35 +22,7 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080, kParticles = 2000;
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Window() {
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    }
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    void finish() {
-        Uint32 pixel = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-        benchmark::DoNotOptimize(pixel);
-        SDL_RenderPresent(renderer);
-    }
-};
-
-Window& window() {
-    static Window w;
-    return w;
-}
+constexpr int kParticles = 2000;
 
 // A camera and a system of 2,000 still particles spread over the screen.
 struct Stage {
@@ -81,7 +54,7 @@ struct Stage {
 };
 
 void BM_Window_Bare(benchmark::State& state) {
-    Window& w = window();
+    BenchWindow& w = benchWindow();
     if (!w.renderer) return state.SkipWithError("no window (run under xvfb-run)");
     Stage stage;
     window::TextureCache textures(w.renderer);
@@ -116,7 +89,7 @@ void BM_Window_Bare(benchmark::State& state) {
 BENCHMARK(BM_Window_Bare)->Unit(benchmark::kMillisecond);
 
 void BM_Window_Game(benchmark::State& state) {
-    Window& w = window();
+    BenchWindow& w = benchWindow();
     if (!w.renderer) return state.SkipWithError("no window (run under xvfb-run)");
     Stage stage;
     stage.camera->backgroundColor = {40 / 255.0f, 50 / 255.0f, 80 / 255.0f, 1};
