@@ -2,23 +2,23 @@
 
 namespace window {
 
-void DrawLog::clear(SDL_Renderer*, SDL_Color colour) {
+void DrawLog::clear(SDL_Color colour) {
     Call& c = calls_.emplace_back(Kind::Clear);
     c.colour = colour;
 }
 
-void DrawLog::fill(SDL_Renderer*, const SDL_FRect& rect, SDL_Color colour) {
+void DrawLog::fill(const SDL_FRect& rect, SDL_Color colour) {
     Call& c = calls_.emplace_back(Kind::Fill);
     c.colour = colour;
     c.rect = rect;
 }
 
-void DrawLog::clip(SDL_Renderer*, const SDL_Rect* rect) {
+void DrawLog::clip(const SDL_Rect* rect) {
     Call& c = calls_.emplace_back(rect ? Kind::Clip : Kind::Unclip);
     if (rect) c.clip = *rect;
 }
 
-void DrawLog::geometry(SDL_Renderer*, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+void DrawLog::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) {
     Call& c = calls_.emplace_back(Kind::Geometry);
     c.texture = texture;
@@ -61,24 +61,24 @@ void drawClear(SDL_Renderer* renderer, DrawLog* log, SDL_Color colour) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(renderer);
-    if (log) log->clear(renderer, colour);
+    if (log) log->clear(colour);
 }
 
 void drawFill(SDL_Renderer* renderer, DrawLog* log, const SDL_FRect& rect, SDL_Color colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer, &rect);
-    if (log) log->fill(renderer, rect, colour);
+    if (log) log->fill(rect, colour);
 }
 
 void drawClip(SDL_Renderer* renderer, DrawLog* log, const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer, rect);
-    if (log) log->clip(renderer, rect);
+    if (log) log->clip(rect);
 }
 
 void drawGeometry(SDL_Renderer* renderer, DrawLog* log, SDL_Texture* texture, const SDL_Vertex* vertices,
                   int vertexCount, const int* indices, int indexCount) {
     SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
-    if (log) log->geometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+    if (log) log->geometry(texture, vertices, vertexCount, indices, indexCount);
 }
 
 }  // namespace window

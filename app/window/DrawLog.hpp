@@ -12,16 +12,15 @@ namespace window {
 
 class DrawLog {
   public:
-    void clear(SDL_Renderer* renderer, SDL_Color colour);
-    void fill(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color colour);
-    void clip(SDL_Renderer* renderer, const SDL_Rect* rect);
-    void geometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+    void clear(SDL_Color colour);
+    void fill(const SDL_FRect& rect, SDL_Color colour);
+    void clip(const SDL_Rect* rect);
+    void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                   const int* indices, int indexCount);
 
     void replay(SDL_Renderer* renderer) const;
     size_t size() const { return calls_.size(); }
     size_t triangles() const;
-    void reset() { calls_.clear(); }
 
   private:
     enum class Kind { Clear, Fill, Clip, Unclip, Geometry };

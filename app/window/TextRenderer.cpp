@@ -168,9 +168,12 @@ const TextRenderer::Layout& TextRenderer::layoutOf(const engine::UiText& text, c
             Line* line = &lines.back();
             // A word in the run's font, each glyph it lacks from the first other font that has it.
             const auto parts = segments(tok, f, px);
-            const std::string word = tok.substr(0, tok.find_last_not_of(' ') + 1);
+            // The word's width without the spaces after it, which stay with its last piece.
             int wordWidth = 0;
-            for (const auto& [piece, pf] : segments(word, f, px)) wordWidth += widthOf(pf, piece);
+            for (size_t k = 0; k < parts.size(); ++k) {
+                const std::string& piece = parts[k].first;
+                wordWidth += widthOf(parts[k].second, k + 1 < parts.size() ? piece : piece.substr(0, piece.find_last_not_of(' ') + 1));
+            }
             if (wrapAt > 0 && !line->placed.empty() && line->width + static_cast<float>(wordWidth) > static_cast<float>(wrapAt)) {
                 // The spaces that ended the line do not push its words off centre.
                 std::string& last = line->placed.back().text;
